@@ -1,0 +1,341 @@
+-- velandra.sql - reference data of Velandra (schema and rows).
+-- The build turns this file into velandra.sqlite; the program only reads that
+-- database and never writes to it. This file carries its own copy of the data.
+--
+-- Conventions relied on by the program:
+-- - Rows are inserted in list order; the program lists entries in rowid order
+--   and preselects the row with the highest rowid. The placeholder 'Seleziona'
+--   (NULL values) is therefore the last row of every list table; both shutter
+--   tables hold 'Altra' (NULL resistance, typed in by the user) just before it.
+--   The TabellaTelaio* tables have no placeholder row.
+-- - No table has an index, PRIMARY KEY, UNIQUE constraint or WITHOUT ROWID:
+--   with an index on the list column a plain SELECT could return rows in index
+--   order instead of rowid (insertion) order. Plain tables with declared
+--   column types only; do not add keys or indexes.
+-- - Degree days are INTEGER; all other numbers are REAL, with "." as the
+--   decimal point. Text is UTF-8.
+-- - Each TabellaTelaio* table has exactly one row per glass type of
+--   "Tipo di vetro" (placeholder excluded).
+
+BEGIN TRANSACTION;
+
+-- Provincie: heating degree days (GG) of each province's capital municipality,
+-- for the 107 province abbreviations in use (plus the placeholder).
+-- Source: DPR 26 agosto 1993 n. 412, Allegato A, consolidated table as
+-- published by ENEA (2011 edition), checked against a 2016 transcription of the
+-- same table (Normattiva). Confidence: high.
+-- Decisions:
+-- - Trento (TN) uses the town-hall row of the table, 2567 GG (zone E); the
+--   table also has a 3001 GG (zone F) row added by DM 6/10/1997 for the higher
+--   part of the municipality's territory (the only Trento row in the ENEA
+--   edition). Choice to be confirmed.
+-- - Provinces with several capitals use the first-named capital: Barletta (BT),
+--   Forlì (FC), Pesaro (PU), Massa (MS).
+-- - Sardinia follows today's vehicle-plate abbreviations: CA, SS, NU, OR,
+--   and SU with Carbonia.
+-- - Provinces created after 1993 use their capital's row, listed in 1993 under
+--   the old province.
+CREATE TABLE "Provincie" ("Provincia" TEXT, "GradiGiorno" INTEGER);
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AG', 729);  -- Agrigento, zone B
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AL', 2559);  -- Alessandria, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AN', 1688);  -- Ancona, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AO', 2850);  -- Aosta, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AP', 1698);  -- Ascoli Piceno, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AQ', 2514);  -- L'Aquila, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AR', 2104);  -- Arezzo, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AT', 2617);  -- Asti, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AV', 1742);  -- Avellino, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BA', 1185);  -- Bari, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BG', 2533);  -- Bergamo, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BI', 2589);  -- Biella, zone E; under VC in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BL', 3043);  -- Belluno, zone F
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BN', 1316);  -- Benevento, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BO', 2259);  -- Bologna, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BR', 1083);  -- Brindisi, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BS', 2410);  -- Brescia, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BT', 1306);  -- Barletta, zone C; first-named capital; Andria 1377, Trani 1190
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BZ', 2791);  -- Bolzano, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CA', 990);  -- Cagliari, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CB', 2346);  -- Campobasso, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CE', 1013);  -- Caserta, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CH', 1556);  -- Chieti, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CL', 1550);  -- Caltanissetta, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CN', 3012);  -- Cuneo, zone F
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CO', 2228);  -- Como, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CR', 2389);  -- Cremona, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CS', 1317);  -- Cosenza, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CT', 833);  -- Catania, zone B
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CZ', 1328);  -- Catanzaro, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('EN', 2248);  -- Enna, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('FC', 2087);  -- Forlì, zone D; first-named capital; Cesena 2130 (E)
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('FE', 2326);  -- Ferrara, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('FG', 1530);  -- Foggia, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('FI', 1821);  -- Firenze, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('FM', 1955);  -- Fermo, zone D; under AP in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('FR', 2196);  -- Frosinone, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('GE', 1435);  -- Genova, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('GO', 2333);  -- Gorizia, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('GR', 1550);  -- Grosseto, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('IM', 1201);  -- Imperia, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('IS', 1866);  -- Isernia, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('KR', 899);  -- Crotone, zone B; under CZ in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('LC', 2383);  -- Lecco, zone E; under CO in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('LE', 1153);  -- Lecce, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('LI', 1408);  -- Livorno, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('LO', 2592);  -- Lodi, zone E; under MI in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('LT', 1220);  -- Latina, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('LU', 1715);  -- Lucca, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('MB', 2404);  -- Monza, zone E; under MI in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('MC', 2005);  -- Macerata, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('ME', 707);  -- Messina, zone B
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('MI', 2404);  -- Milano, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('MN', 2388);  -- Mantova, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('MO', 2258);  -- Modena, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('MS', 1525);  -- Massa, zone D; first-named capital; Carrara 1601 (D)
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('MT', 1776);  -- Matera, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('NA', 1034);  -- Napoli, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('NO', 2463);  -- Novara, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('NU', 1602);  -- Nuoro, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('OR', 1059);  -- Oristano, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PA', 751);  -- Palermo, zone B
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PC', 2715);  -- Piacenza, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PD', 2383);  -- Padova, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PE', 1718);  -- Pescara, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PG', 2289);  -- Perugia, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PI', 1694);  -- Pisa, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PN', 2459);  -- Pordenone, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PO', 1668);  -- Prato, zone D; under FI in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PR', 2502);  -- Parma, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PT', 1885);  -- Pistoia, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PU', 2083);  -- Pesaro, zone D; first-named capital; Urbino 2545 (E)
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PV', 2623);  -- Pavia, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PZ', 2472);  -- Potenza, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('RA', 2227);  -- Ravenna, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('RC', 772);  -- Reggio di Calabria, zone B
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('RE', 2560);  -- Reggio nell'Emilia, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('RG', 1324);  -- Ragusa, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('RI', 2324);  -- Rieti, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('RM', 1415);  -- Roma, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('RN', 2139);  -- Rimini, zone E; under FO in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('RO', 2466);  -- Rovigo, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SA', 994);  -- Salerno, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SI', 1943);  -- Siena, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SO', 2755);  -- Sondrio, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SP', 1413);  -- La Spezia, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SR', 799);  -- Siracusa, zone B
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SS', 1185);  -- Sassari, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SU', 922);  -- Carbonia, zone C; Sud Sardegna plate code; Iglesias 916
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SV', 1481);  -- Savona, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TA', 1071);  -- Taranto, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TE', 1834);  -- Teramo, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TN', 2567);  -- Trento, zone E; town-hall row (194 m); 3001 GG zone F row is for the higher part
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TO', 2617);  -- Torino, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TP', 810);  -- Trapani, zone B
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TR', 1650);  -- Terni, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TS', 2102);  -- Trieste, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TV', 2378);  -- Treviso, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('UD', 2323);  -- Udine, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VA', 2652);  -- Varese, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VB', 2426);  -- Verbania, zone E; under NO in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VC', 2571);  -- Vercelli, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VE', 2345);  -- Venezia, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VI', 2371);  -- Vicenza, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VR', 2468);  -- Verona, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VT', 1989);  -- Viterbo, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VV', 1586);  -- Vibo Valentia, zone D; under CZ in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('Seleziona', NULL);  -- placeholder, last row
+
+-- Ambiente: correction factor b_tr,x for heat loss towards the outside (1.0,
+-- by definition) or towards unheated spaces.
+-- Source: UNI/TS 11300-1, table of b_tr,x for unconditioned spaces (taken from
+-- UNI EN 12831). Confidence: medium-low: 0.4 (one external wall) and 0.8
+-- (three external walls) were read in a secondary source; the basement values
+-- are the same in EN 12831 (partly confirmed); the rest was recalled.
+-- Rows marked NOT CONFIRMED were recalled from UNI/TS 11300-1 and not read in
+-- its text: check them against the standard before a release.
+CREATE TABLE "Ambiente" ("Confine" TEXT, "Coeff" REAL);
+INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Esterno', 1.0);  -- by definition
+INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Ambiente non riscaldato con una parete esterna', 0.4);  -- read in a secondary source; es. ripostiglio, locale tecnico
+INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Ambiente non riscaldato con almeno due pareti esterne, senza porte esterne', 0.5);  -- NOT CONFIRMED
+INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Ambiente non riscaldato con almeno due pareti esterne e porte esterne', 0.6);  -- NOT CONFIRMED; es. veranda chiusa, ingresso, autorimessa
+INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Ambiente non riscaldato con tre pareti esterne', 0.8);  -- read in a secondary source; es. vano scala esterno
+INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Piano interrato o seminterrato senza finestre o porte esterne', 0.5);  -- partly confirmed (same value in EN 12831 / Flemish EPB)
+INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Piano interrato o seminterrato con finestre o porte esterne', 0.8);  -- partly confirmed (same value in EN 12831 / Flemish EPB)
+INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Seleziona', NULL);  -- placeholder, last row
+
+-- TabellaRend: Rendim is NOT an efficiency. It is the factor by which a saving
+-- of useful heat is multiplied to give non-renewable primary energy:
+-- Rendim = f_P,nren / (eta_u * eta_gn), so that the saving shown is in kWh of
+-- non-renewable primary energy per year. (An efficiency below 1 stored here
+-- would shrink the saving instead.)
+-- Source: DM 26/06/2015 "Requisiti minimi", Allegato 1 (f_P,nren factors) and
+-- the reference efficiencies of its Appendice A (eta_u, eta_gn; for heat pumps
+-- eta_gn is the reference seasonal COP/GUE). Confidence: low.
+-- NOT CONFIRMED: all values were recalled from DM 26/06/2015, not read in its
+-- text; check them against the decree before a release. The trailing comments
+-- give the inputs of each value.
+CREATE TABLE "TabellaRend" ("Impianto termico" TEXT, "Rendim" REAL);
+INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Caldaia a gas naturale', 1.36);  -- f_P,nren 1.05 / (eta_u 0.81 * eta_gn 0.95)
+INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Caldaia a GPL', 1.36);  -- f_P,nren 1.05 / (eta_u 0.81 * eta_gn 0.95)
+INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Caldaia a gasolio', 1.61);  -- f_P,nren 1.07 / (eta_u 0.81 * eta_gn 0.82)
+INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Generatore a biomassa solida (legna, pellet)', 0.34);  -- f_P,nren 0.2 / (eta_u 0.81 * eta_gn 0.72)
+INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Pompa di calore elettrica', 0.8);  -- f_P,nren 1.95 / (eta_u 0.81 * eta_gn 3.0)
+INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Pompa di calore a gas ad assorbimento', 1.08);  -- f_P,nren 1.05 / (eta_u 0.81 * eta_gn 1.2)
+INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Riscaldamento elettrico a resistenza', 2.41);  -- f_P,nren 1.95 / (eta_u 0.81 * eta_gn 1.0)
+INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Teleriscaldamento', 1.91);  -- f_P,nren 1.5 / (eta_u 0.81 * eta_gn 0.97)
+INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Seleziona', NULL);  -- placeholder, last row
+
+-- Tabellatipochiusure: supplementary thermal resistance Delta R
+-- (m2K/W) added by a closed shutter, by shutter type
+-- (high or very high air permeability).
+-- Source: UNI EN ISO 10077-1:2007 (= ISO 10077-1:2006) Annex G: G.1 formulas
+-- by air-permeability class, G.2 typical values of Rsh and Delta R (since 2017
+-- the typical values are in ISO/TR 52022-2). Confidence: medium.
+-- The G.1 formulas for the 'very high' and 'tight' permeability classes are
+-- confirmed; the other coefficients and the typical values were recalled from
+-- the standard and must be checked against its text before a release.
+-- 'Altra' (NULL): resistance typed in by the user.
+CREATE TABLE "Tabellatipochiusure" ("Tipo di chiusura" TEXT, "Resistenza supp" REAL);
+INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Persiana o scuro a lamelle', 0.08);  -- permeability very high, G.1: Delta R = 0.08 whatever Rsh
+INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in alluminio', 0.09);  -- permeability high, Rsh 0.01, G.1 gives 0.25*0.01+0.09 = 0.0925
+INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC', 0.12);  -- permeability high, Rsh 0.1, G.2 row wood/plastic without foam filling, G.1 gives 0.115
+INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in legno', 0.12);  -- permeability high, Rsh 0.1, G.2 row wood/plastic without foam filling, G.1 gives 0.115
+INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC con riempimento in schiuma', 0.13);  -- permeability high, Rsh 0.15, G.1 gives 0.1275
+INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Scuri in legno (25-30 mm)', 0.14);  -- permeability high, Rsh 0.2, G.1 gives 0.14
+INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Altra', NULL);  -- user-entered value
+INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Seleziona', NULL);  -- placeholder, last row
+
+-- Tabellatipochiusurefinali: supplementary thermal resistance Delta R
+-- (m2K/W) added by a closed shutter, by shutter type
+-- and air-permeability class (medium, low, tight).
+-- Source: UNI EN ISO 10077-1:2007 (= ISO 10077-1:2006) Annex G: G.1 formulas
+-- by air-permeability class, G.2 typical values of Rsh and Delta R (since 2017
+-- the typical values are in ISO/TR 52022-2). Confidence: medium.
+-- The G.1 formulas for the 'very high' and 'tight' permeability classes are
+-- confirmed; the other coefficients and the typical values were recalled from
+-- the standard and must be checked against its text before a release.
+-- 'Altra' (NULL): resistance typed in by the user, e.g. a
+-- manufacturer's value declared according to UNI EN 13125.
+CREATE TABLE "Tabellatipochiusurefinali" ("Tipo di chiusura" TEXT, "Resistenza supp" REAL);
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in alluminio - permeabilità media', 0.12);  -- permeability medium, Rsh 0.01, G.1 gives 0.55*0.01+0.11 = 0.1155
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in alluminio - permeabilità bassa', 0.15);  -- permeability low, Rsh 0.01, G.1 gives 0.80*0.01+0.14 = 0.148
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC o legno - permeabilità media', 0.16);  -- permeability medium, Rsh 0.1, G.1 gives 0.165
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC o legno - permeabilità bassa', 0.22);  -- permeability low, Rsh 0.1, G.1 gives 0.22
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC con riempimento in schiuma - permeabilità media', 0.19);  -- permeability medium, Rsh 0.15, G.1 gives 0.1925
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC con riempimento in schiuma - permeabilità bassa', 0.26);  -- permeability low, Rsh 0.15, G.1 gives 0.26
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Scuri in legno (25-30 mm) - permeabilità media', 0.22);  -- permeability medium, Rsh 0.2, G.1 gives 0.22
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Scuri in legno (25-30 mm) - permeabilità bassa', 0.3);  -- permeability low, Rsh 0.2, G.1 gives 0.30
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Scuri in legno (25-30 mm) - a tenuta', 0.36);  -- permeability tight, Rsh 0.2, G.1 gives 0.95*0.20+0.17 = 0.36 (computed, not tabulated)
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Chiusura a tenuta con Rsh = 0,30', 0.455);  -- permeability tight, Rsh 0.3, G.1 gives 0.95*0.30+0.17 = 0.455 (computed, not tabulated; Rsh assumed; max allowed)
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Altra', NULL);  -- user-entered value
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Seleziona', NULL);  -- placeholder, last row
+
+-- "Tipo di telaio": the five frame types; each has its TabellaTelaio* table.
+-- Source: UNI EN ISO 10077-1 Annex D (frame transmittance Uf, assumed typical
+-- values). Confidence: medium-low. Trailing comments give the Uf used and
+-- the linear transmittance psi of the glass edge (double glazing / low-e or
+-- triple glazing).
+CREATE TABLE "Tipo di telaio" ("Tipo di telaio" TEXT);
+INSERT INTO "Tipo di telaio" ("Tipo di telaio") VALUES ('Legno');  -- Uf 2.2, psi 0.06 / 0.08; values in TabellaTelaioLegno
+INSERT INTO "Tipo di telaio" ("Tipo di telaio") VALUES ('PVC');  -- Uf 2.0, psi 0.06 / 0.08; values in TabellaTelaioPVC
+INSERT INTO "Tipo di telaio" ("Tipo di telaio") VALUES ('Metallo taglio termico');  -- Uf 3.4, psi 0.08 / 0.11; values in TabellaTelaioMetalloTaglioT
+INSERT INTO "Tipo di telaio" ("Tipo di telaio") VALUES ('Metallo no taglio termico');  -- Uf 7.0, psi 0.02 / 0.05; values in TabellaTelaioMetalloNoTaglioT
+INSERT INTO "Tipo di telaio" ("Tipo di telaio") VALUES ('Misto');  -- Uf 2.2, psi 0.06 / 0.08; values in TabellaTelaioMisto
+INSERT INTO "Tipo di telaio" ("Tipo di telaio") VALUES ('Seleziona');  -- placeholder, last row
+
+-- "Tipo di vetro": the seven glass types. Every TabellaTelaio* table has
+-- exactly one row for each of them.
+-- Source: Ug computed with the UNI EN 673 method (Rse 0.04, Rsi 0.13,
+-- Delta T 15 K, Tm 283 K, normal glass emissivity 0.837; low-e coatings 0.10 or
+-- 0.05). Confidence: medium-low. Trailing comments give the Ug used (W/m2K).
+CREATE TABLE "Tipo di vetro" ("Tipo di vetro" TEXT);
+INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetro singolo');  -- Ug 5.7
+INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetrocamera 4-6-4 (aria)');  -- Ug 3.3
+INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetrocamera 4-12-4 (aria)');  -- Ug 2.8
+INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetrocamera 4-16-4 (aria)');  -- Ug 2.7
+INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)');  -- Ug 1.5
+INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)');  -- Ug 1.1
+INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)');  -- Ug 0.7
+INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Seleziona');  -- placeholder, last row
+
+-- TabellaTelaioLegno: window transmittance Uw (W/m2K) by glass type
+-- for the wood frame (Uf 2.2).
+-- One row per "Tipo di vetro" entry, no placeholder row.
+-- Source: UNI EN ISO 10077-1 eq. (1), Uw = (Ag*Ug + Af*Uf + lg*psi) / Aw, on a
+-- 1.23 m x 1.48 m window with a 30 % frame (lg = 4.54 m), rounded to two
+-- significant figures; Uf from Annex D, Ug by the UNI EN 673 method.
+-- Confidence: medium-low. Trailing comments give the unrounded Uw.
+CREATE TABLE "TabellaTelaioLegno" ("Tipo di vetro" TEXT, "Trasmittanza Infisso" REAL);
+INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetro singolo', 4.6);  -- unrounded 4.65 (Ug 5.7, psi 0.0)
+INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-6-4 (aria)', 3.1);  -- unrounded 3.12 (Ug 3.3, psi 0.06)
+INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-12-4 (aria)', 2.8);  -- unrounded 2.77 (Ug 2.8, psi 0.06)
+INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-16-4 (aria)', 2.7);  -- unrounded 2.7 (Ug 2.7, psi 0.06)
+INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)', 1.9);  -- unrounded 1.91 (Ug 1.5, psi 0.08)
+INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)', 1.6);  -- unrounded 1.63 (Ug 1.1, psi 0.08)
+INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)', 1.3);  -- unrounded 1.35 (Ug 0.7, psi 0.08)
+
+-- TabellaTelaioPVC: window transmittance Uw (W/m2K) by glass type
+-- for the PVC frame (Uf 2.0).
+-- One row per "Tipo di vetro" entry, no placeholder row.
+-- Source: UNI EN ISO 10077-1 eq. (1), Uw = (Ag*Ug + Af*Uf + lg*psi) / Aw, on a
+-- 1.23 m x 1.48 m window with a 30 % frame (lg = 4.54 m), rounded to two
+-- significant figures; Uf from Annex D, Ug by the UNI EN 673 method.
+-- Confidence: medium-low. Trailing comments give the unrounded Uw.
+CREATE TABLE "TabellaTelaioPVC" ("Tipo di vetro" TEXT, "Trasmittanza Infisso" REAL);
+INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetro singolo', 4.6);  -- unrounded 4.59 (Ug 5.7, psi 0.0)
+INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-6-4 (aria)', 3.1);  -- unrounded 3.06 (Ug 3.3, psi 0.06)
+INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-12-4 (aria)', 2.7);  -- unrounded 2.71 (Ug 2.8, psi 0.06)
+INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-16-4 (aria)', 2.6);  -- unrounded 2.64 (Ug 2.7, psi 0.06)
+INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)', 1.8);  -- unrounded 1.85 (Ug 1.5, psi 0.08)
+INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)', 1.6);  -- unrounded 1.57 (Ug 1.1, psi 0.08)
+INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)', 1.3);  -- unrounded 1.29 (Ug 0.7, psi 0.08)
+
+-- TabellaTelaioMetalloTaglioT: window transmittance Uw (W/m2K) by glass type
+-- for the metal with thermal break frame (Uf 3.4).
+-- One row per "Tipo di vetro" entry, no placeholder row.
+-- Source: UNI EN ISO 10077-1 eq. (1), Uw = (Ag*Ug + Af*Uf + lg*psi) / Aw, on a
+-- 1.23 m x 1.48 m window with a 30 % frame (lg = 4.54 m), rounded to two
+-- significant figures; Uf from Annex D, Ug by the UNI EN 673 method.
+-- Confidence: medium-low. Trailing comments give the unrounded Uw.
+CREATE TABLE "TabellaTelaioMetalloTaglioT" ("Tipo di vetro" TEXT, "Trasmittanza Infisso" REAL);
+INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetro singolo', 5.0);  -- unrounded 5.01 (Ug 5.7, psi 0.0)
+INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-6-4 (aria)', 3.5);  -- unrounded 3.53 (Ug 3.3, psi 0.08)
+INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-12-4 (aria)', 3.2);  -- unrounded 3.18 (Ug 2.8, psi 0.08)
+INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-16-4 (aria)', 3.1);  -- unrounded 3.11 (Ug 2.7, psi 0.08)
+INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)', 2.3);  -- unrounded 2.345 (Ug 1.5, psi 0.11)
+INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)', 2.1);  -- unrounded 2.065 (Ug 1.1, psi 0.11)
+INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)', 1.8);  -- unrounded 1.785 (Ug 0.7, psi 0.11)
+
+-- TabellaTelaioMetalloNoTaglioT: window transmittance Uw (W/m2K) by glass type
+-- for the metal without thermal break frame (Uf 7.0).
+-- One row per "Tipo di vetro" entry, no placeholder row.
+-- Source: UNI EN ISO 10077-1 eq. (1), Uw = (Ag*Ug + Af*Uf + lg*psi) / Aw, on a
+-- 1.23 m x 1.48 m window with a 30 % frame (lg = 4.54 m), rounded to two
+-- significant figures; Uf from Annex D, Ug by the UNI EN 673 method.
+-- Confidence: medium-low. Trailing comments give the unrounded Uw.
+CREATE TABLE "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro" TEXT, "Trasmittanza Infisso" REAL);
+INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetro singolo', 6.1);  -- unrounded 6.09 (Ug 5.7, psi 0.0)
+INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-6-4 (aria)', 4.5);  -- unrounded 4.46 (Ug 3.3, psi 0.02)
+INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-12-4 (aria)', 4.1);  -- unrounded 4.11 (Ug 2.8, psi 0.02)
+INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-16-4 (aria)', 4.0);  -- unrounded 4.04 (Ug 2.7, psi 0.02)
+INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)', 3.3);  -- unrounded 3.275 (Ug 1.5, psi 0.05)
+INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)', 3.0);  -- unrounded 2.995 (Ug 1.1, psi 0.05)
+INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)', 2.7);  -- unrounded 2.715 (Ug 0.7, psi 0.05)
+
+-- TabellaTelaioMisto: window transmittance Uw (W/m2K) by glass type
+-- for the mixed wood-metal frame (Uf 2.2).
+-- One row per "Tipo di vetro" entry, no placeholder row.
+-- Source: UNI EN ISO 10077-1 eq. (1), Uw = (Ag*Ug + Af*Uf + lg*psi) / Aw, on a
+-- 1.23 m x 1.48 m window with a 30 % frame (lg = 4.54 m), rounded to two
+-- significant figures; Uf from Annex D, Ug by the UNI EN 673 method.
+-- Confidence: medium-low. Trailing comments give the unrounded Uw.
+CREATE TABLE "TabellaTelaioMisto" ("Tipo di vetro" TEXT, "Trasmittanza Infisso" REAL);
+INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetro singolo', 4.6);  -- unrounded 4.65 (Ug 5.7, psi 0.0)
+INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-6-4 (aria)', 3.1);  -- unrounded 3.12 (Ug 3.3, psi 0.06)
+INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-12-4 (aria)', 2.8);  -- unrounded 2.77 (Ug 2.8, psi 0.06)
+INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-16-4 (aria)', 2.7);  -- unrounded 2.7 (Ug 2.7, psi 0.06)
+INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)', 1.9);  -- unrounded 1.91 (Ug 1.5, psi 0.08)
+INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)', 1.6);  -- unrounded 1.63 (Ug 1.1, psi 0.08)
+INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)', 1.3);  -- unrounded 1.35 (Ug 0.7, psi 0.08)
+
+COMMIT;

@@ -1,0 +1,956 @@
+#include "widget.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QDoubleValidator>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+const auto kDatabaseFile = QStringLiteral("velandra.sqlite");
+const auto kPlaceholder = QStringLiteral("Seleziona");
+const auto kOtherShutter = QStringLiteral("Altra");
+
+// The same bounds serve the validators and the final checks.
+constexpr double kResistanceLowest = 0.08;
+constexpr double kResistanceHighest = 0.455;
+constexpr double kTransmittanceLowest = 0.0;
+constexpr double kTransmittanceHighest = 7.0;
+constexpr double kAreaLowest = 0.0;
+constexpr double kAreaHighest = 100.0;
+constexpr int kDecimals = 2;
+
+struct FrameTable
+{
+    const char *frame;
+    const char *statement;
+};
+
+constexpr std::array kFrameTables{
+    FrameTable{"Legno",
+               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioLegno WHERE [Tipo di vetro] = ?"},
+    FrameTable{"PVC",
+               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioPVC WHERE [Tipo di vetro] = ?"},
+    FrameTable{"Metallo taglio termico",
+               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioMetalloTaglioT WHERE [Tipo di "
+               "vetro] = ?"},
+    FrameTable{"Metallo no taglio termico",
+               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioMetalloNoTaglioT WHERE [Tipo di "
+               "vetro] = ?"},
+    FrameTable{"Misto",
+               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioMisto WHERE [Tipo di vetro] = ?"},
+};
+
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)>;
+
+// Runs one statement, with an optional text bound to its one parameter, and
+// returns the first column of at most maxRows rows, each value as the engine
+// stores it: REAL as double, INTEGER as qlonglong, TEXT as QString, NULL as an
+// invalid QVariant. On a database error returns nothing and puts the engine's
+// description into *error.
+std::optional<QVariantList> select_column(sqlite3 *db, const char *sql,
+                                          const std::optional<QString> &parameter, int maxRows,
+                                          QString *error)
+{
+    sqlite3_stmt *raw = nullptr;
+    const int prepared = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    const Statement statement(raw, sqlite3_finalize);
+    const auto failed = [&] {
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+        return std::nullopt;
+    };
+    if (prepared != SQLITE_OK)
+        return failed();
+    if (parameter) {
+        const QByteArray utf8 = parameter->toUtf8();
+        if (sqlite3_bind_text(raw, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT)
+            != SQLITE_OK)
+            return failed();
+    }
+    QVariantList values;
+    while (values.size() < maxRows) {
+        const int stepped = sqlite3_step(raw);
+        if (stepped == SQLITE_DONE)
+            break;
+        if (stepped != SQLITE_ROW)
+            return failed();
+        switch (sqlite3_column_type(raw, 0)) {
+        case SQLITE_FLOAT:
+            values.append(sqlite3_column_double(raw, 0));
+            break;
+        case SQLITE_INTEGER:
+            values.append(qlonglong(sqlite3_column_int64(raw, 0)));
+            break;
+        case SQLITE_TEXT:
+            values.append(QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(raw, 0)),
+                sqlite3_column_bytes(raw, 0)));
+            break;
+        default: // NULL, or a BLOB, which no column of the reference data holds
+            values.append(QVariant());
+        }
+    }
+    return values;
+}
+
+// How a stored value is shown in a field; NULL shows as an empty field.
+QString stored_value_text(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        return number_text(value.toDouble());
+    case QMetaType::LongLong:
+        return QString::number(value.toLongLong());
+    case QMetaType::QString:
+        return value.toString();
+    default:
+        return {};
+    }
+}
+
+std::optional<double> stored_value_number(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        return value.toDouble();
+    case QMetaType::LongLong:
+        return double(value.toLongLong());
+    case QMetaType::QString:
+        return parse_decimal(value.toString());
+    default:
+        return std::nullopt;
+    }
+}
+
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Sign, digits with at most one point (at least one digit), optional exponent.
+bool is_decimal_number(std::string_view s)
+{
+    size_t i = 0;
+    const auto skipSign = [&] {
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+    };
+    const auto skipDigits = [&] {
+        const size_t start = i;
+        while (i < s.size() && is_digit(s[i]))
+            ++i;
+        return i - start;
+    };
+    skipSign();
+    size_t mantissaDigits = skipDigits();
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        mantissaDigits += skipDigits();
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        skipSign();
+        if (skipDigits() == 0)
+            return false;
+    }
+    return i == s.size();
+}
+
+} // namespace
+
+QString number_text(double value)
+{
+    const double magnitude = std::fabs(value);
+    const bool fixed = magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e16);
+    std::array<char, 64> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      fixed ? std::chars_format::fixed
+                                            : std::chars_format::scientific);
+    QString text = QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+    if (fixed && !text.contains(u'.'))
+        text += QLatin1String(".0");
+    return text;
+}
+
+std::optional<double> parse_decimal(const QString &text)
+{
+    const QByteArray latin1 = text.trimmed().toLatin1();
+    const std::string_view s(latin1.constData(), size_t(latin1.size()));
+    if (!is_decimal_number(s))
+        return std::nullopt;
+    // from_chars takes no leading '+'.
+    const std::string_view digits = s.front() == '+' ? s.substr(1) : s;
+    double value = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (result.ec != std::errc() || result.ptr != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
+
+QString two_decimals_text(double value)
+{
+    std::array<char, 512> buffer; // room for any double in fixed notation
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, kDecimals);
+    return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+}
+
+Widget::Widget(QWidget *parent)
+    : QWidget(parent)
+{
+    setupUi(this);
+    setWindowTitle(tr("Velandra 2.25"));
+    setWindowIcon(QIcon(QStringLiteral("app_icon.png")));
+
+    // Loaded before anything is connected, so that the initial selection of
+    // each list runs no handler.
+    load_provinces();
+    load_ambientes();
+    load_tipoimpianto();
+    load_tipochiuIN();
+    load_tipochiuFIN();
+    load_tipotelaio();
+    load_tipovetro();
+
+    connect(comboBox_Prov, &QComboBox::currentIndexChanged, this, &Widget::on_combobox_selectPROV);
+    connect(comboBox_Amb, &QComboBox::currentIndexChanged, this, &Widget::on_combobox_selectAmb);
+    connect(comboBox_impterm, &QComboBox::currentIndexChanged, this,
+            &Widget::on_combobox_selectImp);
+    connect(comboBox_ChiuIN, &QComboBox::currentIndexChanged, this,
+            &Widget::on_combobox_selectchiuIN);
+    connect(comboBox_ChiuFin, &QComboBox::currentIndexChanged, this,
+            &Widget::on_combobox_selectchiuFIN);
+    connect(comboBox_tipotelaio, &QComboBox::currentIndexChanged, this,
+            &Widget::on_combobox_selecttipotelaio);
+    connect(comboBox_tipovetro, &QComboBox::currentIndexChanged, this,
+            &Widget::on_combobox_selecttipovetro);
+
+    const auto setNumberValidator = [this](QLineEdit *field, double lowest, double highest) {
+        auto *validator = new QDoubleValidator(lowest, highest, kDecimals, this);
+        validator->setNotation(QDoubleValidator::StandardNotation);
+        validator->setLocale(QLocale::c());
+        field->setValidator(validator);
+    };
+    setNumberValidator(lineEdit_ResIN, kResistanceLowest, kResistanceHighest);
+    setNumberValidator(lineEdit_ResFin, kResistanceLowest, kResistanceHighest);
+    setNumberValidator(lineEdit_trasmittanza, kTransmittanceLowest, kTransmittanceHighest);
+    setNumberValidator(lineEdit_SUP, kAreaLowest, kAreaHighest);
+
+    for (QLineEdit *field : {lineEdit_ResIN, lineEdit_ResFin, lineEdit_trasmittanza, lineEdit_SUP})
+        field->installEventFilter(this);
+
+    connect(lineEdit_ResIN, &QLineEdit::textChanged, this, &Widget::replace_commas_in_textRESIN);
+    connect(lineEdit_ResIN, &QLineEdit::editingFinished, this, &Widget::check_inputRESIN);
+    connect(lineEdit_ResIN, &QLineEdit::returnPressed, this, &Widget::check_inputRESIN);
+    connect(lineEdit_ResFin, &QLineEdit::textChanged, this, &Widget::replace_commas_in_textRESFIN);
+    connect(lineEdit_ResFin, &QLineEdit::editingFinished, this, &Widget::check_inputRESFIN);
+    connect(lineEdit_ResFin, &QLineEdit::returnPressed, this, &Widget::check_inputRESFIN);
+    connect(lineEdit_trasmittanza, &QLineEdit::textChanged, this,
+            &Widget::replace_commas_in_textTRASM);
+    connect(lineEdit_trasmittanza, &QLineEdit::editingFinished, this, &Widget::check_inputTRASM);
+    connect(lineEdit_trasmittanza, &QLineEdit::returnPressed, this, &Widget::check_inputTRASM);
+    connect(lineEdit_SUP, &QLineEdit::textChanged, this, &Widget::replace_commas_in_textSUP);
+    connect(lineEdit_SUP, &QLineEdit::editingFinished, this, &Widget::check_inputSUP);
+    connect(lineEdit_SUP, &QLineEdit::returnPressed, this, &Widget::check_inputSUP);
+    connect(checkBox, &QCheckBox::toggled, this, &Widget::spunta_checkbox);
+    connect(pushButton_CALCOLA, &QPushButton::clicked, this, &Widget::Calcola);
+    connect(pushButton_PULISCI, &QPushButton::clicked, this, &Widget::Pulisci);
+    connect(pushButton_SALVA, &QPushButton::clicked, this, &Widget::Salva);
+}
+
+void Widget::clear_result()
+{
+    lineEdit_Risparmio->clear();
+    pushButton_SALVA->setEnabled(false);
+}
+
+// Reference database
+
+DbConnection Widget::get_db_connection()
+{
+    DbConnection connection(nullptr, sqlite3_close);
+    if (!QFileInfo::exists(kDatabaseFile)) {
+        QMessageBox::warning(this, tr("Attenzione"),
+                             tr("Il database '%1' non esiste.").arg(kDatabaseFile));
+        return connection;
+    }
+    // Read-only: the reference data is never written, and no file is created.
+    sqlite3 *db = nullptr;
+    const int opened = sqlite3_open_v2(kDatabaseFile.toUtf8().constData(), &db,
+                                       SQLITE_OPEN_READONLY, nullptr);
+    connection.reset(db);
+    if (opened != SQLITE_OK) {
+        const QString description = db ? QString::fromUtf8(sqlite3_errmsg(db))
+                                       : QString::fromUtf8(sqlite3_errstr(opened));
+        connection.reset();
+        QMessageBox::critical(this, tr("Errore Database"),
+                              tr("Errore di connessione al database:") + u'\n' + description);
+    }
+    return connection;
+}
+
+QStringList Widget::read_entries(const char *statement, const QString &errorText)
+{
+    const DbConnection db = get_db_connection();
+    if (!db)
+        return {};
+    QString error;
+    const auto values = select_column(db.get(), statement, std::nullopt, INT_MAX, &error);
+    if (!values) {
+        QMessageBox::warning(this, tr("Errore Query"), errorText + u'\n' + error);
+        return {};
+    }
+    QStringList entries;
+    for (const QVariant &value : *values)
+        entries.append(value.toString());
+    return entries;
+}
+
+std::optional<QString> Widget::read_last_entry(const char *statement, const QString &errorText)
+{
+    const DbConnection db = get_db_connection();
+    if (!db)
+        return std::nullopt;
+    QString error;
+    const auto values = select_column(db.get(), statement, std::nullopt, 1, &error);
+    if (!values) {
+        QMessageBox::warning(this, tr("Errore Query"), errorText + u'\n' + error);
+        return std::nullopt;
+    }
+    if (values->isEmpty())
+        return std::nullopt;
+    return values->first().toString();
+}
+
+// Choice lists
+
+QStringList Widget::get_provinces()
+{
+    return read_entries("SELECT Provincia FROM Provincie",
+                        tr("Errore durante la lettura delle province:"));
+}
+
+std::optional<QString> Widget::get_last_province()
+{
+    return read_last_entry("SELECT Provincia FROM Provincie ORDER BY rowid DESC LIMIT 1",
+                           tr("Errore durante la lettura dell’ultima provincia:"));
+}
+
+QStringList Widget::get_ambientes()
+{
+    return read_entries("SELECT Confine FROM Ambiente",
+                        tr("Errore durante la lettura degli ambienti:"));
+}
+
+std::optional<QString> Widget::get_last_ambiente()
+{
+    return read_last_entry("SELECT Confine FROM Ambiente ORDER BY rowid DESC LIMIT 1",
+                           tr("Errore durante la lettura dell’ultimo ambiente:"));
+}
+
+QStringList Widget::get_impianti()
+{
+    return read_entries("SELECT [Impianto termico] FROM TabellaRend",
+                        tr("Errore durante la lettura degli impianti:"));
+}
+
+std::optional<QString> Widget::get_last_impianto()
+{
+    return read_last_entry(
+        "SELECT [Impianto termico] FROM TabellaRend ORDER BY rowid DESC LIMIT 1",
+        tr("Errore durante la lettura dell’ultimo tipo impianto:"));
+}
+
+QStringList Widget::get_chiuIN()
+{
+    return read_entries("SELECT [Tipo di chiusura] FROM Tabellatipochiusure",
+                        tr("Errore durante la lettura del tipo di chiusura iniziale:"));
+}
+
+std::optional<QString> Widget::get_last_chiuIN()
+{
+    return read_last_entry(
+        "SELECT [Tipo di chiusura] FROM Tabellatipochiusure ORDER BY rowid DESC LIMIT 1",
+        tr("Errore durante la lettura dell’ultima chiusure IN:"));
+}
+
+QStringList Widget::get_chiuFIN()
+{
+    return read_entries("SELECT [Tipo di chiusura] FROM Tabellatipochiusurefinali",
+                        tr("Errore durante la lettura del tipo di chiusura finale:"));
+}
+
+std::optional<QString> Widget::get_last_chiuFIN()
+{
+    return read_last_entry(
+        "SELECT [Tipo di chiusura] FROM Tabellatipochiusurefinali ORDER BY rowid DESC LIMIT 1",
+        tr("Errore durante la lettura dell’ultima chiusure FIN:"));
+}
+
+QStringList Widget::get_tipotelaio()
+{
+    return read_entries("SELECT [Tipo di telaio] FROM [Tipo di telaio]",
+                        tr("Errore durante la lettura del tipo di telaio:"));
+}
+
+std::optional<QString> Widget::get_last_tipotelaio()
+{
+    return read_last_entry(
+        "SELECT [Tipo di telaio] FROM [Tipo di telaio] ORDER BY rowid DESC LIMIT 1",
+        tr("Errore durante la lettura dell’ultimo tipo di telaio:"));
+}
+
+QStringList Widget::get_tipovetro()
+{
+    return read_entries("SELECT [Tipo di vetro] FROM [Tipo di vetro]",
+                        tr("Errore durante la lettura del tipo di vetro:"));
+}
+
+std::optional<QString> Widget::get_last_tipovetro()
+{
+    return read_last_entry(
+        "SELECT [Tipo di vetro] FROM [Tipo di vetro] ORDER BY rowid DESC LIMIT 1",
+        tr("Errore durante la lettura dell’ultimo tipo di vetro:"));
+}
+
+namespace {
+
+// Fills the list, then reads the last row's entry with a second connection and
+// selects its first occurrence; otherwise the list keeps what the append gave.
+template<typename ReadAll, typename ReadLast>
+void load_list(QComboBox *list, ReadAll readAll, ReadLast readLast)
+{
+    const QStringList entries = readAll();
+    list->clear();
+    list->addItems(entries);
+    if (const std::optional<QString> last = readLast()) {
+        if (const int index = list->findText(*last); index >= 0)
+            list->setCurrentIndex(index);
+    }
+}
+
+} // namespace
+
+void Widget::load_provinces()
+{
+    load_list(comboBox_Prov, [this] { return get_provinces(); },
+              [this] { return get_last_province(); });
+}
+
+void Widget::load_ambientes()
+{
+    load_list(comboBox_Amb, [this] { return get_ambientes(); },
+              [this] { return get_last_ambiente(); });
+}
+
+void Widget::load_tipoimpianto()
+{
+    load_list(comboBox_impterm, [this] { return get_impianti(); },
+              [this] { return get_last_impianto(); });
+}
+
+void Widget::load_tipochiuIN()
+{
+    load_list(comboBox_ChiuIN, [this] { return get_chiuIN(); },
+              [this] { return get_last_chiuIN(); });
+}
+
+void Widget::load_tipochiuFIN()
+{
+    load_list(comboBox_ChiuFin, [this] { return get_chiuFIN(); },
+              [this] { return get_last_chiuFIN(); });
+}
+
+void Widget::load_tipotelaio()
+{
+    load_list(comboBox_tipotelaio, [this] { return get_tipotelaio(); },
+              [this] { return get_last_tipotelaio(); });
+}
+
+void Widget::load_tipovetro()
+{
+    load_list(comboBox_tipovetro, [this] { return get_tipovetro(); },
+              [this] { return get_last_tipovetro(); });
+}
+
+void Widget::on_combobox_selectPROV(int)
+{
+    clear_result();
+}
+
+void Widget::on_combobox_selectAmb(int)
+{
+    clear_result();
+}
+
+void Widget::on_combobox_selectImp(int)
+{
+    clear_result();
+}
+
+// Shutter types and their resistances
+
+void Widget::select_resistance(QComboBox *list, QLineEdit *field, const char *statement)
+{
+    clear_result();
+    const QString selection = list->currentText();
+    if (selection == kOtherShutter) {
+        field->clear();
+        field->setEnabled(true);
+        field->setReadOnly(false);
+        return;
+    }
+    if (selection == kPlaceholder) {
+        field->clear();
+        field->setReadOnly(true);
+        field->setEnabled(false);
+        return;
+    }
+    const DbConnection db = get_db_connection();
+    if (!db)
+        return;
+    QString error;
+    const auto values = select_column(db.get(), statement, selection, 1, &error);
+    if (!values) {
+        QMessageBox::critical(this, tr("Errore database"),
+                              tr("Errore durante la lettura della resistenza termica "
+                                 "supplementare:")
+                                  + u'\n' + error);
+        return;
+    }
+    if (values->isEmpty())
+        return;
+    field->setReadOnly(false);
+    field->setText(stored_value_text(values->first()));
+    field->setReadOnly(true);
+    field->setEnabled(false);
+}
+
+void Widget::on_combobox_selectchiuIN(int)
+{
+    select_resistance(comboBox_ChiuIN, lineEdit_ResIN,
+                      "SELECT [Resistenza supp] FROM Tabellatipochiusure WHERE [Tipo di chiusura] "
+                      "= ?");
+}
+
+void Widget::on_combobox_selectchiuFIN(int)
+{
+    select_resistance(comboBox_ChiuFin, lineEdit_ResFin,
+                      "SELECT [Resistenza supp] FROM Tabellatipochiusurefinali WHERE [Tipo di "
+                      "chiusura] = ?");
+}
+
+// Window transmittance
+
+void Widget::lookup_transmittance(UnknownFrame unknownFrame)
+{
+    const DbConnection db = get_db_connection();
+    if (!db) {
+        QMessageBox::critical(this, tr("Errore database"),
+                              tr("Impossibile leggere la trasmittanza: il database non è "
+                                 "disponibile."));
+        return;
+    }
+    const QString frame = comboBox_tipotelaio->currentText();
+    const auto table = std::find_if(kFrameTables.begin(), kFrameTables.end(),
+                                    [&](const FrameTable &t) { return frame == QLatin1String(t.frame); });
+    if (table == kFrameTables.end()) {
+        if (unknownFrame == UnknownFrame::ClearField)
+            lineEdit_trasmittanza->clear();
+        return;
+    }
+    QString error;
+    const auto values = select_column(db.get(), table->statement,
+                                      comboBox_tipovetro->currentText(), 1, &error);
+    if (!values) {
+        QMessageBox::critical(this, tr("Errore database"), error);
+        return;
+    }
+    // A stored NULL counts as no value: it must never reach the calculation.
+    const QString text = values->isEmpty() ? QString() : stored_value_text(values->first());
+    if (text.isEmpty()) {
+        QMessageBox::warning(this, tr("Attenzione"),
+                             tr("Nessun valore di trasmittanza trovato per questa combinazione."));
+        lineEdit_trasmittanza->clear();
+        return;
+    }
+    lineEdit_trasmittanza->setText(text);
+}
+
+void Widget::on_combobox_selecttipotelaio(int)
+{
+    clear_result();
+    const QString frame = comboBox_tipotelaio->currentText();
+    const QString glass = comboBox_tipovetro->currentText();
+    if (frame != kPlaceholder && glass != kPlaceholder)
+        lookup_transmittance(UnknownFrame::KeepField);
+    else if (frame == kPlaceholder)
+        lineEdit_trasmittanza->clear();
+}
+
+void Widget::on_combobox_selecttipovetro(int)
+{
+    clear_result();
+    if (comboBox_tipovetro->currentText() != kPlaceholder)
+        lookup_transmittance(UnknownFrame::ClearField);
+    else
+        lineEdit_trasmittanza->clear();
+}
+
+void Widget::spunta_checkbox(bool checked)
+{
+    clear_result();
+    if (checked) {
+        comboBox_tipovetro->setCurrentText(kPlaceholder);
+        comboBox_tipotelaio->setCurrentText(kPlaceholder);
+        comboBox_tipovetro->setEnabled(false);
+        comboBox_tipotelaio->setEnabled(false);
+        lineEdit_trasmittanza->setEnabled(true);
+        lineEdit_trasmittanza->clear();
+        lineEdit_trasmittanza->setFocus();
+    } else {
+        comboBox_tipovetro->setEnabled(true);
+        comboBox_tipotelaio->setEnabled(true);
+        comboBox_tipovetro->setCurrentText(kPlaceholder);
+        comboBox_tipotelaio->setCurrentText(kPlaceholder);
+        lineEdit_trasmittanza->clear();
+        lineEdit_trasmittanza->setEnabled(false);
+    }
+}
+
+// Number entry fields
+
+bool Widget::eventFilter(QObject *watched, QEvent *event)
+{
+    QLineEdit *field = nullptr;
+    for (QLineEdit *numberField : {lineEdit_ResIN, lineEdit_ResFin, lineEdit_trasmittanza,
+                                   lineEdit_SUP}) {
+        if (watched == numberField)
+            field = numberField;
+    }
+    if (field) {
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent *>(event)->text() == QLatin1String(",")) {
+            field->insert(QStringLiteral(".")); // through the validator, as if typed
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut)
+            check_input(field);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Widget::replace_commas(QLineEdit *field, const QString &text)
+{
+    clear_result();
+    if (!text.contains(u','))
+        return;
+    const int cursor = field->cursorPosition();
+    QString points = text;
+    points.replace(u',', u'.');
+    {
+        const QSignalBlocker blocker(field);
+        field->setText(points);
+    }
+    field->setCursorPosition(std::min(cursor, int(points.size())));
+}
+
+void Widget::replace_commas_in_textRESIN(const QString &text)
+{
+    replace_commas(lineEdit_ResIN, text);
+}
+
+void Widget::replace_commas_in_textRESFIN(const QString &text)
+{
+    replace_commas(lineEdit_ResFin, text);
+}
+
+void Widget::replace_commas_in_textTRASM(const QString &text)
+{
+    replace_commas(lineEdit_trasmittanza, text);
+}
+
+void Widget::replace_commas_in_textSUP(const QString &text)
+{
+    replace_commas(lineEdit_SUP, text);
+}
+
+void Widget::check_input(QLineEdit *field)
+{
+    double lowest = kAreaLowest;
+    double highest = kAreaHighest;
+    QString rangeMessage = tr("Il valore deve essere compreso tra 0 e 100");
+    if (field == lineEdit_ResIN || field == lineEdit_ResFin) {
+        lowest = kResistanceLowest;
+        highest = kResistanceHighest;
+        rangeMessage = tr("Il valore deve essere tra 0.08 e 0.455.");
+    } else if (field == lineEdit_trasmittanza) {
+        lowest = kTransmittanceLowest;
+        highest = kTransmittanceHighest;
+        rangeMessage = tr("Il valore deve essere tra 0 e 7");
+    }
+
+    QString text = field->text().trimmed();
+    if (text.isEmpty())
+        return;
+    text.replace(u',', u'.');
+    const std::optional<double> value = parse_decimal(text);
+    if (!value) {
+        show_error(field, tr("Inserisci solo numeri decimali."));
+        return;
+    }
+    if (!(*value >= lowest && *value <= highest)) {
+        show_error(field, rangeMessage);
+        return;
+    }
+    field->setText(two_decimals_text(*value));
+}
+
+void Widget::check_inputRESIN()
+{
+    check_input(lineEdit_ResIN);
+}
+
+void Widget::check_inputRESFIN()
+{
+    check_input(lineEdit_ResFin);
+}
+
+void Widget::check_inputTRASM()
+{
+    check_input(lineEdit_trasmittanza);
+}
+
+void Widget::check_inputSUP()
+{
+    check_input(lineEdit_SUP);
+}
+
+void Widget::show_error(QLineEdit *field, const QString &message)
+{
+    field->clear();
+    QMessageBox::warning(this, tr("Errore di inserimento"), message);
+    field->setFocus();
+}
+
+void Widget::show_errorRESIN(const QString &message)
+{
+    show_error(lineEdit_ResIN, message);
+}
+
+void Widget::show_errorRESFIN(const QString &message)
+{
+    show_error(lineEdit_ResFin, message);
+}
+
+void Widget::show_errorTRASM(const QString &message)
+{
+    show_error(lineEdit_trasmittanza, message);
+}
+
+void Widget::show_errorSUP(const QString &message)
+{
+    show_error(lineEdit_SUP, message);
+}
+
+// Savings calculation
+
+std::optional<double> Widget::reference_value(sqlite3 *db, const char *statement,
+                                              const QString &key)
+{
+    QString error;
+    const auto values = select_column(db, statement, key, 1, &error);
+    if (!values) {
+        QMessageBox::critical(this, tr("Errore database"),
+                              tr("Errore durante la lettura dei dati di riferimento:") + u'\n'
+                                  + error);
+        return std::nullopt;
+    }
+    if (values->isEmpty()) {
+        QMessageBox::warning(this, tr("Attenzione"),
+                             tr("Nessun dato di riferimento trovato per «%1».").arg(key));
+        return std::nullopt;
+    }
+    const std::optional<double> value = stored_value_number(values->first());
+    if (!value)
+        QMessageBox::warning(this, tr("Attenzione"),
+                             tr("Il dato di riferimento per «%1» non è un numero.").arg(key));
+    return value;
+}
+
+void Widget::Calcola()
+{
+    const bool complete = comboBox_Prov->currentText() != kPlaceholder
+                          && comboBox_Amb->currentText() != kPlaceholder
+                          && !lineEdit_SUP->text().isEmpty()
+                          && !lineEdit_ResIN->text().isEmpty()
+                          && !lineEdit_ResFin->text().isEmpty()
+                          && !lineEdit_trasmittanza->text().isEmpty()
+                          && comboBox_impterm->currentText() != kPlaceholder;
+    if (!complete) {
+        QMessageBox::warning(this, tr("Inserimento non valido"),
+                             tr("Mancano dei campi da riempire o delle selezioni da effettuare!"));
+        return;
+    }
+
+    const std::optional<double> res_in = parse_decimal(lineEdit_ResIN->text());
+    const std::optional<double> res_fin = parse_decimal(lineEdit_ResFin->text());
+    const std::optional<double> trasm_iniziale = parse_decimal(lineEdit_trasmittanza->text());
+    const std::optional<double> sup = parse_decimal(lineEdit_SUP->text());
+    if (!res_in || !res_fin || !trasm_iniziale || !sup) {
+        QMessageBox::warning(this, tr("Errore di inserimento"),
+                             tr("Assicurati di aver inserito solo valori numerici."));
+        return;
+    }
+    if (*res_in >= *res_fin) {
+        QMessageBox::warning(this, tr("Inserimento non valido"),
+                             tr("Non viene conseguito un risparmio energetico! Scegli la "
+                                "chiusura oscurante iniziale e finale"));
+        return;
+    }
+    // The formulas divide by the transmittance.
+    if (*trasm_iniziale == 0) {
+        QMessageBox::warning(this, tr("Inserimento non valido"),
+                             tr("La trasmittanza dell'infisso deve essere maggiore di zero."));
+        return;
+    }
+
+    const double TrasmINIZ = 1 / (1 / *trasm_iniziale + *res_in);
+    const double TrasmFIN = 1 / (1 / *trasm_iniziale + *res_fin);
+    const double TrasmCorrIniz = 0.6 * TrasmINIZ + 0.4 * *trasm_iniziale;
+    const double TrasmCorrFin = 0.6 * TrasmFIN + 0.4 * *trasm_iniziale;
+
+    std::optional<double> Gradig, coeff, rendiG;
+    {
+        const DbConnection db = get_db_connection();
+        if (!db)
+            return;
+        Gradig = reference_value(db.get(), "SELECT GradiGiorno FROM Provincie WHERE [Provincia] = ?",
+                                 comboBox_Prov->currentText());
+        if (!Gradig)
+            return;
+        coeff = reference_value(db.get(), "SELECT Coeff FROM Ambiente WHERE [Confine] = ?",
+                                comboBox_Amb->currentText());
+        if (!coeff)
+            return;
+        rendiG = reference_value(db.get(),
+                                 "SELECT Rendim FROM TabellaRend WHERE [Impianto termico] = ?",
+                                 comboBox_impterm->currentText());
+        if (!rendiG)
+            return;
+    }
+
+    const double fattore = 0.0216;
+    const double RisparmioIN = *sup * (*trasm_iniziale - TrasmCorrIniz) * fattore * *coeff
+                               * *Gradig * *rendiG;
+    const double RisparmioFIN = *sup * (*trasm_iniziale - TrasmCorrFin) * fattore * *coeff
+                                * *Gradig * *rendiG;
+    // Rounded to cents exactly as the two-decimal text reads back.
+    const double RisparmioNETTO = *parse_decimal(two_decimals_text(RisparmioFIN - RisparmioIN));
+
+    lineEdit_Risparmio->setText(number_text(RisparmioNETTO));
+    pushButton_SALVA->setEnabled(true);
+}
+
+// Form reset
+
+void Widget::Pulisci()
+{
+    comboBox_Prov->setCurrentText(kPlaceholder);
+    comboBox_Amb->setCurrentText(kPlaceholder);
+    comboBox_impterm->setCurrentText(kPlaceholder);
+    lineEdit_SUP->clear();
+    lineEdit_ResIN->clear();
+    lineEdit_ResIN->setEnabled(false);
+    lineEdit_ResFin->clear();
+    lineEdit_ResFin->setEnabled(false);
+    comboBox_ChiuIN->setCurrentText(kPlaceholder);
+    comboBox_ChiuFin->setCurrentText(kPlaceholder);
+    comboBox_tipovetro->setCurrentText(kPlaceholder);
+    comboBox_tipotelaio->setCurrentText(kPlaceholder);
+    lineEdit_trasmittanza->clear();
+    lineEdit_trasmittanza->setEnabled(false);
+    checkBox->setChecked(false);
+    comboBox_tipovetro->setEnabled(true);
+    comboBox_tipotelaio->setEnabled(true);
+    clear_result();
+}
+
+// Report file
+
+QString Widget::report_text() const
+{
+    const QString stars(74, u'*');
+    const QString rule(76, u'_');
+    const QStringList lines = {
+        tr("CHIUSURA OSCURANTE N:"),
+        stars,
+        tr("DATI INSERITI:"),
+        stars,
+        QString(),
+        tr("Provincia: ") + comboBox_Prov->currentText(),
+        tr("Tipo di generatore: ") + comboBox_impterm->currentText(),
+        tr("Superficie [m²]: ") + lineEdit_SUP->text(),
+        tr("Trasmittanza Infisso [W/m²K]: ") + lineEdit_trasmittanza->text(),
+        tr("Confine: ") + comboBox_Amb->currentText(),
+        tr("Tipo di chiusura oscurante iniziale: ") + comboBox_ChiuIN->currentText(),
+        tr("Tipo di chiusura oscurante finale: ") + comboBox_ChiuFin->currentText(),
+        tr("Resistenza termica supplementare iniziale [m²K/W]: ") + lineEdit_ResIN->text(),
+        tr("Resistenza termica supplementare finale [m²K/W]: ") + lineEdit_ResFin->text(),
+        rule,
+        tr("Risparmio di energia primaria non rinnovabile [kWh/anno]: ")
+            + lineEdit_Risparmio->text(),
+        rule,
+        tr("Data: ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+        QString(),
+        tr("Il dichiarante (timbro e firma)"),
+    };
+    return lines.join(u'\n') + u'\n';
+}
+
+void Widget::Salva()
+{
+    const QString text = report_text();
+    const QString name = QStringLiteral("Chiusura_%1_%2.txt")
+                             .arg(comboBox_Prov->currentText(),
+                                  QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    const QString proposed =
+        QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Documents/") + name);
+    const QString path = QFileDialog::getSaveFileName(this, tr("Salva il file"), proposed,
+                                                      tr("File di testo (*.txt)"));
+    if (path.isEmpty())
+        return;
+
+    // The new report replaces an existing one only once it is written whole.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(text.toUtf8()) != -1
+        && file.commit()) {
+        QMessageBox::information(this, tr("File salvato"),
+                                 tr("Testo salvato correttamente in:") + u'\n' + path);
+        return;
+    }
+    QMessageBox::critical(this, tr("Errore"),
+                          tr("Si è verificato un errore durante il salvataggio del file:") + u'\n'
+                              + file.errorString());
+}
