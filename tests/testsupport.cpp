@@ -1,0 +1,142 @@
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <clocale>
+
+ModalRecorder::ModalRecorder()
+{
+    m_timer.setInterval(5);
+    connect(&m_timer, &QTimer::timeout, this, &ModalRecorder::answer);
+    m_timer.start();
+}
+
+void ModalRecorder::answer()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (auto *messageBox = qobject_cast<QMessageBox *>(modal)) {
+        if (!messageBox->isVisible())
+            return;
+        // The file dialog's own overwrite question is confirmed.
+        if (QAbstractButton *yes = messageBox->button(QMessageBox::Yes)) {
+            shown.append(box(QStringLiteral("question"), messageBox->windowTitle(),
+                             QStringLiteral("overwrite")));
+            yes->click();
+            return;
+        }
+        static const QHash<QMessageBox::Icon, QString> kinds = {
+            {QMessageBox::Warning, QStringLiteral("warning")},
+            {QMessageBox::Critical, QStringLiteral("critical")},
+            {QMessageBox::Information, QStringLiteral("information")},
+        };
+        QString kind = kinds.value(messageBox->icon(), QStringLiteral("other"));
+        const auto buttons = messageBox->buttons();
+        if (buttons.size() != 1 || messageBox->button(QMessageBox::Ok) != buttons.first())
+            kind += QStringLiteral(" (not a single OK button)");
+        shown.append(box(kind, messageBox->windowTitle(), messageBox->text()));
+        buttons.first()->click();
+    } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+        if (!dialog->isVisible())
+            return;
+        const QStringList selected = dialog->selectedFiles();
+        shown.append(QStringLiteral("dialog | %1 | %2 | %3")
+                         .arg(dialog->windowTitle(),
+                              selected.isEmpty() ? QString() : selected.first(),
+                              dialog->nameFilters().join(u';')));
+        if (saveAs.isEmpty()) {
+            dialog->reject();
+        } else {
+            dialog->selectFile(saveAs);
+            static_cast<QDialog *>(dialog)->accept(); // QFileDialog makes it protected
+        }
+    }
+}
+
+QString box(const QString &kind, const QString &title, const QString &text)
+{
+    return kind + QStringLiteral(" | ") + title + QStringLiteral(" | ") + text;
+}
+
+void make_database(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    char *error = nullptr;
+    const int result = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    const QString message = QString::fromUtf8(error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    QVERIFY2(result == SQLITE_OK, qPrintable(message));
+}
+
+FixtureFolder::FixtureFolder(const char *sql)
+    : m_previous(QDir::currentPath())
+{
+    QDir::setCurrent(m_dir.path());
+    if (sql)
+        make_database(path(QStringLiteral("velandra.sqlite")), sql);
+}
+
+FixtureFolder::~FixtureFolder()
+{
+    QDir::setCurrent(m_previous);
+}
+
+QString FixtureFolder::path(const QString &name) const
+{
+    return name.isEmpty() ? m_dir.path() : m_dir.filePath(name);
+}
+
+QByteArray FixtureFolder::databaseBytes() const
+{
+    QFile file(path(QStringLiteral("velandra.sqlite")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void verify_requested_locale()
+{
+    const QByteArray requested = qgetenv("LC_ALL");
+    if (requested.startsWith("it_IT"))
+        QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral(","));
+}
+
+// Value columns are declared without a type, so each value keeps the storage
+// class it is written with.
+const char *const kFixtureSql = R"sql(
+CREATE TABLE Provincie (Provincia TEXT, GradiGiorno);
+INSERT INTO Provincie VALUES ('AA', 2000), ('MI', 2404), ('RM', 1415.0), ('L''A', '2514'),
+    ('TX', 'molti'), ('NU', NULL), ('Seleziona', NULL);
+CREATE TABLE Ambiente (Confine TEXT, Coeff REAL);
+INSERT INTO Ambiente VALUES ('Esterno', 1.0), ('Non riscaldato', 0.5), ('Seleziona', NULL);
+CREATE TABLE TabellaRend ([Impianto termico] TEXT, Rendim REAL);
+INSERT INTO TabellaRend VALUES ('Unitario', 1.0), ('Caldaia', 0.8), ('Seleziona', NULL);
+CREATE TABLE Tabellatipochiusure ([Tipo di chiusura] TEXT, [Resistenza supp]);
+INSERT INTO Tabellatipochiusure VALUES ('Persiana', 0.1), ('Tapparella', '0,15'),
+    ('Intera', 1), ('Vuota', NULL), ('Altra', NULL), ('Seleziona', NULL);
+CREATE TABLE Tabellatipochiusurefinali ([Tipo di chiusura] TEXT, [Resistenza supp]);
+INSERT INTO Tabellatipochiusurefinali VALUES ('Media', 0.2), ('Tenuta', 0.3), ('Massima', 0.455),
+    ('Minima', 5e-05), ('Altra', NULL), ('Seleziona', NULL);
+CREATE TABLE [Tipo di telaio] ([Tipo di telaio] TEXT);
+INSERT INTO [Tipo di telaio] VALUES ('Legno'), ('PVC'), ('Metallo taglio termico'),
+    ('Metallo no taglio termico'), ('Misto'), ('Bambù'), ('Seleziona');
+CREATE TABLE [Tipo di vetro] ([Tipo di vetro] TEXT);
+INSERT INTO [Tipo di vetro] VALUES ('Singolo'), ('Doppio'), ('Triplo'), ('Seleziona');
+CREATE TABLE TabellaTelaioLegno ([Tipo di vetro] TEXT, [Trasmittanza Infisso]);
+INSERT INTO TabellaTelaioLegno VALUES ('Singolo', 2.8), ('Doppio', 1.0);
+CREATE TABLE TabellaTelaioPVC ([Tipo di vetro] TEXT, [Trasmittanza Infisso]);
+INSERT INTO TabellaTelaioPVC VALUES ('Singolo', 2.6), ('Doppio', '1,5');
+CREATE TABLE TabellaTelaioMetalloTaglioT ([Tipo di vetro] TEXT, [Trasmittanza Infisso]);
+INSERT INTO TabellaTelaioMetalloTaglioT VALUES ('Singolo', 3), ('Doppio', 2.2);
+CREATE TABLE TabellaTelaioMetalloNoTaglioT ([Tipo di vetro] TEXT, [Trasmittanza Infisso]);
+INSERT INTO TabellaTelaioMetalloNoTaglioT VALUES ('Singolo', 5.9), ('Doppio', 3.7);
+CREATE TABLE TabellaTelaioMisto ([Tipo di vetro] TEXT, [Trasmittanza Infisso]);
+INSERT INTO TabellaTelaioMisto VALUES ('Singolo', NULL), ('Doppio', 1.9);
+)sql";

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+// Answers every modal message box and save dialog while it lives, recording
+// what each showed, so that a test can compare them in order.
+class ModalRecorder : public QObject
+{
+public:
+    ModalRecorder();
+
+    // Each box as "kind | title | text"; a save dialog as
+    // "dialog | caption | proposed path | filter".
+    QStringList shown;
+    // The path to choose in the next save dialogs; empty cancels them.
+    QString saveAs;
+
+private:
+    void answer();
+    QTimer m_timer;
+};
+
+// A fresh working folder holding velandra.sqlite built from the given SQL; the
+// process's working directory moves there while it lives.
+class FixtureFolder
+{
+public:
+    explicit FixtureFolder(const char *sql = nullptr);
+    ~FixtureFolder();
+    QString path(const QString &name = QString()) const;
+    QByteArray databaseBytes() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// A small reference database: every list ends with "Seleziona", the shutter
+// lists hold "Altra", and the stored values cover REAL, INTEGER, TEXT and NULL.
+extern const char *const kFixtureSql;
+
+// Runs the SQL into a new database file at path.
+void make_database(const QString &path, const char *sql);
+
+// Fails the test when the locale the environment asks for did not take effect,
+// so that a run meant for the Italian locale cannot silently run under C.
+void verify_requested_locale();
+
+// The message box texts, for the comparisons of the tests.
+QString box(const QString &kind, const QString &title, const QString &text);
