@@ -1,0 +1,417 @@
+#include "testsupport.h"
+#include "widget.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSpacerItem>
+#include <QTest>
+
+namespace {
+
+QString itemName(QLayoutItem *item)
+{
+    if (QWidget *widget = item->widget())
+        return QString::fromLatin1(widget->metaObject()->className()) + u' '
+               + widget->objectName();
+    if (QSpacerItem *spacer = item->spacerItem()) {
+        const QSizePolicy policy = spacer->sizePolicy();
+        return QStringLiteral("spacer %1x%2 %3/%4")
+            .arg(spacer->sizeHint().width())
+            .arg(spacer->sizeHint().height())
+            .arg(policy.horizontalPolicy() == QSizePolicy::Expanding ? "Expanding" : "other",
+                 policy.verticalPolicy() == QSizePolicy::Minimum ? "Minimum" : "other");
+    }
+    return QStringLiteral("layout");
+}
+
+QList<QComboBox *> lists(Widget &w)
+{
+    return {w.comboBox_Prov,     w.comboBox_Amb,        w.comboBox_impterm,  w.comboBox_ChiuIN,
+            w.comboBox_ChiuFin, w.comboBox_tipotelaio, w.comboBox_tipovetro};
+}
+
+QStringList entries(QComboBox *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->itemText(i));
+    return texts;
+}
+
+const QStringList kTables = {"Provincie",           "Ambiente",       "TabellaRend",
+                             "Tabellatipochiusure", "Tabellatipochiusurefinali",
+                             "Tipo di telaio",      "Tipo di vetro"};
+
+QStringList queryErrors(const QString &description)
+{
+    const QStringList texts = {
+        "Errore durante la lettura delle province:",
+        "Errore durante la lettura dell’ultima provincia:",
+        "Errore durante la lettura degli ambienti:",
+        "Errore durante la lettura dell’ultimo ambiente:",
+        "Errore durante la lettura degli impianti:",
+        "Errore durante la lettura dell’ultimo tipo impianto:",
+        "Errore durante la lettura del tipo di chiusura iniziale:",
+        "Errore durante la lettura dell’ultima chiusure IN:",
+        "Errore durante la lettura del tipo di chiusura finale:",
+        "Errore durante la lettura dell’ultima chiusure FIN:",
+        "Errore durante la lettura del tipo di telaio:",
+        "Errore durante la lettura dell’ultimo tipo di telaio:",
+        "Errore durante la lettura del tipo di vetro:",
+        "Errore durante la lettura dell’ultimo tipo di vetro:",
+    };
+    QStringList boxes;
+    for (int i = 0; i < texts.size(); ++i) {
+        QString detail = description;
+        detail.replace("%table", kTables[i / 2]);
+        boxes.append(box("warning", "Errore Query", texts[i] + u'\n' + detail));
+    }
+    return boxes;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { verify_requested_locale(); }
+
+    void formRows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QStringList>("items");
+        const auto row = [](int r, const char *layout, QStringList items) {
+            QTest::addRow("row %d", r) << r << QString::fromLatin1(layout) << items;
+        };
+        row(0, "horizontalLayout", {"QLabel label_Prov", "QLabel label_Amb"});
+        row(1, "horizontalLayout_2", {"QComboBox comboBox_Prov", "QComboBox comboBox_Amb"});
+        row(2, "horizontalLayout_3", {"QLabel label_impterm", "QLabel label_sup"});
+        row(3, "horizontalLayout_4", {"QComboBox comboBox_impterm", "QLineEdit lineEdit_SUP"});
+        row(4, "horizontalLayout_5", {"QLabel label_ChiuIN", "QLabel label_ChiuFin"});
+        row(5, "horizontalLayout_6", {"QComboBox comboBox_ChiuIN", "QComboBox comboBox_ChiuFin"});
+        row(6, "horizontalLayout_7", {"QLabel label_resIN", "QLabel label_ResFin"});
+        row(7, "horizontalLayout_13", {"QLineEdit lineEdit_ResIN", "QLineEdit lineEdit_ResFin"});
+        row(8, "", {"spacer 589x20 Expanding/Minimum"});
+        row(9, "horizontalLayout_8", {"QLabel label_tipoditelaio", "QLabel label_tipovetro"});
+        row(10, "horizontalLayout_9",
+            {"QComboBox comboBox_tipotelaio", "QComboBox comboBox_tipovetro"});
+        row(11, "", {"QLabel label_trasmInfisso"});
+        row(12, "horizontalLayout_10", {"QLineEdit lineEdit_trasmittanza", "QCheckBox checkBox"});
+        row(13, "", {"spacer 589x20 Expanding/Minimum"});
+        row(14, "horizontalLayout_11",
+            {"QPushButton pushButton_CALCOLA", "QPushButton pushButton_PULISCI"});
+        row(15, "", {"spacer 589x20 Expanding/Minimum"});
+        row(16, "", {"QLabel label_Risparmio"});
+        row(17, "horizontalLayout_12",
+            {"QLineEdit lineEdit_Risparmio", "spacer 40x20 Expanding/Minimum",
+             "QPushButton pushButton_SALVA"});
+    }
+
+    void formRows()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, layout);
+        QFETCH(QStringList, items);
+        QWidget window;
+        Ui_Widget form;
+        form.setupUi(&window);
+        QCOMPARE(form.gridLayout->rowCount(), 18);
+        QCOMPARE(form.gridLayout->columnCount(), 1);
+        QLayoutItem *cell = form.gridLayout->itemAtPosition(row, 0);
+        QVERIFY(cell);
+        QStringList found;
+        if (QLayout *rowLayout = cell->layout()) {
+            QCOMPARE(rowLayout->objectName(), layout);
+            QVERIFY(qobject_cast<QHBoxLayout *>(rowLayout));
+            for (int i = 0; i < rowLayout->count(); ++i)
+                found.append(itemName(rowLayout->itemAt(i)));
+        } else {
+            QVERIFY(layout.isEmpty());
+            found.append(itemName(cell));
+        }
+        QCOMPARE(found, items);
+        for (QWidget *widget : window.findChildren<QWidget *>()) {
+            const QSizePolicy policy = widget->sizePolicy();
+            QCOMPARE(policy.horizontalPolicy(), QSizePolicy::Expanding);
+            QCOMPARE(policy.verticalPolicy(), QSizePolicy::Fixed);
+            QCOMPARE(policy.horizontalStretch(), 0);
+            QCOMPARE(policy.hasHeightForWidth(), false);
+        }
+    }
+
+    void formBeforeData()
+    {
+        QWidget window;
+        Ui_Widget form;
+        form.setupUi(&window);
+        QCOMPARE(window.objectName(), "Widget");
+        QCOMPARE(window.windowTitle(), "Form");
+        QCOMPARE(window.size(), QSize(610, 564));
+        QCOMPARE(window.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(window.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+        for (QComboBox *list : window.findChildren<QComboBox *>()) {
+            QCOMPARE(list->count(), 0);
+            QVERIFY(!list->isEditable());
+        }
+        QCOMPARE(window.findChildren<QComboBox *>().size(), 7);
+        QVERIFY(form.lineEdit_SUP->isEnabled());
+        QVERIFY(!form.lineEdit_ResIN->isEnabled());
+        QVERIFY(!form.lineEdit_ResFin->isEnabled());
+        QVERIFY(!form.lineEdit_trasmittanza->isEnabled());
+        QVERIFY(!form.lineEdit_Risparmio->isEnabled());
+        QVERIFY(form.pushButton_CALCOLA->isEnabled());
+        QVERIFY(form.pushButton_PULISCI->isEnabled());
+        QVERIFY(!form.pushButton_SALVA->isEnabled());
+        for (QLineEdit *field : window.findChildren<QLineEdit *>())
+            QVERIFY(!field->isReadOnly());
+    }
+
+    void formTexts()
+    {
+        QWidget window;
+        Ui_Widget form;
+        form.setupUi(&window);
+        const QList<std::pair<QString, QString>> texts = {
+            {form.label_Prov->text(), "Inserisci la sigla della provincia:"},
+            {form.label_Amb->text(), "Inserisci l'ambiente di confine:"},
+            {form.label_impterm->text(), "Inserisci l'impianto termico esistente:"},
+            {form.label_sup->text(), "Inserisci la superficie [m²] della chiusura oscurante:"},
+            {form.label_ChiuIN->text(), "Inserisci il tipo di chiusura oscurante iniziale:"},
+            {form.label_ChiuFin->text(), "Inserisci il tipo di chiusura oscurante finale:"},
+            {form.label_resIN->text(), "Resistenza termica supplementare iniziale [m² K /W]:"},
+            {form.label_ResFin->text(), "Resistenza termica supplementare finale [m² K /W]:"},
+            {form.label_tipoditelaio->text(), "Inserisci il tipo di telaio dell'infisso:"},
+            {form.label_tipovetro->text(), "Inserisci il tipo di vetro dell'infisso:"},
+            {form.label_trasmInfisso->text(), "Trasmittanza solo infisso [W/m² K]:"},
+            {form.checkBox->text(), "Abilita inserimento manuale trasmittanza"},
+            {form.pushButton_CALCOLA->text(), "Calcola"},
+            {form.pushButton_PULISCI->text(), "Pulisci"},
+            {form.label_Risparmio->text(),
+             "Risparmio di energia primaria non rinnovabile [kWh/anno]"},
+            {form.pushButton_SALVA->text(), "Salva"},
+        };
+        for (const auto &[shown, expected] : texts)
+            QCOMPARE(shown, expected);
+        QVERIFY(form.label_sup->text().contains(QChar(0x00B2)));
+    }
+
+    void windowTitleAndIcons()
+    {
+        FixtureFolder folder(kFixtureSql);
+        for (const char *icon : {"app_icon.png", "Calculator.png", "pulisci.png", "salva.png"})
+            QVERIFY(QFile::copy(QStringLiteral(VELANDRA_APP_DIR "/") + icon, folder.path(icon)));
+        ModalRecorder recorder;
+        Widget w;
+        QCOMPARE(w.windowTitle(), "Velandra 2.25");
+        QVERIFY(!w.windowIcon().isNull());
+        QVERIFY(!w.pushButton_CALCOLA->icon().isNull());
+        QVERIFY(!w.pushButton_PULISCI->icon().isNull());
+        QVERIFY(!w.pushButton_SALVA->icon().isNull());
+        QCOMPARE(recorder.shown, QStringList());
+    }
+
+    void missingIconsAreLeftOut()
+    {
+        FixtureFolder folder(kFixtureSql);
+        ModalRecorder recorder;
+        Widget w;
+        QVERIFY(w.windowIcon().isNull() || w.windowIcon().availableSizes().isEmpty());
+        QVERIFY(w.pushButton_CALCOLA->icon().availableSizes().isEmpty());
+        QCOMPARE(recorder.shown, QStringList());
+    }
+
+    void listsLoadedInRowOrder()
+    {
+        FixtureFolder folder(kFixtureSql);
+        ModalRecorder recorder;
+        Widget w;
+        QCOMPARE(recorder.shown, QStringList());
+        QCOMPARE(entries(w.comboBox_Prov),
+                 QStringList({"AA", "MI", "RM", "L'A", "TX", "NU", "Seleziona"}));
+        QCOMPARE(entries(w.comboBox_ChiuIN),
+                 QStringList({"Persiana", "Tapparella", "Intera", "Vuota", "Altra", "Seleziona"}));
+        QCOMPARE(entries(w.comboBox_tipovetro),
+                 QStringList({"Singolo", "Doppio", "Triplo", "Seleziona"}));
+        for (QComboBox *list : lists(w))
+            QCOMPARE(list->currentText(), "Seleziona");
+        // The initial selection ran no handler: the fields are as the form made them.
+        for (QLineEdit *field : {w.lineEdit_ResIN, w.lineEdit_ResFin, w.lineEdit_trasmittanza,
+                                 w.lineEdit_SUP, w.lineEdit_Risparmio}) {
+            QVERIFY(field->text().isEmpty());
+            QVERIFY(!field->isReadOnly());
+        }
+        QVERIFY(!w.pushButton_SALVA->isEnabled());
+    }
+
+    void lastRowSelectsFirstOccurrence()
+    {
+        FixtureFolder folder(R"sql(
+            CREATE TABLE Provincie (Provincia TEXT);
+            INSERT INTO Provincie VALUES ('Seleziona'), ('MI'), ('RM'), ('MI');
+            CREATE TABLE Ambiente (Confine TEXT);
+            INSERT INTO Ambiente VALUES ('Seleziona'), ('Esterno');
+            CREATE TABLE TabellaRend ([Impianto termico] TEXT);
+            CREATE TABLE Tabellatipochiusure ([Tipo di chiusura] TEXT);
+            INSERT INTO Tabellatipochiusure VALUES ('Altra'), ('Seleziona');
+            DELETE FROM Tabellatipochiusure WHERE rowid = 2;
+            INSERT INTO Tabellatipochiusure VALUES ('Persiana');
+            CREATE TABLE Tabellatipochiusurefinali ([Tipo di chiusura] TEXT);
+            CREATE TABLE [Tipo di telaio] ([Tipo di telaio] TEXT);
+            CREATE TABLE [Tipo di vetro] ([Tipo di vetro] TEXT);
+        )sql");
+        ModalRecorder recorder;
+        Widget w;
+        QCOMPARE(recorder.shown, QStringList());
+        QCOMPARE(w.comboBox_Prov->currentIndex(), 1); // the first "MI"
+        QCOMPARE(w.comboBox_Amb->currentText(), "Esterno");
+        QCOMPARE(w.comboBox_ChiuIN->currentText(), "Persiana");
+        // An empty table: an empty list with no current entry, and no message.
+        QCOMPARE(w.comboBox_impterm->count(), 0);
+        QCOMPARE(w.comboBox_impterm->currentIndex(), -1);
+    }
+
+    void databaseFaults_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("expected");
+        QStringList missing;
+        for (int i = 0; i < 14; ++i)
+            missing.append(box("warning", "Attenzione", "Il database 'velandra.sqlite' non esiste."));
+        QTest::newRow("missing file") << "missing" << missing;
+        QTest::newRow("empty file") << "empty" << queryErrors("no such table: %table");
+        QTest::newRow("not a database") << "text" << queryErrors("file is not a database");
+        QStringList directory;
+        for (int i = 0; i < 14; ++i)
+            directory.append(box("critical", "Errore Database",
+                                 "Errore di connessione al database:\ndisk I/O error"));
+        QTest::newRow("directory") << "directory" << directory;
+    }
+
+    void databaseFaults()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QStringList, expected);
+        FixtureFolder folder;
+        const QString database = folder.path("velandra.sqlite");
+        if (fault == "empty" || fault == "text") {
+            QFile file(database);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (fault == "text")
+                file.write("Provincia;GradiGiorno\nRM;1415\n");
+        } else if (fault == "directory") {
+            QVERIFY(QDir(folder.path()).mkdir("velandra.sqlite"));
+        }
+        const QByteArray before = folder.databaseBytes();
+        ModalRecorder recorder;
+        Widget w;
+        w.show();
+        QCOMPARE(recorder.shown, expected);
+        for (QComboBox *list : lists(w)) {
+            QCOMPARE(list->count(), 0);
+            QCOMPARE(list->currentIndex(), -1);
+        }
+        QVERIFY(w.isVisible());
+        QCOMPARE(QFileInfo::exists(database), fault != "missing");
+        QCOMPARE(folder.databaseBytes(), before);
+    }
+
+    void missingAndEmptyTables()
+    {
+        FixtureFolder folder(R"sql(
+            CREATE TABLE Provincie (Provincia TEXT);
+            INSERT INTO Provincie VALUES ('RM'), ('Seleziona');
+            CREATE TABLE TabellaRend ([Impianto termico] TEXT);
+            CREATE TABLE Tabellatipochiusure ([Tipo di chiusura] TEXT);
+            CREATE TABLE Tabellatipochiusurefinali (Tipo TEXT);
+            INSERT INTO Tabellatipochiusurefinali VALUES ('Altra');
+            CREATE TABLE [Tipo di telaio] ([Tipo di telaio] TEXT);
+            CREATE TABLE [Tipo di vetro] ([Tipo di vetro] TEXT);
+        )sql");
+        ModalRecorder recorder;
+        Widget w;
+        const QStringList expected = {
+            box("warning", "Errore Query",
+                "Errore durante la lettura degli ambienti:\nno such table: Ambiente"),
+            box("warning", "Errore Query",
+                "Errore durante la lettura dell’ultimo ambiente:\nno such table: Ambiente"),
+            box("warning", "Errore Query",
+                "Errore durante la lettura del tipo di chiusura finale:\n"
+                "no such column: Tipo di chiusura"),
+            box("warning", "Errore Query",
+                "Errore durante la lettura dell’ultima chiusure FIN:\n"
+                "no such column: Tipo di chiusura"),
+        };
+        QCOMPARE(recorder.shown, expected);
+        QCOMPARE(w.comboBox_Prov->currentText(), "Seleziona");
+        QCOMPARE(w.comboBox_Amb->count(), 0);
+        QCOMPARE(w.comboBox_impterm->count(), 0);
+    }
+
+    void listChangesClearTheResult_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("province") << "comboBox_Prov";
+        QTest::newRow("environment") << "comboBox_Amb";
+        QTest::newRow("heating system") << "comboBox_impterm";
+    }
+
+    void listChangesClearTheResult()
+    {
+        QFETCH(QString, list);
+        FixtureFolder folder(kFixtureSql);
+        ModalRecorder recorder;
+        Widget w;
+        w.lineEdit_SUP->setText("1.50");
+        w.lineEdit_Risparmio->setText("24.89");
+        w.pushButton_SALVA->setEnabled(true);
+        w.findChild<QComboBox *>(list)->setCurrentIndex(0);
+        QVERIFY(w.lineEdit_Risparmio->text().isEmpty());
+        QVERIFY(!w.lineEdit_Risparmio->isEnabled());
+        QVERIFY(!w.pushButton_SALVA->isEnabled());
+        QCOMPARE(w.lineEdit_SUP->text(), "1.50");
+        QCOMPARE(recorder.shown, QStringList());
+    }
+
+    void clearResultAnyTime()
+    {
+        FixtureFolder folder(kFixtureSql);
+        Widget w;
+        w.clear_result();
+        QVERIFY(w.lineEdit_Risparmio->text().isEmpty());
+        QVERIFY(!w.pushButton_SALVA->isEnabled());
+    }
+
+    // The real program, started in the folder the build made, on the bundled data.
+    void programStartsQuietly()
+    {
+        QProcess program;
+        program.setWorkingDirectory(VELANDRA_APP_DIR);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        QTemporaryDir runtime;
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        program.setProcessEnvironment(environment);
+        const QString database = VELANDRA_APP_DIR "/velandra.sqlite";
+        const QDateTime modified = QFileInfo(database).lastModified();
+        program.start(VELANDRA_APP_DIR "/velandra", {});
+        QVERIFY(program.waitForStarted());
+        QVERIFY(!program.waitForFinished(1500)); // the event loop is up and running
+        program.kill();
+        program.waitForFinished();
+        // The offscreen platform itself reports that it cannot size windows;
+        // everything else would come from the program.
+        QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        errors.remove("This plugin does not support propagateSizeHints()\n");
+        QCOMPARE(errors, QString());
+        QCOMPARE(QFileInfo(database).lastModified(), modified);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
