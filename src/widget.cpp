@@ -176,6 +176,20 @@ bool is_decimal_number(std::string_view s)
     return i == s.size();
 }
 
+// Unbuffered, so that a short write (a full disk, a file size limit) is seen
+// here: a buffered QSaveFile would drop the rest and still commit.
+bool write_all(QFileDevice &file, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return true;
+}
+
 } // namespace
 
 QString number_text(double value)
@@ -944,8 +958,8 @@ void Widget::Salva()
     // The new report replaces an existing one only once it is written whole.
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(text.toUtf8()) != -1
-        && file.commit()) {
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered)
+        && write_all(file, text.toUtf8()) && file.commit()) {
         QMessageBox::information(this, tr("File salvato"),
                                  tr("Testo salvato correttamente in:") + u'\n' + path);
         return;

@@ -22,14 +22,20 @@ ModalRecorder::ModalRecorder()
 void ModalRecorder::answer()
 {
     QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || m_answered.contains(modal))
+        return;
+    m_answered.append(modal);
+    // Answered once control is back in the dialog's own event loop, since a
+    // dialog may open another one (the overwrite question) while it closes.
+    const auto later = [modal](auto answer) {
+        QTimer::singleShot(0, modal, answer);
+    };
     if (auto *messageBox = qobject_cast<QMessageBox *>(modal)) {
-        if (!messageBox->isVisible())
-            return;
         // The file dialog's own overwrite question is confirmed.
         if (QAbstractButton *yes = messageBox->button(QMessageBox::Yes)) {
             shown.append(box(QStringLiteral("question"), messageBox->windowTitle(),
                              QStringLiteral("overwrite")));
-            yes->click();
+            later([yes] { yes->click(); });
             return;
         }
         static const QHash<QMessageBox::Icon, QString> kinds = {
@@ -42,20 +48,19 @@ void ModalRecorder::answer()
         if (buttons.size() != 1 || messageBox->button(QMessageBox::Ok) != buttons.first())
             kind += QStringLiteral(" (not a single OK button)");
         shown.append(box(kind, messageBox->windowTitle(), messageBox->text()));
-        buttons.first()->click();
+        later([button = buttons.first()] { button->click(); });
     } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-        if (!dialog->isVisible())
-            return;
         const QStringList selected = dialog->selectedFiles();
         shown.append(QStringLiteral("dialog | %1 | %2 | %3")
                          .arg(dialog->windowTitle(),
                               selected.isEmpty() ? QString() : selected.first(),
                               dialog->nameFilters().join(u';')));
         if (saveAs.isEmpty()) {
-            dialog->reject();
+            later([dialog] { dialog->reject(); });
         } else {
             dialog->selectFile(saveAs);
-            static_cast<QDialog *>(dialog)->accept(); // QFileDialog makes it protected
+            // QFileDialog makes accept() protected.
+            later([dialog] { static_cast<QDialog *>(dialog)->accept(); });
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@ public:
 private:
     void answer();
     QTimer m_timer;
+    QList<QPointer<QWidget>> m_answered;
 };
 
 // A fresh working folder holding velandra.sqlite built from the given SQL; the

@@ -1,0 +1,146 @@
+#!/bin/sh
+# Installs the build into a temporary prefix and starts the installed launcher,
+# through a symbolic link, from an unrelated read-only folder under the
+# offscreen platform; then checks that the program came up on the installed
+# data, without a message box and without writing anything.
+#
+# How "the window came up with its lists filled" is seen from outside:
+# - Qt logs every accessible interface it creates (logging category
+#   qt.accessibility.cache), and it creates one for each widget that is shown:
+#   the window (class Widget) and any message box (class QMessageBox).
+# - Every failed read of a list shows a message box, and a box is modal: it
+#   stops the start-up until someone answers it. So the window shown, no box,
+#   and all the start-up reads of the database done (strace sees each
+#   read-only open of the installed file) mean every list was read.
+# - A second copy of the install without its database must show a box: this
+#   proves the log tells the two cases apart with the Qt at hand.
+# - Still running at the timeout (exit 124) means the event loop was up and the
+#   program did not crash or quit.
+#
+# Usage: check-install.sh CMAKE BUILD_DIR APP_ID VERSION
+# Exits 77 (skipped) when a tool the check needs is not installed.
+set -u
+
+cmake=$1 build=$2 id=$3 version=$4
+
+# Seven lists, each read by two statements on a connection of its own.
+expected_opens=14
+icons="app_icon.png Calculator.png pulisci.png salva.png"
+
+for tool in desktop-file-validate appstreamcli strace; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "skipped: $tool is not installed (tools/install-deps --test installs it)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+work=$(readlink -f "$work")
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+show() {
+    echo "--- $1" >&2
+    cat "$1" >&2
+}
+
+prefix=$work/prefix
+data=$prefix/share/velandra
+db=$data/velandra.sqlite
+
+"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
+    || { show "$work/install.log"; fail "cmake --install failed"; }
+
+for file in bin/velandra libexec/velandra/velandra share/velandra/velandra.sqlite \
+    share/applications/"$id".desktop share/metainfo/"$id".metainfo.xml \
+    share/icons/hicolor/256x256/apps/"$id".png share/icons/hicolor/scalable/apps/"$id".svg; do
+    [ -f "$prefix/$file" ] || fail "not installed: $file"
+done
+for icon in $icons; do
+    [ -f "$data/$icon" ] || fail "not installed: share/velandra/$icon"
+done
+[ -x "$prefix/bin/velandra" ] || fail "the launcher is not executable"
+[ "$(stat -c %a "$db")" = 644 ] || fail "velandra.sqlite has mode $(stat -c %a "$db"), not 644"
+
+desktop-file-validate "$prefix/share/applications/$id.desktop" \
+    || fail "desktop-file-validate rejects $id.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" \
+    || fail "appstreamcli rejects $id.metainfo.xml"
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" \
+    || fail "the metainfo has no release entry for version $version"
+
+# The same tree moved elsewhere, less its database.
+cp -R "$prefix" "$work/nodb"
+rm "$work/nodb/share/velandra/velandra.sqlite"
+
+mkdir "$work/links" "$work/runtime"
+chmod 700 "$work/runtime"
+ln -s "$prefix/bin/velandra" "$work/links/velandra"
+
+sum_before=$(sha256sum <"$db")
+list_before=$(ls -la --time-style=+ "$data")
+
+# run LAUNCHER NAME: runs it for 5 seconds in a new read-only folder.
+run() {
+    mkdir "$work/$2.cwd"
+    chmod 555 "$work/$2.cwd"
+    mkdir "$work/$2.trace"
+    (
+        cd "$work/$2.cwd" || exit
+        env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
+            QT_LOGGING_RULES=qt.accessibility.cache.debug=true \
+            strace -ff -qq -y -e trace=?open,openat,?creat -o "$work/$2.trace/t" \
+            timeout 5 "$1" >"$work/$2.out" 2>"$work/$2.err"
+        echo $? >"$work/$2.rc"
+    )
+}
+run "$work/links/velandra" installed &
+run "$work/nodb/bin/velandra" nodb &
+wait
+
+# The run without a database: a box, so the checks below can see one.
+[ "$(cat "$work/nodb.rc")" = 124 ] \
+    || { show "$work/nodb.err"; fail "without its database the program exited with $(cat "$work/nodb.rc")"; }
+grep -q 'obj=QMessageBox(' "$work/nodb.err" \
+    || { show "$work/nodb.err"; fail "without its database no message box was seen: boxes go unseen"; }
+
+# The installed run.
+err=$work/installed.err
+[ "$(cat "$work/installed.rc")" = 124 ] \
+    || { show "$err"; fail "the program exited with $(cat "$work/installed.rc") before the timeout"; }
+[ ! -s "$work/installed.out" ] || { show "$work/installed.out"; fail "the program wrote to its standard output"; }
+# Besides the accessibility log, only the offscreen platform's own notice.
+if grep -v -e '^qt\.accessibility\.cache: ' \
+    -e '^This plugin does not support propagateSizeHints()$' "$err" >"$work/other"; then
+    show "$work/other"
+    fail "unexpected messages on standard error"
+fi
+if grep 'obj=QMessageBox(' "$err"; then
+    fail "a message box was shown"
+fi
+grep -q 'obj=Widget(' "$err" || { show "$err"; fail "the window was not shown"; }
+
+cat "$work"/installed.trace/t.* >"$work/trace"
+grep -F "\"$db\"" "$work/trace" >"$work/db-opens"
+opens=$(grep -c . "$work/db-opens")
+readonly_opens=$(grep -F "\"$db\", O_RDONLY|" "$work/db-opens" | grep -v 'O_CREAT' | grep -cF "<$db>")
+[ "$opens" -eq "$expected_opens" ] && [ "$readonly_opens" -eq "$opens" ] \
+    || { show "$work/db-opens"; fail "expected $expected_opens read-only opens of $db, saw $readonly_opens of $opens"; }
+for icon in $icons; do
+    grep -F "\"$data/$icon\", O_RDONLY|" "$work/trace" | grep -qF "<$data/$icon>" \
+        || fail "$icon was not read from $data"
+done
+if grep -e 'O_WRONLY' -e 'O_RDWR' -e 'O_CREAT' -e '^creat(' "$work/trace" \
+    | grep -F -e "$data" -e "$work/installed.cwd"; then
+    fail "a file in the data folder or the working folder was opened for writing"
+fi
+
+[ "$(sha256sum <"$db")" = "$sum_before" ] || fail "the installed database changed"
+[ "$(ls -la --time-style=+ "$data")" = "$list_before" ] || fail "the data folder changed"
+[ -z "$(ls -A "$work/installed.cwd")" ] || fail "the program left files in its starting folder"
+
+echo "installed launcher: window shown, no message box, $opens read-only opens of $db"

@@ -1,0 +1,473 @@
+#include "testsupport.h"
+#include "widget.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace {
+
+void choose(QComboBox *list, const QString &text)
+{
+    const int index = list->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    list->setCurrentIndex(index);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+const QString kIncomplete =
+    box("warning", "Inserimento non valido",
+        "Mancano dei campi da riempire o delle selezioni da effettuare!");
+const QString kNotNumeric =
+    box("warning", "Errore di inserimento", "Assicurati di aver inserito solo valori numerici.");
+const QString kNoSaving = box("warning", "Inserimento non valido",
+                              "Non viene conseguito un risparmio energetico! Scegli la chiusura "
+                              "oscurante iniziale e finale");
+
+// The report's dates, worked out here apart from the code under test.
+QString twoDigits(int n)
+{
+    return QString::number(n).rightJustified(2, u'0');
+}
+
+QString todayDayMonthYear()
+{
+    const QDate date = QDate::currentDate();
+    return twoDigits(date.day()) + u'/' + twoDigits(date.month()) + u'/'
+           + QString::number(date.year());
+}
+
+QString todayYearMonthDay()
+{
+    const QDate date = QDate::currentDate();
+    return QString::number(date.year()) + u'-' + twoDigits(date.month()) + u'-'
+           + twoDigits(date.day());
+}
+
+} // namespace
+
+class TestCalculation : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FixtureFolder> m_folder;
+    std::unique_ptr<ModalRecorder> m_recorder;
+    std::unique_ptr<Widget> m_window;
+    QTemporaryDir m_home;
+
+    // The window with every input filled in: lists chosen, and the number
+    // fields holding the given texts as the form would.
+    Widget &fill(const QString &province, const QString &environment, const QString &heating,
+                 const QString &area, const QString &resIn, const QString &resFin,
+                 const QString &transmittance)
+    {
+        Widget &w = *m_window;
+        choose(w.comboBox_Prov, province);
+        choose(w.comboBox_Amb, environment);
+        choose(w.comboBox_impterm, heating);
+        w.lineEdit_SUP->setText(area);
+        w.lineEdit_ResIN->setText(resIn);
+        w.lineEdit_ResFin->setText(resFin);
+        w.lineEdit_trasmittanza->setText(transmittance);
+        return w;
+    }
+
+    // A user's way through the form: lists, shutter types, frame and glass,
+    // the area typed in, then "Calcola".
+    Widget &workedExample(const QString &province, const QString &heating, const char *area,
+                          const QString &finalShutter, const QString &glass)
+    {
+        Widget &w = *m_window;
+        w.show();
+        w.activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(&w)); }();
+        choose(w.comboBox_Prov, province);
+        choose(w.comboBox_Amb, "Esterno");
+        choose(w.comboBox_impterm, heating);
+        w.lineEdit_SUP->setFocus();
+        QTest::keyClicks(w.lineEdit_SUP, area);
+        choose(w.comboBox_ChiuIN, "Persiana");
+        choose(w.comboBox_ChiuFin, finalShutter);
+        choose(w.comboBox_tipotelaio, "Legno");
+        choose(w.comboBox_tipovetro, glass);
+        QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
+        return w;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        verify_requested_locale();
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        QVERIFY(QDir(m_home.path()).mkdir("Documents"));
+    }
+
+    void init()
+    {
+        m_folder = std::make_unique<FixtureFolder>(kFixtureSql);
+        m_recorder = std::make_unique<ModalRecorder>();
+        m_window = std::make_unique<Widget>();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_recorder.reset();
+        m_folder.reset();
+    }
+
+    void workedExamples_data()
+    {
+        QTest::addColumn<QString>("province");
+        QTest::addColumn<QString>("heating");
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QString>("finalShutter");
+        QTest::addColumn<QString>("glass");
+        QTest::addColumn<QString>("result");
+        // 2000 degree days, coefficient and efficiency 1, transmittance 1.0.
+        QTest::newRow("first") << "AA" << "Unitario" << "2" << "Media" << "Doppio" << "3.93";
+        // 2404 degree days, efficiency 0.8, transmittance 2.8.
+        QTest::newRow("second") << "MI" << "Caldaia" << "1,5" << "Tenuta" << "Singolo" << "24.89";
+    }
+
+    void workedExamples()
+    {
+        QFETCH(QString, province);
+        QFETCH(QString, heating);
+        QFETCH(QString, area);
+        QFETCH(QString, finalShutter);
+        QFETCH(QString, glass);
+        QFETCH(QString, result);
+        Widget &w = workedExample(province, heating, area.toLatin1().constData(), finalShutter,
+                                  glass);
+        QCOMPARE(m_recorder->shown, QStringList());
+        QCOMPARE(w.lineEdit_Risparmio->text(), result);
+        QVERIFY(!w.lineEdit_Risparmio->isEnabled());
+        QVERIFY(w.pushButton_SALVA->isEnabled());
+        // Pressing again without changes shows the same.
+        QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
+        QCOMPARE(w.lineEdit_Risparmio->text(), result);
+        QVERIFY(w.pushButton_SALVA->isEnabled());
+        QCOMPARE(m_recorder->shown, QStringList());
+    }
+
+    // Expected results worked out apart from the program, with the same
+    // double arithmetic, left to right.
+    void calculations_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList none;
+        const auto row = [](const char *name, QStringList inputs, const char *result,
+                            QStringList boxes) {
+            QTest::newRow(name) << inputs << QString::fromUtf8(result) << boxes;
+        };
+        row("zero area", {"MI", "Esterno", "Caldaia", "0.00", "0.1", "0.3", "2.8"}, "0.0", none);
+        row("real degree days, upper bounds",
+            {"RM", "Non riscaldato", "Caldaia", "100.00", "0.08", "0.455", "7.00"}, "2064.57",
+            none);
+        row("text degree days, apostrophe",
+            {"L'A", "Esterno", "Unitario", "12.50", "0.1", "0.15", "2.6"}, "78.6", none);
+        row("exponent form read", {"AA", "Esterno", "Unitario", "3.00", "5e-05", "0.2", "1.0"},
+            "12.96", none);
+        row("tiny saving", {"AA", "Esterno", "Unitario", "0.01", "0.08", "0.09", "0.01"}, "0.0",
+            none);
+        row("blanks around", {"AA", "Esterno", "Unitario", " 2 ", "0.1", "0.2", "1.0"}, "3.93",
+            none);
+        row("province missing", {"Seleziona", "Esterno", "Unitario", "2", "0.1", "0.2", "1.0"},
+            "", {kIncomplete});
+        row("environment missing", {"AA", "Seleziona", "Unitario", "2", "0.1", "0.2", "1.0"}, "",
+            {kIncomplete});
+        row("heating missing", {"AA", "Esterno", "Seleziona", "2", "0.1", "0.2", "1.0"}, "",
+            {kIncomplete});
+        row("area empty", {"AA", "Esterno", "Unitario", "", "0.1", "0.2", "1.0"}, "",
+            {kIncomplete});
+        row("resistance empty", {"AA", "Esterno", "Unitario", "2", "0.1", "", "1.0"}, "",
+            {kIncomplete});
+        row("transmittance empty", {"AA", "Esterno", "Unitario", "2", "0.1", "0.2", ""}, "",
+            {kIncomplete});
+        row("only blanks", {"AA", "Esterno", "Unitario", "  ", "0.1", "0.2", "1.0"}, "",
+            {kNotNumeric});
+        row("not a number", {"AA", "Esterno", "Unitario", "2", "0.1", "0.2", "abc"}, "",
+            {kNotNumeric});
+        row("infinity", {"AA", "Esterno", "Unitario", "2", "0.1", "0.2", "inf"}, "",
+            {kNotNumeric});
+        row("equal resistances", {"AA", "Esterno", "Unitario", "2", "0.2", "0.2", "1.0"}, "",
+            {kNoSaving});
+        row("reversed resistances", {"AA", "Esterno", "Unitario", "2", "0.3", "0.2", "1.0"}, "",
+            {kNoSaving});
+        row("zero transmittance", {"AA", "Esterno", "Unitario", "2", "0.1", "0.2", "0.00"}, "",
+            {box("warning", "Inserimento non valido",
+                 "La trasmittanza dell'infisso deve essere maggiore di zero.")});
+        row("stored text not a number", {"TX", "Esterno", "Unitario", "2", "0.1", "0.2", "1.0"},
+            "", {box("warning", "Attenzione", "Il dato di riferimento per «TX» non è un numero.")});
+        row("stored null", {"NU", "Esterno", "Unitario", "2", "0.1", "0.2", "1.0"}, "",
+            {box("warning", "Attenzione", "Il dato di riferimento per «NU» non è un numero.")});
+    }
+
+    void calculations()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, result);
+        QFETCH(QStringList, boxes);
+        Widget &w = fill(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5],
+                         inputs[6]);
+        w.Calcola();
+        QCOMPARE(m_recorder->shown, boxes);
+        QCOMPARE(w.lineEdit_Risparmio->text(), result);
+        QCOMPARE(w.pushButton_SALVA->isEnabled(), !result.isEmpty());
+    }
+
+    void failedReferenceLookups_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("no database")
+            << "" << QStringList{box("warning", "Attenzione",
+                                     "Il database 'velandra.sqlite' non esiste.")};
+        QTest::newRow("database error")
+            << "DROP TABLE Ambiente;"
+            << QStringList{box("critical", "Errore database",
+                               "Errore durante la lettura dei dati di riferimento:\n"
+                               "no such table: Ambiente")};
+        QTest::newRow("no row")
+            << "DELETE FROM TabellaRend WHERE rowid = 2;"
+            << QStringList{box("warning", "Attenzione",
+                               "Nessun dato di riferimento trovato per «Caldaia».")};
+    }
+
+    // A lookup that fails shows no result and says why; an earlier result for
+    // the same inputs stays as it was.
+    void failedReferenceLookups()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QStringList, boxes);
+        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        if (fault.isEmpty())
+            QVERIFY(QFile::remove("velandra.sqlite"));
+        else
+            make_database("velandra.sqlite", fault.toUtf8().constData());
+        w.Calcola();
+        QCOMPARE(m_recorder->shown, boxes);
+        QCOMPARE(w.lineEdit_Risparmio->text(), "");
+        QVERIFY(!w.pushButton_SALVA->isEnabled());
+    }
+
+    void stoppedRunKeepsTheShownResult()
+    {
+        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        w.Calcola();
+        QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
+        QVERIFY(QFile::remove("velandra.sqlite"));
+        w.Calcola();
+        QCOMPARE(m_recorder->shown.size(), 1);
+        QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
+        QVERIFY(w.pushButton_SALVA->isEnabled());
+    }
+
+    void resetFromLookupMode()
+    {
+        Widget &w = workedExample("MI", "Caldaia", "1,5", "Tenuta", "Singolo");
+        QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
+        QTest::mouseClick(w.pushButton_PULISCI, Qt::LeftButton);
+        for (QComboBox *list : w.findChildren<QComboBox *>()) {
+            QCOMPARE(list->currentText(), "Seleziona");
+            QVERIFY(list->isEnabled());
+        }
+        for (QLineEdit *field : w.findChildren<QLineEdit *>())
+            QCOMPARE(field->text(), "");
+        for (QLineEdit *field : {w.lineEdit_ResIN, w.lineEdit_ResFin}) {
+            QVERIFY(!field->isEnabled());
+            QVERIFY(field->isReadOnly());
+        }
+        QVERIFY(!w.lineEdit_trasmittanza->isEnabled());
+        QVERIFY(w.lineEdit_SUP->isEnabled());
+        QVERIFY(!w.checkBox->isChecked());
+        QVERIFY(!w.pushButton_SALVA->isEnabled());
+        QCOMPARE(m_recorder->shown, QStringList());
+    }
+
+    void resetFromManualEntries()
+    {
+        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "", "", "");
+        choose(w.comboBox_ChiuIN, "Altra");
+        choose(w.comboBox_ChiuFin, "Altra");
+        w.lineEdit_ResIN->setText("0.10");
+        w.lineEdit_ResFin->setText("0.30");
+        w.checkBox->setChecked(true);
+        w.lineEdit_trasmittanza->setText("2.80");
+        w.Calcola();
+        QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
+        w.Pulisci();
+        QVERIFY(!w.checkBox->isChecked());
+        QVERIFY(w.comboBox_tipotelaio->isEnabled());
+        QVERIFY(w.comboBox_tipovetro->isEnabled());
+        QCOMPARE(w.comboBox_tipotelaio->currentText(), "Seleziona");
+        for (QLineEdit *field : {w.lineEdit_ResIN, w.lineEdit_ResFin, w.lineEdit_trasmittanza}) {
+            QCOMPARE(field->text(), "");
+            QVERIFY(!field->isEnabled());
+        }
+        QCOMPARE(w.lineEdit_Risparmio->text(), "");
+        QVERIFY(!w.pushButton_SALVA->isEnabled());
+        QCOMPARE(m_recorder->shown, QStringList());
+    }
+
+    void resetWithoutDatabase()
+    {
+        m_window.reset();
+        QVERIFY(QFile::remove("velandra.sqlite"));
+        m_window = std::make_unique<Widget>();
+        m_recorder->shown.clear();
+        Widget &w = *m_window;
+        w.lineEdit_SUP->setText("3.00");
+        w.lineEdit_Risparmio->setText("1.0");
+        w.pushButton_SALVA->setEnabled(true);
+        w.Pulisci();
+        QCOMPARE(m_recorder->shown, QStringList());
+        QCOMPARE(w.lineEdit_SUP->text(), "");
+        QCOMPARE(w.lineEdit_Risparmio->text(), "");
+        QVERIFY(!w.pushButton_SALVA->isEnabled());
+    }
+
+    void reportIsWrittenByteForByte()
+    {
+        Widget &w = workedExample("MI", "Caldaia", "1,5", "Tenuta", "Singolo");
+        QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
+        const QString target = m_folder->path("dichiarazione.txt");
+        m_recorder->saveAs = target;
+        QTest::mouseClick(w.pushButton_SALVA, Qt::LeftButton);
+
+        const QString proposed = QDir::toNativeSeparators(
+            m_home.path() + QStringLiteral("/Documents/Chiusura_MI_") + todayYearMonthDay() + QStringLiteral(".txt"));
+        QCOMPARE(m_recorder->shown,
+                 QStringList({"dialog | Salva il file | " + proposed + " | File di testo (*.txt)",
+                              box("information", "File salvato",
+                                  "Testo salvato correttamente in:\n" + target)}));
+        const QString stars(74, u'*');
+        const QString rule(76, u'_');
+        const QString expected = QStringList({
+            "CHIUSURA OSCURANTE N:",
+            stars,
+            "DATI INSERITI:",
+            stars,
+            "",
+            "Provincia: MI",
+            "Tipo di generatore: Caldaia",
+            "Superficie [m²]: 1.50",
+            "Trasmittanza Infisso [W/m²K]: 2.8",
+            "Confine: Esterno",
+            "Tipo di chiusura oscurante iniziale: Persiana",
+            "Tipo di chiusura oscurante finale: Tenuta",
+            "Resistenza termica supplementare iniziale [m²K/W]: 0.1",
+            "Resistenza termica supplementare finale [m²K/W]: 0.3",
+            rule,
+            "Risparmio di energia primaria non rinnovabile [kWh/anno]: 24.89",
+            rule,
+            "Data: " + todayDayMonthYear(),
+            "",
+            "Il dichiarante (timbro e firma)",
+        }).join('\n') + '\n';
+        QCOMPARE(fileBytes(target), expected.toUtf8());
+        QVERIFY(w.pushButton_SALVA->isEnabled());
+    }
+
+    void cancelledDialogWritesNothing()
+    {
+        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        w.Calcola();
+        const QStringList before = QDir(m_folder->path()).entryList();
+        w.Salva();
+        QCOMPARE(m_recorder->shown.size(), 1);
+        QVERIFY(m_recorder->shown.first().startsWith("dialog | "));
+        QCOMPARE(QDir(m_folder->path()).entryList(), before);
+        QCOMPARE(QDir(m_home.path() + "/Documents").entryList(QDir::Files), QStringList());
+    }
+
+    void overwritingAfterConfirmation()
+    {
+        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        w.Calcola();
+        const QString target = m_folder->path("vecchia.txt");
+        writeFile(target, "vecchia dichiarazione\n");
+        m_recorder->saveAs = target;
+        w.Salva();
+        QCOMPARE(m_recorder->shown.size(), 3);
+        QVERIFY(m_recorder->shown[1].startsWith("question | "));
+        QCOMPARE(m_recorder->shown[2],
+                 box("information", "File salvato", "Testo salvato correttamente in:\n" + target));
+        QVERIFY(fileBytes(target).startsWith("CHIUSURA OSCURANTE N:\n"));
+    }
+
+    void failedSaves_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("missing folder") << "missing folder";
+        QTest::newRow("write fails over an existing report") << "file size limit";
+    }
+
+    // A failed save says why, changes nothing in the window, leaves an
+    // existing report as it was, and can be tried again.
+    void failedSaves()
+    {
+        QFETCH(QString, fault);
+        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        w.Calcola();
+        const QByteArray old = "vecchia dichiarazione, da non perdere\n";
+        QString target = m_folder->path("manca/dichiarazione.txt");
+        rlimit previous{};
+        if (fault == "file size limit") {
+            // The system refuses to grow any file past 16 bytes, even for root.
+            target = m_folder->path("dichiarazione.txt");
+            writeFile(target, old);
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &previous);
+            rlimit limited = previous;
+            limited.rlim_cur = 16;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        }
+        m_recorder->saveAs = target;
+        w.Salva();
+        if (fault == "file size limit")
+            setrlimit(RLIMIT_FSIZE, &previous);
+
+        const QString errorBox = m_recorder->shown.last();
+        const QString errorStart =
+            box("critical", "Errore", "Si è verificato un errore durante il salvataggio del file:\n");
+        QVERIFY2(errorBox.startsWith(errorStart), qPrintable(errorBox));
+        QVERIFY(errorBox.size() > errorStart.size()); // the system's description follows
+        QCOMPARE(fileBytes(target), fault == "file size limit" ? old : QByteArray("<missing>"));
+        QCOMPARE(QDir(m_folder->path()).entryList({"*.txt*"}, QDir::Files | QDir::Hidden),
+                 fault == "file size limit" ? QStringList{"dichiarazione.txt"} : QStringList());
+        QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
+        QVERIFY(w.pushButton_SALVA->isEnabled());
+
+        m_recorder->saveAs = m_folder->path("seconda.txt");
+        m_recorder->shown.clear();
+        w.Salva();
+        QCOMPARE(m_recorder->shown.last(),
+                 box("information", "File salvato",
+                     "Testo salvato correttamente in:\n" + m_folder->path("seconda.txt")));
+    }
+};
+
+QTEST_MAIN(TestCalculation)
+#include "tst_calculation.moc"
