@@ -38,14 +38,14 @@ work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 work=$(readlink -f "$work")
 
+# fail MESSAGE [FILE]: stops the check, showing the file that tells why.
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL: $1" >&2
+    if [ -n "${2:-}" ]; then
+        echo "--- $2" >&2
+        cat "$2" >&2
+    fi
     exit 1
-}
-
-show() {
-    echo "--- $1" >&2
-    cat "$1" >&2
 }
 
 prefix=$work/prefix
@@ -53,7 +53,7 @@ data=$prefix/share/velandra
 db=$data/velandra.sqlite
 
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
-    || { show "$work/install.log"; fail "cmake --install failed"; }
+    || fail "cmake --install failed" "$work/install.log"
 
 for file in bin/velandra libexec/velandra/velandra share/velandra/velandra.sqlite \
     share/applications/"$id".desktop share/metainfo/"$id".metainfo.xml \
@@ -104,32 +104,32 @@ wait
 
 # The run without a database: a box, so the checks below can see one.
 [ "$(cat "$work/nodb.rc")" = 124 ] \
-    || { show "$work/nodb.err"; fail "without its database the program exited with $(cat "$work/nodb.rc")"; }
+    || fail "without its database the program exited with $(cat "$work/nodb.rc")" "$work/nodb.err"
 grep -q 'obj=QMessageBox(' "$work/nodb.err" \
-    || { show "$work/nodb.err"; fail "without its database no message box was seen: boxes go unseen"; }
+    || fail "without its database no message box was seen: boxes go unseen" "$work/nodb.err"
 
 # The installed run.
 err=$work/installed.err
 [ "$(cat "$work/installed.rc")" = 124 ] \
-    || { show "$err"; fail "the program exited with $(cat "$work/installed.rc") before the timeout"; }
-[ ! -s "$work/installed.out" ] || { show "$work/installed.out"; fail "the program wrote to its standard output"; }
+    || fail "the program exited with $(cat "$work/installed.rc") before the timeout" "$err"
+[ ! -s "$work/installed.out" ] || fail "the program wrote to its standard output" "$work/installed.out"
 # Besides the accessibility log, only the offscreen platform's own notice.
 if grep -v -e '^qt\.accessibility\.cache: ' \
     -e '^This plugin does not support propagateSizeHints()$' "$err" >"$work/other"; then
-    show "$work/other"
-    fail "unexpected messages on standard error"
+    fail "unexpected messages on standard error" "$work/other"
 fi
 if grep 'obj=QMessageBox(' "$err"; then
     fail "a message box was shown"
 fi
-grep -q 'obj=Widget(' "$err" || { show "$err"; fail "the window was not shown"; }
+grep -q 'obj=Widget(' "$err" || fail "the window was not shown" "$err"
 
 cat "$work"/installed.trace/t.* >"$work/trace"
 grep -F "\"$db\"" "$work/trace" >"$work/db-opens"
 opens=$(grep -c . "$work/db-opens")
 readonly_opens=$(grep -F "\"$db\", O_RDONLY|" "$work/db-opens" | grep -v 'O_CREAT' | grep -cF "<$db>")
-[ "$opens" -eq "$expected_opens" ] && [ "$readonly_opens" -eq "$opens" ] \
-    || { show "$work/db-opens"; fail "expected $expected_opens read-only opens of $db, saw $readonly_opens of $opens"; }
+if [ "$opens" -ne "$expected_opens" ] || [ "$readonly_opens" -ne "$opens" ]; then
+    fail "expected $expected_opens read-only opens of $db, saw $readonly_opens of $opens" "$work/db-opens"
+fi
 for icon in $icons; do
     grep -F "\"$data/$icon\", O_RDONLY|" "$work/trace" | grep -qF "<$data/$icon>" \
         || fail "$icon was not read from $data"
