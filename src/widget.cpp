@@ -665,7 +665,11 @@ bool Widget::eventFilter(QObject *watched, QEvent *event)
     if (field) {
         if (event->type() == QEvent::KeyPress
             && static_cast<QKeyEvent *>(event)->text() == QLatin1String(",")) {
-            field->insert(QStringLiteral(".")); // through the validator, as if typed
+            // Through the validator, as if typed; and like a typed key, not
+            // into a read-only field, where insert() would change the text
+            // without a textChanged signal.
+            if (!field->isReadOnly())
+                field->insert(QStringLiteral("."));
             return true;
         }
         if (event->type() == QEvent::FocusOut)

@@ -188,6 +188,18 @@ private slots:
         QCOMPARE(m_recorder->shown, QStringList());
     }
 
+    // Keys reach a field from the database only by other means than a user's
+    // typing; a comma among them must not change its text behind the result.
+    void commaKeyInReadOnlyField()
+    {
+        Widget &w = *m_window;
+        choose(w.comboBox_ChiuIN, "Persiana");
+        showResult(w);
+        QTest::keyClick(w.lineEdit_ResIN, ',');
+        QCOMPARE(w.lineEdit_ResIN->text(), "0.1");
+        QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
+    }
+
     void commasSetByTheProgramBecomePoints()
     {
         Widget &w = *m_window;
