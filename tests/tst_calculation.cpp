@@ -70,7 +70,8 @@ class TestCalculation : public QObject
     std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<ModalRecorder> m_recorder;
     std::unique_ptr<Widget> m_window;
-    QTemporaryDir m_home;
+    QTemporaryDir m_temporary;
+    QString m_home; // a home folder whose name is not ASCII
 
     // The window with every input filled in: lists chosen, and the number
     // fields holding the given texts as the form would.
@@ -116,8 +117,9 @@ private slots:
     {
         verify_requested_locale();
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-        qputenv("HOME", QFile::encodeName(m_home.path()));
-        QVERIFY(QDir(m_home.path()).mkdir("Documents"));
+        m_home = m_temporary.filePath(QStringLiteral("Però Ünïcode"));
+        QVERIFY(QDir().mkpath(m_home + "/Documents"));
+        qputenv("HOME", QFile::encodeName(m_home));
     }
 
     void init()
@@ -357,7 +359,7 @@ private slots:
         QTest::mouseClick(w.pushButton_SALVA, Qt::LeftButton);
 
         const QString proposed = QDir::toNativeSeparators(
-            m_home.path() + QStringLiteral("/Documents/Chiusura_MI_") + todayYearMonthDay() + QStringLiteral(".txt"));
+            m_home + QStringLiteral("/Documents/Chiusura_MI_") + todayYearMonthDay() + QStringLiteral(".txt"));
         QCOMPARE(m_recorder->shown,
                  QStringList({"dialog | Salva il file | " + proposed + " | File di testo (*.txt)",
                               box("information", "File salvato",
@@ -399,7 +401,7 @@ private slots:
         QCOMPARE(m_recorder->shown.size(), 1);
         QVERIFY(m_recorder->shown.first().startsWith("dialog | "));
         QCOMPARE(QDir(m_folder->path()).entryList(), before);
-        QCOMPARE(QDir(m_home.path() + "/Documents").entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(m_home + "/Documents").entryList(QDir::Files), QStringList());
     }
 
     void overwritingAfterConfirmation()

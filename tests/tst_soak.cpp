@@ -1,0 +1,338 @@
+// Thousands of random user actions on the real window, with the invariants
+// checked after every one. VELANDRA_SOAK_SEED replays a run;
+// VELANDRA_SOAK_STEPS sets its length for each database.
+
+#include "testsupport.h"
+#include "widget.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <random>
+
+namespace {
+
+const char *const kBrokenSql = R"sql(
+CREATE TABLE Provincie (Provincia TEXT, GradiGiorno);
+INSERT INTO Provincie VALUES ('AA', 2000), ('BB', NULL), ('Seleziona', NULL);
+CREATE TABLE Ambiente (Confine TEXT);
+INSERT INTO Ambiente VALUES ('Esterno'), ('Seleziona');
+CREATE TABLE TabellaRend ([Impianto termico] TEXT, Rendim);
+INSERT INTO TabellaRend VALUES ('Caldaia', '0,8'), ('Seleziona', NULL);
+CREATE TABLE Tabellatipochiusure ([Tipo di chiusura] TEXT, [Resistenza supp]);
+INSERT INTO Tabellatipochiusure VALUES ('Persiana', NULL), ('Tapparella', 'x'), ('Altra', NULL),
+    ('Seleziona', NULL);
+CREATE TABLE [Tipo di telaio] ([Tipo di telaio] TEXT);
+INSERT INTO [Tipo di telaio] VALUES ('Legno'), ('PVC'), ('Seleziona');
+CREATE TABLE [Tipo di vetro] ([Tipo di vetro] TEXT);
+INSERT INTO [Tipo di vetro] VALUES ('Singolo'), ('Seleziona');
+CREATE TABLE TabellaTelaioLegno ([Tipo di vetro] TEXT, [Trasmittanza Infisso]);
+INSERT INTO TabellaTelaioLegno VALUES ('Singolo', 0);
+)sql";
+
+// The reference value for a key, read here with its own statement.
+std::optional<double> referenceValue(const char *sql, const QString &key)
+{
+    sqlite3 *db = nullptr;
+    std::optional<double> value;
+    if (sqlite3_open_v2("velandra.sqlite", &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *statement = nullptr;
+        const QByteArray utf8 = key.toUtf8();
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_bind_text(statement, 1, utf8.constData(), -1, SQLITE_TRANSIENT) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW) {
+            const int type = sqlite3_column_type(statement, 0);
+            if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+                value = sqlite3_column_double(statement, 0);
+            else if (type == SQLITE_TEXT)
+                value = parse_decimal(QString::fromUtf8(
+                    reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// What the saving must be for the inputs on screen, or an empty text if they
+// give none.
+QString expectedSaving(const Widget &w)
+{
+    const auto sup = parse_decimal(w.lineEdit_SUP->text());
+    const auto resIn = parse_decimal(w.lineEdit_ResIN->text());
+    const auto resFin = parse_decimal(w.lineEdit_ResFin->text());
+    const auto u = parse_decimal(w.lineEdit_trasmittanza->text());
+    const auto degreeDays = referenceValue("SELECT GradiGiorno FROM Provincie WHERE Provincia = ?",
+                                           w.comboBox_Prov->currentText());
+    const auto coefficient = referenceValue("SELECT Coeff FROM Ambiente WHERE Confine = ?",
+                                            w.comboBox_Amb->currentText());
+    const auto efficiency = referenceValue(
+        "SELECT Rendim FROM TabellaRend WHERE [Impianto termico] = ?",
+        w.comboBox_impterm->currentText());
+    if (!sup || !resIn || !resFin || !u || !degreeDays || !coefficient || !efficiency
+        || *resIn >= *resFin || *u == 0)
+        return QString();
+    const double withInitial = 0.6 * (1 / (1 / *u + *resIn)) + 0.4 * *u;
+    const double withFinal = 0.6 * (1 / (1 / *u + *resFin)) + 0.4 * *u;
+    const double scale = 0.0216 * *coefficient * *degreeDays * *efficiency;
+    const double saving = *sup * (*u - withFinal) * scale - *sup * (*u - withInitial) * scale;
+    return number_text(*parse_decimal(two_decimals_text(saving)));
+}
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    std::mt19937 m_random;
+    QStringList m_actions;
+    int m_saved = 0;
+
+    int below(int n) { return int(m_random() % unsigned(n)); }
+
+    // Mostly numbers a user would type, sometimes anything.
+    QString randomText()
+    {
+        static const QStringList plausible = {"1,5", "2", "0.1", "0,3", "7", "100", "0.08",
+                                              "0,45", "12.5", "0", "3,25", "0.2"};
+        if (below(3) > 0)
+            return plausible[below(int(plausible.size()))];
+        static const QString alphabet = QStringLiteral("0123456789.,,. e-a\t");
+        QString text;
+        for (int i = 1 + below(6); i > 0; --i)
+            text += alphabet[below(int(alphabet.size()))];
+        return text;
+    }
+
+    // A user's whole way through the form, then "Calcola".
+    void fillInTheForm(Widget &w)
+    {
+        m_actions << QStringLiteral("fill in the form:");
+        for (QComboBox *list : {w.comboBox_Prov, w.comboBox_Amb, w.comboBox_impterm,
+                                w.comboBox_ChiuIN, w.comboBox_ChiuFin, w.comboBox_tipotelaio,
+                                w.comboBox_tipovetro}) {
+            if (!list->isEnabled() || list->count() < 2)
+                continue;
+            int index = below(list->count());
+            if (list->itemText(index) == QLatin1String("Seleziona"))
+                index = (index + 1) % list->count();
+            m_actions << QStringLiteral("  choose %1 in %2").arg(list->itemText(index), list->objectName());
+            list->setCurrentIndex(index);
+        }
+        for (QLineEdit *field : {w.lineEdit_SUP, w.lineEdit_ResIN, w.lineEdit_ResFin,
+                                 w.lineEdit_trasmittanza}) {
+            if (!field->isEnabled())
+                continue;
+            const QString text = randomText();
+            m_actions << QStringLiteral("  type \"%1\" in %2, Tab").arg(text, field->objectName());
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClicks(field, text);
+            QTest::keyClick(field, Qt::Key_Tab);
+        }
+        m_actions << QStringLiteral("  Calcola");
+        QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
+    }
+
+    void act(Widget &w, ModalRecorder &recorder, const QString &folder)
+    {
+        const QList<QComboBox *> lists = w.findChildren<QComboBox *>();
+        const QList<QLineEdit *> fields = {w.lineEdit_SUP, w.lineEdit_ResIN, w.lineEdit_ResFin,
+                                           w.lineEdit_trasmittanza};
+        QLineEdit *field = fields[below(int(fields.size()))];
+        // Weighted so that a form gets filled in often enough for results and saves.
+        const int roll = below(44);
+        const bool onField = roll >= 12 && roll < 26;
+        if (onField && !field->isEnabled())
+            return; // a user cannot reach a disabled field
+        if (roll < 12) {
+            QComboBox *list = lists[below(int(lists.size()))];
+            if (!list->isEnabled() || list->count() == 0)
+                return;
+            const int index = below(list->count());
+            m_actions << QStringLiteral("choose %1 in %2").arg(list->itemText(index), list->objectName());
+            list->setCurrentIndex(index);
+        } else if (roll < 20) {
+            const QString text = randomText();
+            m_actions << QStringLiteral("type \"%1\" in %2").arg(text, field->objectName());
+            field->setFocus();
+            // Each key goes where the focus is now: a Tab moves it on.
+            for (const QChar key : text) {
+                QWidget *focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : &w, key.toLatin1());
+            }
+        } else if (roll < 22) {
+            const QString text = randomText();
+            m_actions << QStringLiteral("paste \"%1\" in %2").arg(text, field->objectName());
+            field->setFocus();
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else if (roll < 23) {
+            m_actions << QStringLiteral("clear %1").arg(field->objectName());
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Delete);
+        } else if (roll < 26) {
+            const int key = below(2) ? Qt::Key_Tab : Qt::Key_Return;
+            m_actions << QStringLiteral("%1 in %2").arg(key == Qt::Key_Tab ? "Tab" : "Return",
+                                                         field->objectName());
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key(key));
+        } else if (roll < 27) {
+            m_actions << QStringLiteral("click the check box");
+            QTest::mouseClick(w.checkBox, Qt::LeftButton, {}, QPoint(5, w.checkBox->height() / 2));
+        } else if (roll < 33) {
+            m_actions << QStringLiteral("Calcola");
+            QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
+        } else if (roll < 34) {
+            m_actions << QStringLiteral("Pulisci");
+            QTest::mouseClick(w.pushButton_PULISCI, Qt::LeftButton);
+        } else if (roll < 38) {
+            fillInTheForm(w);
+        } else {
+            static const QStringList targets = {"", "dichiarazione.txt", "manca/dichiarazione.txt"};
+            const QString target = targets[below(int(targets.size()))];
+            recorder.saveAs = target.isEmpty() ? QString() : folder + u'/' + target;
+            m_actions << QStringLiteral("Salva to \"%1\"").arg(target);
+            const qsizetype before = recorder.shown.size();
+            QTest::mouseClick(w.pushButton_SALVA, Qt::LeftButton);
+            // A report that says it was saved holds the result on display.
+            if (recorder.shown.size() > before
+                && recorder.shown.last().startsWith(QStringLiteral("information"))) {
+                QFile report(recorder.saveAs);
+                QVERIFY(report.open(QIODevice::ReadOnly));
+                ++m_saved;
+                const QByteArray line = "Risparmio di energia primaria non rinnovabile [kWh/anno]: "
+                                        + w.lineEdit_Risparmio->text().toUtf8() + '\n';
+                QVERIFY2(report.readAll().contains(line), "the report does not hold the result");
+            }
+        }
+    }
+
+    QString brokenInvariant(const Widget &w, const ModalRecorder &recorder,
+                            const QByteArray &database, const QString &folder)
+    {
+        const QString result = w.lineEdit_Risparmio->text();
+        if (w.pushButton_SALVA->isEnabled() == result.isEmpty())
+            return "\"Salva\" enabled without a result, or disabled with one";
+        if (w.lineEdit_Risparmio->isEnabled())
+            return "the result field is enabled";
+        if (!result.isEmpty() && result != expectedSaving(w))
+            return "the result " + result + " does not belong to the inputs, which give "
+                   + expectedSaving(w);
+        for (auto [list, field] : {std::pair{w.comboBox_ChiuIN, w.lineEdit_ResIN},
+                                   std::pair{w.comboBox_ChiuFin, w.lineEdit_ResFin}}) {
+            if (field->isEnabled() && (field->isReadOnly() || list->currentText() != "Altra"))
+                return field->objectName() + " is open for typing without \"Altra\"";
+        }
+        const bool manual = w.checkBox->isChecked();
+        if (w.lineEdit_trasmittanza->isEnabled() != manual
+            || w.comboBox_tipotelaio->isEnabled() == manual
+            || w.comboBox_tipovetro->isEnabled() == manual)
+            return "the transmittance mode is mixed";
+        for (const QString &shown : recorder.shown) {
+            if (shown.contains("not a single OK button") || shown.startsWith("other"))
+                return "an unexpected box: " + shown;
+        }
+        QFile file(folder + "/velandra.sqlite");
+        if (file.open(QIODevice::ReadOnly) ? file.readAll() != database : !database.isEmpty())
+            return "the database file changed";
+        return QString();
+    }
+
+    static QString screen(const Widget &w)
+    {
+        QStringList inputs;
+        for (const QComboBox *list : w.findChildren<QComboBox *>())
+            inputs << list->objectName() + ": " + list->currentText();
+        for (const QLineEdit *field : w.findChildren<QLineEdit *>())
+            inputs << QStringLiteral("%1: \"%2\"%3%4")
+                          .arg(field->objectName(), field->text(),
+                               field->isEnabled() ? "" : " disabled",
+                               field->isReadOnly() ? " read-only" : "");
+        inputs << QStringLiteral("checkBox: %1").arg(w.checkBox->isChecked());
+        return "on screen: " + inputs.join(", ");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        verify_requested_locale();
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+    }
+
+    void soak_data()
+    {
+        QTest::addColumn<QString>("database");
+        QTest::newRow("bundled") << "bundled";
+        QTest::newRow("fixture") << "fixture";
+        QTest::newRow("broken") << "broken";
+        QTest::newRow("missing") << "missing";
+    }
+
+    void soak()
+    {
+        QFETCH(QString, database);
+        const quint32 seed = qEnvironmentVariableIsSet("VELANDRA_SOAK_SEED")
+                                 ? quint32(qEnvironmentVariableIntValue("VELANDRA_SOAK_SEED"))
+                                 : 20261215u;
+        const int steps = qEnvironmentVariableIsSet("VELANDRA_SOAK_STEPS")
+                              ? qEnvironmentVariableIntValue("VELANDRA_SOAK_STEPS")
+                              : 5000;
+        m_random.seed(seed);
+        m_actions.clear();
+        m_saved = 0;
+
+        FixtureFolder folder(database == "fixture"  ? kFixtureSql
+                             : database == "broken" ? kBrokenSql
+                                                    : nullptr);
+        if (database == "bundled")
+            QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite",
+                                folder.path("velandra.sqlite")));
+        const QByteArray bytes = folder.databaseBytes();
+
+        ModalRecorder recorder;
+        Widget w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        int results = 0;
+        int boxes = 0;
+        for (int step = 0; step < steps; ++step) {
+            act(w, recorder, folder.path());
+            if (QTest::currentTestFailed())
+                break;
+            const QString broken = brokenInvariant(w, recorder, bytes, folder.path());
+            if (!broken.isEmpty()) {
+                const qsizetype shownFrom = std::max<qsizetype>(0, m_actions.size() - 40);
+                QFAIL(qPrintable(QStringLiteral("%1\nafter step %2 of seed %3 (replay with "
+                                                "VELANDRA_SOAK_SEED=%3); the last actions:\n%4")
+                                     .arg(broken + u'\n' + screen(w))
+                                     .arg(step + 1)
+                                     .arg(seed)
+                                     .arg(m_actions.mid(shownFrom).join(u'\n'))));
+            }
+            results += !w.lineEdit_Risparmio->text().isEmpty();
+            boxes += int(recorder.shown.size());
+            recorder.shown.clear();
+            if (!w.isActiveWindow())
+                w.activateWindow(); // offscreen does not give it back after a box
+        }
+        if (QTest::currentTestFailed())
+            qWarning("seed %u; the actions:\n%s", seed, qPrintable(m_actions.join(u'\n')));
+        qInfo("%d actions on the %s database, seed %u: a result shown after %d, %d boxes and "
+              "dialogs answered, %d reports saved",
+              steps, qPrintable(database), seed, results, boxes, m_saved);
+    }
+};
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
