@@ -55,6 +55,8 @@ void ModalRecorder::answer()
                          .arg(dialog->windowTitle(),
                               selected.isEmpty() ? QString() : selected.first(),
                               dialog->nameFilters().join(u';')));
+        if (whileDialogOpen)
+            whileDialogOpen();
         if (saveAs.isEmpty()) {
             later([dialog] { dialog->reject(); });
         } else {

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
+
 // Answers every modal message box and save dialog while it lives, recording
 // what each showed, so that a test can compare them in order.
 class ModalRecorder : public QObject
@@ -19,6 +21,8 @@ public:
     QStringList shown;
     // The path to choose in the next save dialogs; empty cancels them.
     QString saveAs;
+    // Runs while a save dialog is open, just before it is answered.
+    std::function<void()> whileDialogOpen;
 
 private:
     void answer();

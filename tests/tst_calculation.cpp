@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QTest>
 
+#include <QProcess>
+
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -423,7 +426,10 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::newRow("missing folder") << "missing folder";
-        QTest::newRow("write fails over an existing report") << "file size limit";
+        QTest::newRow("folder deleted while the dialog is open") << "deleted folder";
+        QTest::newRow("read-only folder") << "read-only folder";
+        QTest::newRow("file size limit, over an existing report") << "file size limit";
+        QTest::newRow("full file system, over an existing report") << "full file system";
     }
 
     // A failed save says why, changes nothing in the window, leaves an
@@ -433,32 +439,62 @@ private slots:
         QFETCH(QString, fault);
         Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
         w.Calcola();
+        const QString folder = m_folder->path("reports");
+        QVERIFY(QDir().mkdir(folder));
+        const QString target = folder + "/dichiarazione.txt";
         const QByteArray old = "vecchia dichiarazione, da non perdere\n";
-        QString target = m_folder->path("manca/dichiarazione.txt");
-        rlimit previous{};
-        if (fault == "file size limit") {
+        const bool keepsOld = fault == "file size limit" || fault == "full file system";
+        std::function<void()> undo = [] {};
+        if (fault == "missing folder") {
+            QVERIFY(QDir(folder).removeRecursively());
+        } else if (fault == "deleted folder") {
+            m_recorder->whileDialogOpen = [folder] { QDir(folder).removeRecursively(); };
+        } else if (fault == "read-only folder") {
+            QFile::setPermissions(m_folder->path(), QFileDevice::Permissions(0x7755));
+            QFile::setPermissions(folder, QFileDevice::Permissions(0x5555));
+            // Root writes anywhere: act as an ordinary user for the save.
+            if (geteuid() == 0) {
+                QCOMPARE(seteuid(65534), 0);
+                undo = [] { QCOMPARE(seteuid(0), 0); };
+            }
+        } else if (fault == "file size limit") {
             // The system refuses to grow any file past 16 bytes, even for root.
-            target = m_folder->path("dichiarazione.txt");
             writeFile(target, old);
             std::signal(SIGXFSZ, SIG_IGN);
+            rlimit previous{};
             getrlimit(RLIMIT_FSIZE, &previous);
             rlimit limited = previous;
             limited.rlim_cur = 16;
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+            undo = [previous] { setrlimit(RLIMIT_FSIZE, &previous); };
+        } else if (fault == "full file system") {
+            if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", folder}) != 0)
+                QSKIP("this machine does not allow mounting a small file system");
+            writeFile(target, old);
+            QFile filler(folder + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            while (filler.write(QByteArray(512, 'x')) > 0) { }
+            filler.close();
         }
         m_recorder->saveAs = target;
         w.Salva();
-        if (fault == "file size limit")
-            setrlimit(RLIMIT_FSIZE, &previous);
+        undo();
+        m_recorder->whileDialogOpen = nullptr;
+        const QByteArray afterwards = fileBytes(target);
+        const QStringList leftInFolder = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        if (fault == "full file system")
+            QProcess::execute("umount", {folder});
 
         const QString errorBox = m_recorder->shown.last();
         const QString errorStart =
             box("critical", "Errore", "Si è verificato un errore durante il salvataggio del file:\n");
         QVERIFY2(errorBox.startsWith(errorStart), qPrintable(errorBox));
         QVERIFY(errorBox.size() > errorStart.size()); // the system's description follows
-        QCOMPARE(fileBytes(target), fault == "file size limit" ? old : QByteArray("<missing>"));
-        QCOMPARE(QDir(m_folder->path()).entryList({"*.txt*"}, QDir::Files | QDir::Hidden),
-                 fault == "file size limit" ? QStringList{"dichiarazione.txt"} : QStringList());
+        qInfo("%s", qPrintable(errorBox.mid(errorStart.size())));
+        QCOMPARE(afterwards, keepsOld ? old : QByteArray("<missing>"));
+        // No temporary file is left behind.
+        for (const QString &name : leftInFolder)
+            QVERIFY2(name == "dichiarazione.txt" || name == "filler", qPrintable(name));
         QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
         QVERIFY(w.pushButton_SALVA->isEnabled());
 
