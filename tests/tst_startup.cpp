@@ -386,6 +386,63 @@ private slots:
         QVERIFY(!w.pushButton_SALVA->isEnabled());
     }
 
+    // The data we ship keeps the conventions the program rests on, and every
+    // entry a user can choose gives a usable value.
+    void bundledData()
+    {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(VELANDRA_APP_DIR);
+        ModalRecorder recorder;
+        Widget w;
+        for (QComboBox *list : lists(w)) {
+            QVERIFY2(list->count() > 1, qPrintable(list->objectName()));
+            QCOMPARE(list->currentText(), "Seleziona");
+            QCOMPARE(list->itemText(list->count() - 1), "Seleziona");
+        }
+        QVERIFY(entries(w.comboBox_ChiuIN).contains("Altra"));
+        QVERIFY(entries(w.comboBox_ChiuFin).contains("Altra"));
+        QCOMPARE(entries(w.comboBox_tipotelaio),
+                 QStringList({"Legno", "PVC", "Metallo taglio termico",
+                              "Metallo no taglio termico", "Misto", "Seleziona"}));
+        for (auto [list, field] : {std::pair{w.comboBox_ChiuIN, w.lineEdit_ResIN},
+                                   std::pair{w.comboBox_ChiuFin, w.lineEdit_ResFin}}) {
+            for (int i = 0; i < list->count(); ++i) {
+                list->setCurrentIndex(i);
+                if (list->currentText() == "Altra" || list->currentText() == "Seleziona")
+                    continue;
+                const auto value = parse_decimal(field->text());
+                QVERIFY2(value && *value >= 0.08 && *value <= 0.455,
+                         qPrintable(list->currentText() + ": " + field->text()));
+            }
+        }
+        for (int frame = 0; frame < w.comboBox_tipotelaio->count() - 1; ++frame) {
+            w.comboBox_tipotelaio->setCurrentIndex(frame);
+            for (int glass = 0; glass < w.comboBox_tipovetro->count() - 1; ++glass) {
+                w.comboBox_tipovetro->setCurrentIndex(glass);
+                const auto value = parse_decimal(w.lineEdit_trasmittanza->text());
+                QVERIFY2(value && *value > 0 && *value <= 7,
+                         qPrintable(w.comboBox_tipotelaio->currentText() + ", "
+                                    + w.comboBox_tipovetro->currentText()));
+            }
+        }
+        // Every province, environment and heating system gives a saving.
+        w.lineEdit_SUP->setText("1.00");
+        w.lineEdit_ResIN->setText("0.1");
+        w.lineEdit_ResFin->setText("0.3");
+        for (QComboBox *list : {w.comboBox_Prov, w.comboBox_Amb, w.comboBox_impterm}) {
+            for (QComboBox *other : {w.comboBox_Prov, w.comboBox_Amb, w.comboBox_impterm})
+                other->setCurrentIndex(0);
+            for (int i = 0; i < list->count() - 1; ++i) {
+                list->setCurrentIndex(i);
+                w.Calcola();
+                const auto saving = parse_decimal(w.lineEdit_Risparmio->text());
+                QVERIFY2(saving && *saving > 0, qPrintable(list->currentText()));
+            }
+        }
+        QCOMPARE(recorder.shown, QStringList());
+        QDir::setCurrent(previous);
+    }
+
     // The real program, started in the folder the build made, on the bundled data.
     void programStartsQuietly()
     {
