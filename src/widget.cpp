@@ -323,16 +323,17 @@ DbConnection Widget::get_db_connection()
     return connection;
 }
 
-QStringList Widget::read_entries(const char *statement, const QString &errorText)
+std::optional<QStringList> Widget::read_list_column(const char *statement,
+                                                   const QString &errorText, int maxRows)
 {
     const DbConnection db = get_db_connection();
     if (!db)
-        return {};
+        return std::nullopt;
     QString error;
-    const auto values = select_column(db.get(), statement, std::nullopt, INT_MAX, &error);
+    const auto values = select_column(db.get(), statement, std::nullopt, maxRows, &error);
     if (!values) {
         QMessageBox::warning(this, tr("Errore Query"), errorText + u'\n' + error);
-        return {};
+        return std::nullopt;
     }
     QStringList entries;
     for (const QVariant &value : *values)
@@ -340,20 +341,17 @@ QStringList Widget::read_entries(const char *statement, const QString &errorText
     return entries;
 }
 
+QStringList Widget::read_entries(const char *statement, const QString &errorText)
+{
+    return read_list_column(statement, errorText, INT_MAX).value_or(QStringList());
+}
+
 std::optional<QString> Widget::read_last_entry(const char *statement, const QString &errorText)
 {
-    const DbConnection db = get_db_connection();
-    if (!db)
+    const std::optional<QStringList> entries = read_list_column(statement, errorText, 1);
+    if (!entries || entries->isEmpty())
         return std::nullopt;
-    QString error;
-    const auto values = select_column(db.get(), statement, std::nullopt, 1, &error);
-    if (!values) {
-        QMessageBox::warning(this, tr("Errore Query"), errorText + u'\n' + error);
-        return std::nullopt;
-    }
-    if (values->isEmpty())
-        return std::nullopt;
-    return values->first().toString();
+    return entries->first();
 }
 
 // Choice lists

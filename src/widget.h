@@ -93,6 +93,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    std::optional<QStringList> read_list_column(const char *statement, const QString &errorText,
+                                                int maxRows);
     QStringList read_entries(const char *statement, const QString &errorText);
     std::optional<QString> read_last_entry(const char *statement, const QString &errorText);
     void select_resistance(QComboBox *list, QLineEdit *field, const char *statement);
