@@ -67,6 +67,20 @@ void ModalRecorder::answer()
     }
 }
 
+void choose(QComboBox *list, const QString &text)
+{
+    const int index = list->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    list->setCurrentIndex(index);
+}
+
+void activate(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
 QString box(const QString &kind, const QString &title, const QString &text)
 {
     return kind + QStringLiteral(" | ") + title + QStringLiteral(" | ") + text;

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "widget.h"
+
 #include <functional>
 
 // Answers every modal message box and save dialog while it lives, recording
@@ -48,6 +50,21 @@ private:
 // A small reference database: every list ends with "Seleziona", the shutter
 // lists hold "Altra", and the stored values cover REAL, INTEGER, TEXT and NULL.
 extern const char *const kFixtureSql;
+
+// A window on the fixture data, in its own working folder, with a recorder
+// for its boxes; made in this order, so the window finds the database.
+struct FixtureWindow
+{
+    FixtureFolder folder{kFixtureSql};
+    ModalRecorder recorder;
+    Widget window;
+};
+
+// Selects the entry with that text, as a user would pick it.
+void choose(QComboBox *list, const QString &text);
+
+// Shows the window and makes it the active one, so that focus works.
+void activate(QWidget &window);
 
 // Runs the SQL into a new database file at path.
 void make_database(const QString &path, const char *sql);

@@ -15,13 +15,6 @@
 
 namespace {
 
-void choose(QComboBox *list, const QString &text)
-{
-    const int index = list->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    list->setCurrentIndex(index);
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -70,9 +63,7 @@ class TestCalculation : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<FixtureFolder> m_folder;
-    std::unique_ptr<ModalRecorder> m_recorder;
-    std::unique_ptr<Widget> m_window;
+    std::unique_ptr<FixtureWindow> m_fixture;
     QTemporaryDir m_temporary;
     QString m_home; // a home folder whose name is not ASCII
 
@@ -82,7 +73,7 @@ class TestCalculation : public QObject
                  const QString &area, const QString &resIn, const QString &resFin,
                  const QString &transmittance)
     {
-        Widget &w = *m_window;
+        Widget &w = m_fixture->window;
         choose(w.comboBox_Prov, province);
         choose(w.comboBox_Amb, environment);
         choose(w.comboBox_impterm, heating);
@@ -98,10 +89,8 @@ class TestCalculation : public QObject
     Widget &workedExample(const QString &province, const QString &heating, const char *area,
                           const QString &finalShutter, const QString &glass)
     {
-        Widget &w = *m_window;
-        w.show();
-        w.activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(&w)); }();
+        Widget &w = m_fixture->window;
+        activate(w);
         choose(w.comboBox_Prov, province);
         choose(w.comboBox_Amb, "Esterno");
         choose(w.comboBox_impterm, heating);
@@ -125,19 +114,8 @@ private slots:
         qputenv("HOME", QFile::encodeName(m_home));
     }
 
-    void init()
-    {
-        m_folder = std::make_unique<FixtureFolder>(kFixtureSql);
-        m_recorder = std::make_unique<ModalRecorder>();
-        m_window = std::make_unique<Widget>();
-    }
-
-    void cleanup()
-    {
-        m_window.reset();
-        m_recorder.reset();
-        m_folder.reset();
-    }
+    void init() { m_fixture = std::make_unique<FixtureWindow>(); }
+    void cleanup() { m_fixture.reset(); }
 
     void workedExamples_data()
     {
@@ -163,7 +141,7 @@ private slots:
         QFETCH(QString, result);
         Widget &w = workedExample(province, heating, area.toLatin1().constData(), finalShutter,
                                   glass);
-        QCOMPARE(m_recorder->shown, QStringList());
+        QCOMPARE(m_fixture->recorder.shown, QStringList());
         QCOMPARE(w.lineEdit_Risparmio->text(), result);
         QVERIFY(!w.lineEdit_Risparmio->isEnabled());
         QVERIFY(w.pushButton_SALVA->isEnabled());
@@ -171,7 +149,7 @@ private slots:
         QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
         QCOMPARE(w.lineEdit_Risparmio->text(), result);
         QVERIFY(w.pushButton_SALVA->isEnabled());
-        QCOMPARE(m_recorder->shown, QStringList());
+        QCOMPARE(m_fixture->recorder.shown, QStringList());
     }
 
     // Expected results worked out apart from the program, with the same
@@ -237,7 +215,7 @@ private slots:
         Widget &w = fill(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5],
                          inputs[6]);
         w.Calcola();
-        QCOMPARE(m_recorder->shown, boxes);
+        QCOMPARE(m_fixture->recorder.shown, boxes);
         QCOMPARE(w.lineEdit_Risparmio->text(), result);
         QCOMPARE(w.pushButton_SALVA->isEnabled(), !result.isEmpty());
     }
@@ -272,7 +250,7 @@ private slots:
         else
             make_database("velandra.sqlite", fault.toUtf8().constData());
         w.Calcola();
-        QCOMPARE(m_recorder->shown, boxes);
+        QCOMPARE(m_fixture->recorder.shown, boxes);
         QCOMPARE(w.lineEdit_Risparmio->text(), "");
         QVERIFY(!w.pushButton_SALVA->isEnabled());
     }
@@ -284,7 +262,7 @@ private slots:
         QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
         QVERIFY(QFile::remove("velandra.sqlite"));
         w.Calcola();
-        QCOMPARE(m_recorder->shown.size(), 1);
+        QCOMPARE(m_fixture->recorder.shown.size(), 1);
         QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
         QVERIFY(w.pushButton_SALVA->isEnabled());
     }
@@ -308,7 +286,7 @@ private slots:
         QVERIFY(w.lineEdit_SUP->isEnabled());
         QVERIFY(!w.checkBox->isChecked());
         QVERIFY(!w.pushButton_SALVA->isEnabled());
-        QCOMPARE(m_recorder->shown, QStringList());
+        QCOMPARE(m_fixture->recorder.shown, QStringList());
     }
 
     void resetFromManualEntries()
@@ -333,21 +311,19 @@ private slots:
         }
         QCOMPARE(w.lineEdit_Risparmio->text(), "");
         QVERIFY(!w.pushButton_SALVA->isEnabled());
-        QCOMPARE(m_recorder->shown, QStringList());
+        QCOMPARE(m_fixture->recorder.shown, QStringList());
     }
 
     void resetWithoutDatabase()
     {
-        m_window.reset();
         QVERIFY(QFile::remove("velandra.sqlite"));
-        m_window = std::make_unique<Widget>();
-        m_recorder->shown.clear();
-        Widget &w = *m_window;
+        Widget w; // its lists stay empty
+        m_fixture->recorder.shown.clear();
         w.lineEdit_SUP->setText("3.00");
         w.lineEdit_Risparmio->setText("1.0");
         w.pushButton_SALVA->setEnabled(true);
         w.Pulisci();
-        QCOMPARE(m_recorder->shown, QStringList());
+        QCOMPARE(m_fixture->recorder.shown, QStringList());
         QCOMPARE(w.lineEdit_SUP->text(), "");
         QCOMPARE(w.lineEdit_Risparmio->text(), "");
         QVERIFY(!w.pushButton_SALVA->isEnabled());
@@ -357,13 +333,13 @@ private slots:
     {
         Widget &w = workedExample("MI", "Caldaia", "1,5", "Tenuta", "Singolo");
         QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
-        const QString target = m_folder->path("dichiarazione.txt");
-        m_recorder->saveAs = target;
+        const QString target = m_fixture->folder.path("dichiarazione.txt");
+        m_fixture->recorder.saveAs = target;
         QTest::mouseClick(w.pushButton_SALVA, Qt::LeftButton);
 
         const QString proposed = QDir::toNativeSeparators(
             m_home + QStringLiteral("/Documents/Chiusura_MI_") + todayYearMonthDay() + QStringLiteral(".txt"));
-        QCOMPARE(m_recorder->shown,
+        QCOMPARE(m_fixture->recorder.shown,
                  QStringList({"dialog | Salva il file | " + proposed + " | File di testo (*.txt)",
                               box("information", "File salvato",
                                   "Testo salvato correttamente in:\n" + target)}));
@@ -399,11 +375,11 @@ private slots:
     {
         Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
         w.Calcola();
-        const QStringList before = QDir(m_folder->path()).entryList();
+        const QStringList before = QDir(m_fixture->folder.path()).entryList();
         w.Salva();
-        QCOMPARE(m_recorder->shown.size(), 1);
-        QVERIFY(m_recorder->shown.first().startsWith("dialog | "));
-        QCOMPARE(QDir(m_folder->path()).entryList(), before);
+        QCOMPARE(m_fixture->recorder.shown.size(), 1);
+        QVERIFY(m_fixture->recorder.shown.first().startsWith("dialog | "));
+        QCOMPARE(QDir(m_fixture->folder.path()).entryList(), before);
         QCOMPARE(QDir(m_home + "/Documents").entryList(QDir::Files), QStringList());
     }
 
@@ -411,13 +387,13 @@ private slots:
     {
         Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
         w.Calcola();
-        const QString target = m_folder->path("vecchia.txt");
+        const QString target = m_fixture->folder.path("vecchia.txt");
         writeFile(target, "vecchia dichiarazione\n");
-        m_recorder->saveAs = target;
+        m_fixture->recorder.saveAs = target;
         w.Salva();
-        QCOMPARE(m_recorder->shown.size(), 3);
-        QVERIFY(m_recorder->shown[1].startsWith("question | "));
-        QCOMPARE(m_recorder->shown[2],
+        QCOMPARE(m_fixture->recorder.shown.size(), 3);
+        QVERIFY(m_fixture->recorder.shown[1].startsWith("question | "));
+        QCOMPARE(m_fixture->recorder.shown[2],
                  box("information", "File salvato", "Testo salvato correttamente in:\n" + target));
         QVERIFY(fileBytes(target).startsWith("CHIUSURA OSCURANTE N:\n"));
     }
@@ -439,7 +415,7 @@ private slots:
         QFETCH(QString, fault);
         Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
         w.Calcola();
-        const QString folder = m_folder->path("reports");
+        const QString folder = m_fixture->folder.path("reports");
         QVERIFY(QDir().mkdir(folder));
         const QString target = folder + "/dichiarazione.txt";
         const QByteArray old = "vecchia dichiarazione, da non perdere\n";
@@ -448,9 +424,9 @@ private slots:
         if (fault == "missing folder") {
             QVERIFY(QDir(folder).removeRecursively());
         } else if (fault == "deleted folder") {
-            m_recorder->whileDialogOpen = [folder] { QDir(folder).removeRecursively(); };
+            m_fixture->recorder.whileDialogOpen = [folder] { QDir(folder).removeRecursively(); };
         } else if (fault == "read-only folder") {
-            QFile::setPermissions(m_folder->path(), QFileDevice::Permissions(0x7755));
+            QFile::setPermissions(m_fixture->folder.path(), QFileDevice::Permissions(0x7755));
             QFile::setPermissions(folder, QFileDevice::Permissions(0x5555));
             // Root writes anywhere: act as an ordinary user for the save.
             if (geteuid() == 0) {
@@ -476,16 +452,16 @@ private slots:
             while (filler.write(QByteArray(512, 'x')) > 0) { }
             filler.close();
         }
-        m_recorder->saveAs = target;
+        m_fixture->recorder.saveAs = target;
         w.Salva();
         undo();
-        m_recorder->whileDialogOpen = nullptr;
+        m_fixture->recorder.whileDialogOpen = nullptr;
         const QByteArray afterwards = fileBytes(target);
         const QStringList leftInFolder = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         if (fault == "full file system")
             QProcess::execute("umount", {folder});
 
-        const QString errorBox = m_recorder->shown.last();
+        const QString errorBox = m_fixture->recorder.shown.last();
         const QString errorStart =
             box("critical", "Errore", "Si è verificato un errore durante il salvataggio del file:\n");
         QVERIFY2(errorBox.startsWith(errorStart), qPrintable(errorBox));
@@ -498,12 +474,12 @@ private slots:
         QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
         QVERIFY(w.pushButton_SALVA->isEnabled());
 
-        m_recorder->saveAs = m_folder->path("seconda.txt");
-        m_recorder->shown.clear();
+        m_fixture->recorder.saveAs = m_fixture->folder.path("seconda.txt");
+        m_fixture->recorder.shown.clear();
         w.Salva();
-        QCOMPARE(m_recorder->shown.last(),
+        QCOMPARE(m_fixture->recorder.shown.last(),
                  box("information", "File salvato",
-                     "Testo salvato correttamente in:\n" + m_folder->path("seconda.txt")));
+                     "Testo salvato correttamente in:\n" + m_fixture->folder.path("seconda.txt")));
     }
 };
 

@@ -8,13 +8,6 @@
 
 namespace {
 
-void choose(QComboBox *list, const QString &text)
-{
-    const int index = list->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    list->setCurrentIndex(index);
-}
-
 // Changes the fixture database behind the running window.
 void alterDatabase(const char *sql)
 {
@@ -49,18 +42,13 @@ class TestInput : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<FixtureFolder> m_folder;
-    std::unique_ptr<ModalRecorder> m_recorder;
-    std::unique_ptr<Widget> m_window;
+    std::unique_ptr<FixtureWindow> m_fixture;
 
-    // A window on the fixture data, shown and active, with every number field
-    // open for typing.
+    // The window on the fixture data, shown and active.
     Widget &openWindow()
     {
-        Widget &w = *m_window;
-        w.show();
-        w.activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(&w)); }();
+        Widget &w = m_fixture->window;
+        activate(w);
         return w;
     }
 
@@ -74,19 +62,8 @@ class TestInput : public QObject
 private slots:
     void initTestCase() { verify_requested_locale(); }
 
-    void init()
-    {
-        m_folder = std::make_unique<FixtureFolder>(kFixtureSql);
-        m_recorder = std::make_unique<ModalRecorder>();
-        m_window = std::make_unique<Widget>();
-    }
-
-    void cleanup()
-    {
-        m_window.reset();
-        m_recorder.reset();
-        m_folder.reset();
-    }
+    void init() { m_fixture = std::make_unique<FixtureWindow>(); }
+    void cleanup() { m_fixture.reset(); }
 
     // Typing, then leaving the field with Tab.
     void typedEntries_data()
@@ -140,7 +117,7 @@ private slots:
         showResult(w);
         QTest::keyClick(edit, Qt::Key_Tab);
         QCOMPARE(edit->text(), afterLeaving);
-        QCOMPARE(m_recorder->shown, message.isEmpty() ? QStringList() : QStringList{inputError(message)});
+        QCOMPARE(m_fixture->recorder.shown, message.isEmpty() ? QStringList() : QStringList{inputError(message)});
         if (!message.isEmpty()) {
             QCOMPARE(w.focusWidget(), edit);
             QVERIFY(resultCleared(w));
@@ -157,7 +134,7 @@ private slots:
         QTest::keyClicks(w.lineEdit_SUP, "150");
         QTest::keyClick(w.lineEdit_SUP, Qt::Key_Return);
         QCOMPARE(w.lineEdit_SUP->text(), "150");
-        QCOMPARE(m_recorder->shown, QStringList());
+        QCOMPARE(m_fixture->recorder.shown, QStringList());
 
         QTest::keyClick(w.lineEdit_SUP, Qt::Key_Backspace);
         QTest::keyClicks(w.lineEdit_SUP, ",5");
@@ -168,7 +145,7 @@ private slots:
         QTest::keyClick(w.lineEdit_SUP, Qt::Key_Tab);
         QCOMPARE(w.lineEdit_SUP->text(), "15.50");
         QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
-        QCOMPARE(m_recorder->shown, QStringList());
+        QCOMPARE(m_fixture->recorder.shown, QStringList());
     }
 
     void everyTextChangeClearsTheResult()
@@ -185,14 +162,14 @@ private slots:
             QTest::keyClick(field, Qt::Key_Backspace);
             QVERIFY(resultCleared(w));
         }
-        QCOMPARE(m_recorder->shown, QStringList());
+        QCOMPARE(m_fixture->recorder.shown, QStringList());
     }
 
     // Keys reach a field from the database only by other means than a user's
     // typing; a comma among them must not change its text behind the result.
     void commaKeyInReadOnlyField()
     {
-        Widget &w = *m_window;
+        Widget &w = m_fixture->window;
         choose(w.comboBox_ChiuIN, "Persiana");
         showResult(w);
         QTest::keyClick(w.lineEdit_ResIN, ',');
@@ -202,7 +179,7 @@ private slots:
 
     void commasSetByTheProgramBecomePoints()
     {
-        Widget &w = *m_window;
+        Widget &w = m_fixture->window;
         w.lineEdit_SUP->setText("12,5");
         QCOMPARE(w.lineEdit_SUP->text(), "12.5");
         QCOMPARE(w.lineEdit_SUP->cursorPosition(), 4);
@@ -228,7 +205,7 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QString, type);
         QFETCH(QString, text);
-        Widget &w = *m_window;
+        Widget &w = m_fixture->window;
         auto *shutters = w.findChild<QComboBox *>(list);
         QLineEdit *field = shutters == w.comboBox_ChiuIN ? w.lineEdit_ResIN : w.lineEdit_ResFin;
         showResult(w);
@@ -237,7 +214,7 @@ private slots:
         QVERIFY(!field->isEnabled());
         QVERIFY(field->isReadOnly());
         QVERIFY(resultCleared(w));
-        QCOMPARE(m_recorder->shown, QStringList());
+        QCOMPARE(m_fixture->recorder.shown, QStringList());
     }
 
     void otherShutterIsTypedIn()
@@ -265,7 +242,7 @@ private slots:
         QCOMPARE(w.lineEdit_ResIN->text(), "");
         QVERIFY(!w.lineEdit_ResIN->isEnabled());
         QVERIFY(w.lineEdit_ResIN->isReadOnly());
-        QCOMPARE(m_recorder->shown, QStringList());
+        QCOMPARE(m_fixture->recorder.shown, QStringList());
     }
 
     void failedResistanceLookupKeepsTheField_data()
@@ -288,7 +265,7 @@ private slots:
     {
         QFETCH(QString, fault);
         QFETCH(QStringList, expected);
-        Widget &w = *m_window;
+        Widget &w = m_fixture->window;
         choose(w.comboBox_ChiuIN, "Persiana");
         if (fault.isEmpty())
             QVERIFY(QFile::remove("velandra.sqlite"));
@@ -296,7 +273,7 @@ private slots:
             alterDatabase(fault.toUtf8().constData());
         showResult(w);
         choose(w.comboBox_ChiuIN, "Tapparella");
-        QCOMPARE(m_recorder->shown, expected);
+        QCOMPARE(m_fixture->recorder.shown, expected);
         QCOMPARE(w.lineEdit_ResIN->text(), "0.1");
         QVERIFY(!w.lineEdit_ResIN->isEnabled());
         QVERIFY(resultCleared(w));
@@ -331,7 +308,7 @@ private slots:
         QFETCH(QString, glass);
         QFETCH(QString, text);
         QFETCH(QStringList, expected);
-        Widget &w = *m_window;
+        Widget &w = m_fixture->window;
         w.lineEdit_trasmittanza->setText("4.4");
         choose(w.comboBox_tipotelaio, frame);
         QCOMPARE(w.lineEdit_trasmittanza->text(), "4.4"); // no lookup without a glass
@@ -340,12 +317,12 @@ private slots:
         QCOMPARE(w.lineEdit_trasmittanza->text(), text);
         QVERIFY(!w.lineEdit_trasmittanza->isEnabled());
         QVERIFY(resultCleared(w));
-        QCOMPARE(m_recorder->shown, expected);
+        QCOMPARE(m_fixture->recorder.shown, expected);
     }
 
     void frameAndGlassChanges()
     {
-        Widget &w = *m_window;
+        Widget &w = m_fixture->window;
         choose(w.comboBox_tipotelaio, "PVC");
         choose(w.comboBox_tipovetro, "Singolo");
         QCOMPARE(w.lineEdit_trasmittanza->text(), "2.6");
@@ -364,7 +341,7 @@ private slots:
         choose(w.comboBox_tipotelaio, "Legno");
         choose(w.comboBox_tipovetro, "Seleziona");
         QCOMPARE(w.lineEdit_trasmittanza->text(), "");
-        QCOMPARE(m_recorder->shown, QStringList());
+        QCOMPARE(m_fixture->recorder.shown, QStringList());
     }
 
     void failedTransmittanceLookupKeepsTheField_data()
@@ -387,7 +364,7 @@ private slots:
     {
         QFETCH(QString, fault);
         QFETCH(QStringList, expected);
-        Widget &w = *m_window;
+        Widget &w = m_fixture->window;
         choose(w.comboBox_tipotelaio, "PVC");
         choose(w.comboBox_tipovetro, "Singolo");
         if (fault.isEmpty())
@@ -395,7 +372,7 @@ private slots:
         else
             alterDatabase(fault.toUtf8().constData());
         choose(w.comboBox_tipotelaio, "Legno");
-        QCOMPARE(m_recorder->shown, expected);
+        QCOMPARE(m_fixture->recorder.shown, expected);
         QCOMPARE(w.lineEdit_trasmittanza->text(), "2.6");
     }
 
@@ -425,7 +402,7 @@ private slots:
         QCOMPARE(w.comboBox_tipotelaio->currentText(), "Seleziona");
         QCOMPARE(w.lineEdit_trasmittanza->text(), "");
         QVERIFY(!w.lineEdit_trasmittanza->isEnabled());
-        QCOMPARE(m_recorder->shown, QStringList());
+        QCOMPARE(m_fixture->recorder.shown, QStringList());
     }
 };
 

@@ -301,9 +301,7 @@ private slots:
 
         ModalRecorder recorder;
         Widget w;
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        activate(w);
         int results = 0;
         int boxes = 0;
         for (int step = 0; step < steps; ++step) {
