@@ -881,6 +881,13 @@ void Widget::Calcola()
                                * *Gradig * *rendiG;
     const double RisparmioFIN = *sup * (*trasm_iniziale - TrasmCorrFin) * fattore * *coeff
                                 * *Gradig * *rendiG;
+    // Reference values out of all proportion overflow to no number at all.
+    if (!std::isfinite(RisparmioFIN - RisparmioIN)) {
+        QMessageBox::warning(this, tr("Attenzione"),
+                             tr("Il risparmio calcolato non è un numero finito: controlla i dati "
+                                "di riferimento."));
+        return;
+    }
     // Rounded to cents exactly as the two-decimal text reads back.
     const double RisparmioNETTO = *parse_decimal(two_decimals_text(RisparmioFIN - RisparmioIN));
 

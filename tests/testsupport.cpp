@@ -134,7 +134,7 @@ void verify_requested_locale()
 const char *const kFixtureSql = R"sql(
 CREATE TABLE Provincie (Provincia TEXT, GradiGiorno);
 INSERT INTO Provincie VALUES ('AA', 2000), ('MI', 2404), ('RM', 1415.0), ('L''A', '2514'),
-    ('TX', 'molti'), ('NU', NULL), ('Seleziona', NULL);
+    ('TX', 'molti'), ('NU', NULL), ('ZZ', 1e308), ('Seleziona', NULL);
 CREATE TABLE Ambiente (Confine TEXT, Coeff REAL);
 INSERT INTO Ambiente VALUES ('Esterno', 1.0), ('Non riscaldato', 0.5), ('Seleziona', NULL);
 CREATE TABLE TabellaRend ([Impianto termico] TEXT, Rendim REAL);

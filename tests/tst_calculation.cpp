@@ -203,6 +203,10 @@ private slots:
                  "La trasmittanza dell'infisso deve essere maggiore di zero.")});
         row("stored text not a number", {"TX", "Esterno", "Unitario", "2", "0.1", "0.2", "1.0"},
             "", {box("warning", "Attenzione", "Il dato di riferimento per «TX» non è un numero.")});
+        row("overflow", {"ZZ", "Esterno", "Unitario", "100.00", "0.08", "0.455", "7.00"}, "",
+            {box("warning", "Attenzione",
+                 "Il risparmio calcolato non è un numero finito: controlla i dati di "
+                 "riferimento.")});
         row("stored null", {"NU", "Esterno", "Unitario", "2", "0.1", "0.2", "1.0"}, "",
             {box("warning", "Attenzione", "Il dato di riferimento per «NU» non è un numero.")});
     }

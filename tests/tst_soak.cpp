@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -78,8 +79,12 @@ QString expectedSaving(const Widget &w)
         return QString();
     const double withInitial = 0.6 * (1 / (1 / *u + *resIn)) + 0.4 * *u;
     const double withFinal = 0.6 * (1 / (1 / *u + *resFin)) + 0.4 * *u;
-    const double scale = 0.0216 * *coefficient * *degreeDays * *efficiency;
-    const double saving = *sup * (*u - withFinal) * scale - *sup * (*u - withInitial) * scale;
+    // Multiplied left to right, as the result is defined.
+    const double saving = *sup * (*u - withFinal) * 0.0216 * *coefficient * *degreeDays * *efficiency
+                          - *sup * (*u - withInitial) * 0.0216 * *coefficient * *degreeDays
+                                * *efficiency;
+    if (!std::isfinite(saving))
+        return QString();
     return number_text(*parse_decimal(two_decimals_text(saving)));
 }
 

@@ -232,7 +232,7 @@ private slots:
         Widget w;
         QCOMPARE(recorder.shown, QStringList());
         QCOMPARE(entries(w.comboBox_Prov),
-                 QStringList({"AA", "MI", "RM", "L'A", "TX", "NU", "Seleziona"}));
+                 QStringList({"AA", "MI", "RM", "L'A", "TX", "NU", "ZZ", "Seleziona"}));
         QCOMPARE(entries(w.comboBox_ChiuIN),
                  QStringList({"Persiana", "Tapparella", "Intera", "Vuota", "Altra", "Seleziona"}));
         QCOMPARE(entries(w.comboBox_tipovetro),
