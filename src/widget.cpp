@@ -881,15 +881,16 @@ void Widget::Calcola()
                                * *Gradig * *rendiG;
     const double RisparmioFIN = *sup * (*trasm_iniziale - TrasmCorrFin) * fattore * *coeff
                                 * *Gradig * *rendiG;
+    const double difference = RisparmioFIN - RisparmioIN;
     // Reference values out of all proportion overflow to no number at all.
-    if (!std::isfinite(RisparmioFIN - RisparmioIN)) {
+    if (!std::isfinite(difference)) {
         QMessageBox::warning(this, tr("Attenzione"),
                              tr("Il risparmio calcolato non è un numero finito: controlla i dati "
                                 "di riferimento."));
         return;
     }
     // Rounded to cents exactly as the two-decimal text reads back.
-    const double RisparmioNETTO = *parse_decimal(two_decimals_text(RisparmioFIN - RisparmioIN));
+    const double RisparmioNETTO = *parse_decimal(two_decimals_text(difference));
 
     lineEdit_Risparmio->setText(number_text(RisparmioNETTO));
     pushButton_SALVA->setEnabled(true);

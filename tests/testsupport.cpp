@@ -24,6 +24,7 @@ void ModalRecorder::answer()
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || m_answered.contains(modal))
         return;
+    m_answered.removeIf([](const QPointer<QWidget> &answered) { return answered.isNull(); });
     m_answered.append(modal);
     // Answered once control is back in the dialog's own event loop, since a
     // dialog may open another one (the overwrite question) while it closes.
@@ -96,6 +97,15 @@ void make_database(const QString &path, const char *sql)
     sqlite3_free(error);
     sqlite3_close(db);
     QVERIFY2(result == SQLITE_OK, qPrintable(message));
+}
+
+void damage_database(const QString &sql)
+{
+    const QString file = QStringLiteral("velandra.sqlite");
+    if (sql.isEmpty())
+        QVERIFY(QFile::remove(file));
+    else
+        make_database(file, sql.toUtf8().constData());
 }
 
 FixtureFolder::FixtureFolder(const char *sql)

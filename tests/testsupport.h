@@ -66,6 +66,10 @@ void choose(QComboBox *list, const QString &text);
 // Shows the window and makes it the active one, so that focus works.
 void activate(QWidget &window);
 
+// Changes the working folder's database behind a running window: runs the
+// SQL on it, or, with no SQL, removes the file.
+void damage_database(const QString &sql);
+
 // Runs the SQL into a new database file at path.
 void make_database(const QString &path, const char *sql);
 

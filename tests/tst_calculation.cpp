@@ -249,10 +249,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QStringList, boxes);
         Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
-        if (fault.isEmpty())
-            QVERIFY(QFile::remove("velandra.sqlite"));
-        else
-            make_database("velandra.sqlite", fault.toUtf8().constData());
+        damage_database(fault);
         w.Calcola();
         QCOMPARE(m_fixture->recorder.shown, boxes);
         QCOMPARE(w.lineEdit_Risparmio->text(), "");

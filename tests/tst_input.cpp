@@ -1,18 +1,9 @@
 #include "testsupport.h"
 #include "widget.h"
 
-#include <QFile>
 #include <QTest>
 
-#include <sqlite3.h>
-
 namespace {
-
-// Changes the fixture database behind the running window.
-void alterDatabase(const char *sql)
-{
-    make_database(QStringLiteral("velandra.sqlite"), sql);
-}
 
 // A result on display, as a calculation leaves it.
 void showResult(Widget &w)
@@ -267,10 +258,7 @@ private slots:
         QFETCH(QStringList, expected);
         Widget &w = m_fixture->window;
         choose(w.comboBox_ChiuIN, "Persiana");
-        if (fault.isEmpty())
-            QVERIFY(QFile::remove("velandra.sqlite"));
-        else
-            alterDatabase(fault.toUtf8().constData());
+        damage_database(fault);
         showResult(w);
         choose(w.comboBox_ChiuIN, "Tapparella");
         QCOMPARE(m_fixture->recorder.shown, expected);
@@ -367,10 +355,7 @@ private slots:
         Widget &w = m_fixture->window;
         choose(w.comboBox_tipotelaio, "PVC");
         choose(w.comboBox_tipovetro, "Singolo");
-        if (fault.isEmpty())
-            QVERIFY(QFile::remove("velandra.sqlite"));
-        else
-            alterDatabase(fault.toUtf8().constData());
+        damage_database(fault);
         choose(w.comboBox_tipotelaio, "Legno");
         QCOMPARE(m_fixture->recorder.shown, expected);
         QCOMPARE(w.lineEdit_trasmittanza->text(), "2.6");
