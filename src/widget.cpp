@@ -1,6 +1,7 @@
 #include "widget.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QDate>
 #include <QDir>
 #include <QDoubleValidator>
@@ -13,13 +14,12 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSignalBlocker>
-#include <QVariant>
+#include <QStandardPaths>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -28,6 +28,11 @@ namespace {
 const auto kDatabaseFile = QStringLiteral("velandra.sqlite");
 const auto kPlaceholder = QStringLiteral("Seleziona");
 const auto kOtherShutter = QStringLiteral("Altra");
+// The first entry of the municipality list: the province's own degree days.
+const auto kCapital = QStringLiteral("Capoluogo di provincia");
+// What a municipality's entry carries besides its name, for the report.
+constexpr int kDegreeDaysRole = Qt::UserRole;
+constexpr int kZoneRole = Qt::UserRole + 1;
 
 // The same bounds serve the validators and the final checks.
 constexpr double kResistanceLowest = 0.08;
@@ -59,121 +64,20 @@ constexpr std::array kFrameTables{
                "SELECT [Trasmittanza Infisso] FROM TabellaTelaioMisto WHERE [Tipo di vetro] = ?"},
 };
 
-using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)>;
-
-// Runs one statement, with an optional text bound to its one parameter, and
-// returns the first column of at most maxRows rows, each value as the engine
-// stores it: REAL as double, INTEGER as qlonglong, TEXT as QString, NULL as an
-// invalid QVariant. On a database error returns nothing and puts the engine's
-// description into *error.
-std::optional<QVariantList> select_column(sqlite3 *db, const char *sql,
-                                          const std::optional<QString> &parameter, int maxRows,
-                                          QString *error)
+// Documents in the home folder; where a desktop in another language names its
+// documents folder otherwise (~/Documenti), that one; else the home folder
+// itself. Never a folder the dialog would have to replace with the working
+// directory, which for the installed program is its read-only data folder.
+QString report_folder()
 {
-    sqlite3_stmt *raw = nullptr;
-    const int prepared = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-    const Statement statement(raw, sqlite3_finalize);
-    const auto failed = [&] {
-        *error = QString::fromUtf8(sqlite3_errmsg(db));
-        return std::nullopt;
-    };
-    if (prepared != SQLITE_OK)
-        return failed();
-    if (parameter) {
-        const QByteArray utf8 = parameter->toUtf8();
-        if (sqlite3_bind_text(raw, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT)
-            != SQLITE_OK)
-            return failed();
-    }
-    QVariantList values;
-    while (values.size() < maxRows) {
-        const int stepped = sqlite3_step(raw);
-        if (stepped == SQLITE_DONE)
-            break;
-        if (stepped != SQLITE_ROW)
-            return failed();
-        switch (sqlite3_column_type(raw, 0)) {
-        case SQLITE_FLOAT:
-            values.append(sqlite3_column_double(raw, 0));
-            break;
-        case SQLITE_INTEGER:
-            values.append(qlonglong(sqlite3_column_int64(raw, 0)));
-            break;
-        case SQLITE_TEXT:
-            values.append(QString::fromUtf8(
-                reinterpret_cast<const char *>(sqlite3_column_text(raw, 0)),
-                sqlite3_column_bytes(raw, 0)));
-            break;
-        default: // NULL, or a BLOB, which no column of the reference data holds
-            values.append(QVariant());
-        }
-    }
-    return values;
-}
-
-// How a stored value is shown in a field; NULL shows as an empty field.
-QString stored_value_text(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-        return number_text(value.toDouble());
-    case QMetaType::LongLong:
-        return QString::number(value.toLongLong());
-    case QMetaType::QString:
-        return value.toString();
-    default:
-        return {};
-    }
-}
-
-std::optional<double> stored_value_number(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-        return value.toDouble();
-    case QMetaType::LongLong:
-        return double(value.toLongLong());
-    case QMetaType::QString:
-        return parse_decimal(value.toString());
-    default:
-        return std::nullopt;
-    }
-}
-
-bool is_digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Sign, digits with at most one point (at least one digit), optional exponent.
-bool is_decimal_number(std::string_view s)
-{
-    size_t i = 0;
-    const auto skipSign = [&] {
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            ++i;
-    };
-    const auto skipDigits = [&] {
-        const size_t start = i;
-        while (i < s.size() && is_digit(s[i]))
-            ++i;
-        return i - start;
-    };
-    skipSign();
-    size_t mantissaDigits = skipDigits();
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        mantissaDigits += skipDigits();
-    }
-    if (mantissaDigits == 0)
-        return false;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        skipSign();
-        if (skipDigits() == 0)
-            return false;
-    }
-    return i == s.size();
+    const QString documents = QDir::homePath() + QStringLiteral("/Documents");
+    if (QFileInfo(documents).isDir())
+        return documents;
+    const QString desktopDocuments =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!desktopDocuments.isEmpty() && QFileInfo(desktopDocuments).isDir())
+        return desktopDocuments;
+    return QDir::homePath();
 }
 
 // Unbuffered, so that a short write (a full disk, a file size limit) is seen
@@ -192,43 +96,6 @@ bool write_all(QFileDevice &file, const QByteArray &bytes)
 
 } // namespace
 
-QString number_text(double value)
-{
-    const double magnitude = std::fabs(value);
-    const bool fixed = magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e16);
-    std::array<char, 64> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      fixed ? std::chars_format::fixed
-                                            : std::chars_format::scientific);
-    QString text = QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
-    if (fixed && !text.contains(u'.'))
-        text += QLatin1String(".0");
-    return text;
-}
-
-std::optional<double> parse_decimal(const QString &text)
-{
-    const QByteArray latin1 = text.trimmed().toLatin1();
-    const std::string_view s(latin1.constData(), size_t(latin1.size()));
-    if (!is_decimal_number(s))
-        return std::nullopt;
-    // from_chars takes no leading '+'.
-    const std::string_view digits = s.front() == '+' ? s.substr(1) : s;
-    double value = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (result.ec != std::errc() || result.ptr != digits.data() + digits.size())
-        return std::nullopt;
-    return value;
-}
-
-QString two_decimals_text(double value)
-{
-    std::array<char, 512> buffer; // room for any double in fixed notation
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, kDecimals);
-    return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
-}
-
 Widget::Widget(QWidget *parent)
     : QWidget(parent)
 {
@@ -245,6 +112,7 @@ Widget::Widget(QWidget *parent)
     load_tipochiuFIN();
     load_tipotelaio();
     load_tipovetro();
+    load_comuni();
 
     connect(comboBox_Prov, &QComboBox::currentIndexChanged, this, &Widget::on_combobox_selectPROV);
     connect(comboBox_Amb, &QComboBox::currentIndexChanged, this, &Widget::on_combobox_selectAmb);
@@ -258,6 +126,15 @@ Widget::Widget(QWidget *parent)
             &Widget::on_combobox_selecttipotelaio);
     connect(comboBox_tipovetro, &QComboBox::currentIndexChanged, this,
             &Widget::on_combobox_selecttipovetro);
+    connect(comboBox_Comune, &QComboBox::currentIndexChanged, this,
+            &Widget::on_combobox_selectComune);
+    // Any part of a name finds it, whatever its case; leaving the field
+    // settles what it shows on an entry of the list.
+    comboBox_Comune->completer()->setFilterMode(Qt::MatchContains);
+    comboBox_Comune->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    comboBox_Comune->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    connect(comboBox_Comune->lineEdit(), &QLineEdit::editingFinished, this,
+            &Widget::settle_comune);
 
     const auto setNumberValidator = [this](QLineEdit *field, double lowest, double highest) {
         auto *validator = new QDoubleValidator(lowest, highest, kDecimals, this);
@@ -302,24 +179,16 @@ void Widget::clear_result()
 
 DbConnection Widget::get_db_connection()
 {
-    DbConnection connection(nullptr, sqlite3_close);
     if (!QFileInfo::exists(kDatabaseFile)) {
         QMessageBox::warning(this, tr("Attenzione"),
                              tr("Il database '%1' non esiste.").arg(kDatabaseFile));
-        return connection;
+        return DbConnection(nullptr, sqlite3_close);
     }
-    // Read-only: the reference data is never written, and no file is created.
-    sqlite3 *db = nullptr;
-    const int opened = sqlite3_open_v2(kDatabaseFile.toUtf8().constData(), &db,
-                                       SQLITE_OPEN_READONLY, nullptr);
-    connection.reset(db);
-    if (opened != SQLITE_OK) {
-        const QString description = db ? QString::fromUtf8(sqlite3_errmsg(db))
-                                       : QString::fromUtf8(sqlite3_errstr(opened));
-        connection.reset();
+    QString error;
+    DbConnection connection = open_database(kDatabaseFile, &error);
+    if (!connection)
         QMessageBox::critical(this, tr("Errore Database"),
-                              tr("Errore di connessione al database:") + u'\n' + description);
-    }
+                              tr("Errore di connessione al database:") + u'\n' + error);
     return connection;
 }
 
@@ -330,7 +199,7 @@ std::optional<QStringList> Widget::read_list_column(const char *statement,
     if (!db)
         return std::nullopt;
     QString error;
-    const auto values = select_column(db.get(), statement, std::nullopt, maxRows, &error);
+    const auto values = select_column(db.get(), statement, {}, maxRows, &error);
     if (!values) {
         QMessageBox::warning(this, tr("Errore Query"), errorText + u'\n' + error);
         return std::nullopt;
@@ -508,6 +377,7 @@ void Widget::load_tipovetro()
 void Widget::on_combobox_selectPROV(int)
 {
     clear_result();
+    load_comuni();
 }
 
 void Widget::on_combobox_selectAmb(int)
@@ -518,6 +388,81 @@ void Widget::on_combobox_selectAmb(int)
 void Widget::on_combobox_selectImp(int)
 {
     clear_result();
+}
+
+// Municipalities
+
+std::optional<QList<Comune>> Widget::get_comuni(const QString &province)
+{
+    // A database without municipalities is a complete one: nothing here is
+    // worth a message.
+    if (!QFileInfo::exists(kDatabaseFile))
+        return std::nullopt;
+    QString error;
+    const DbConnection db = open_database(kDatabaseFile, &error);
+    if (!db)
+        return std::nullopt;
+    const auto rows = select_rows(
+        db.get(), "SELECT Comune, GradiGiorno, Zona FROM Comuni WHERE Provincia = ? ORDER BY rowid",
+        {province}, INT_MAX, &error);
+    if (!rows)
+        return std::nullopt;
+    QList<Comune> comuni;
+    for (const QVariantList &row : *rows)
+        comuni.append({row[0].toString(), row[1], row[2]});
+    return comuni;
+}
+
+void Widget::load_comuni()
+{
+    const QString province = comboBox_Prov->currentText();
+    if (province.isEmpty() || province == kPlaceholder)
+        show_comuni({});
+    else
+        show_comuni(get_comuni(province).value_or(QList<Comune>()));
+}
+
+// The capital first, then the municipalities; a list with nothing to choose
+// stays disabled.
+void Widget::show_comuni(const QList<Comune> &comuni)
+{
+    comboBox_Comune->clear();
+    comboBox_Comune->addItem(kCapital);
+    for (const Comune &comune : comuni) {
+        comboBox_Comune->addItem(comune.name);
+        const int index = comboBox_Comune->count() - 1;
+        comboBox_Comune->setItemData(index, comune.degreeDays, kDegreeDaysRole);
+        comboBox_Comune->setItemData(index, comune.zone, kZoneRole);
+    }
+    comboBox_Comune->setCurrentIndex(0);
+    comboBox_Comune->setEnabled(!comuni.isEmpty());
+}
+
+void Widget::on_combobox_selectComune(int)
+{
+    clear_result();
+}
+
+// A typed text that names an entry, whatever its case, chooses it; any other
+// text gives way to the entry chosen before, so the list never shows a name
+// the calculation would not use.
+void Widget::settle_comune()
+{
+    const int named = comboBox_Comune->findText(comboBox_Comune->currentText(),
+                                                Qt::MatchFixedString);
+    if (named >= 0)
+        comboBox_Comune->setCurrentIndex(named);
+    comboBox_Comune->setEditText(comboBox_Comune->itemText(comboBox_Comune->currentIndex()));
+}
+
+std::optional<Comune> Widget::chosen_comune() const
+{
+    const int index = comboBox_Comune->currentIndex();
+    if (index <= 0)
+        return std::nullopt;
+    return Comune{comboBox_Comune->itemText(index),
+                  comboBox_Comune->itemData(index, kDegreeDaysRole),
+                  comboBox_Comune->itemData(index, kZoneRole)};
 }
 
 // Shutter types and their resistances
@@ -542,7 +487,7 @@ void Widget::select_resistance(QComboBox *list, QLineEdit *field, const char *st
     if (!db)
         return;
     QString error;
-    const auto values = select_column(db.get(), statement, selection, 1, &error);
+    const auto values = select_column(db.get(), statement, {selection}, 1, &error);
     if (!values) {
         QMessageBox::critical(this, tr("Errore database"),
                               tr("Errore durante la lettura della resistenza termica "
@@ -593,7 +538,7 @@ void Widget::lookup_transmittance(UnknownFrame unknownFrame)
     }
     QString error;
     const auto values = select_column(db.get(), table->statement,
-                                      comboBox_tipovetro->currentText(), 1, &error);
+                                      {comboBox_tipovetro->currentText()}, 1, &error);
     if (!values) {
         QMessageBox::critical(this, tr("Errore database"), error);
         return;
@@ -791,11 +736,14 @@ void Widget::show_errorSUP(const QString &message)
 
 // Savings calculation
 
+// The first value the statement gives for the keys; the last key names the
+// entry in the messages.
 std::optional<double> Widget::reference_value(sqlite3 *db, const char *statement,
-                                              const QString &key)
+                                              const QStringList &keys)
 {
+    const QString &key = keys.last();
     QString error;
-    const auto values = select_column(db, statement, key, 1, &error);
+    const auto values = select_column(db, statement, keys, 1, &error);
     if (!values) {
         QMessageBox::critical(this, tr("Errore database"),
                               tr("Errore durante la lettura dei dati di riferimento:") + u'\n'
@@ -861,17 +809,23 @@ void Widget::Calcola()
         const DbConnection db = get_db_connection();
         if (!db)
             return;
-        Gradig = reference_value(db.get(), "SELECT GradiGiorno FROM Provincie WHERE [Provincia] = ?",
-                                 comboBox_Prov->currentText());
+        if (const std::optional<Comune> comune = chosen_comune())
+            Gradig = reference_value(
+                db.get(), "SELECT GradiGiorno FROM Comuni WHERE Provincia = ? AND Comune = ?",
+                {comboBox_Prov->currentText(), comune->name});
+        else
+            Gradig = reference_value(db.get(),
+                                     "SELECT GradiGiorno FROM Provincie WHERE [Provincia] = ?",
+                                     {comboBox_Prov->currentText()});
         if (!Gradig)
             return;
         coeff = reference_value(db.get(), "SELECT Coeff FROM Ambiente WHERE [Confine] = ?",
-                                comboBox_Amb->currentText());
+                                {comboBox_Amb->currentText()});
         if (!coeff)
             return;
         rendiG = reference_value(db.get(),
                                  "SELECT Rendim FROM TabellaRend WHERE [Impianto termico] = ?",
-                                 comboBox_impterm->currentText());
+                                 {comboBox_impterm->currentText()});
         if (!rendiG)
             return;
     }
@@ -903,6 +857,7 @@ void Widget::Pulisci()
     comboBox_Prov->setCurrentText(kPlaceholder);
     comboBox_Amb->setCurrentText(kPlaceholder);
     comboBox_impterm->setCurrentText(kPlaceholder);
+    show_comuni({});
     lineEdit_SUP->clear();
     lineEdit_ResIN->clear();
     lineEdit_ResIN->setEnabled(false);
@@ -926,7 +881,7 @@ QString Widget::report_text() const
 {
     const QString stars(74, u'*');
     const QString rule(76, u'_');
-    const QStringList lines = {
+    QStringList lines = {
         tr("CHIUSURA OSCURANTE N:"),
         stars,
         tr("DATI INSERITI:"),
@@ -949,6 +904,14 @@ QString Widget::report_text() const
         QString(),
         tr("Il dichiarante (timbro e firma)"),
     };
+    if (const std::optional<Comune> comune = chosen_comune()) {
+        const std::optional<double> degreeDays = stored_value_number(comune->degreeDays);
+        lines.insert(6, tr("Comune: %1 (gradi giorno: %2, zona %3)")
+                            .arg(comune->name,
+                                 degreeDays ? QString::number(std::llround(*degreeDays))
+                                            : QString(),
+                                 comune->zone.toString()));
+    }
     return lines.join(u'\n') + u'\n';
 }
 
@@ -958,8 +921,7 @@ void Widget::Salva()
     const QString name = QStringLiteral("Chiusura_%1_%2.txt")
                              .arg(comboBox_Prov->currentText(),
                                   QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-    const QString proposed =
-        QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Documents/") + name);
+    const QString proposed = QDir::toNativeSeparators(report_folder() + u'/' + name);
     const QString path = QFileDialog::getSaveFileName(this, tr("Salva il file"), proposed,
                                                       tr("File di testo (*.txt)"));
     if (path.isEmpty())

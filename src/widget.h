@@ -2,29 +2,24 @@
 
 #include "ui_widget.h"
 
+#include "database.h"
+#include "numbers.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 
-struct sqlite3;
-
-// Numbers as the form shows and reads them. None of these depends on the
-// process locale: the point is always ".".
-
-// Shortest text that reads back as the same double, with at least one digit
-// after the point; exponent form below 1e-4 and from 1e16 up ("3.0", "5e-05").
-QString number_text(double value);
-// The whole text, blanks around it ignored, must be a decimal number: optional
-// sign, digits with at most one point, optional exponent. Nothing else passes.
-std::optional<double> parse_decimal(const QString &text);
-// Fixed notation with two decimals, correctly rounded from the exact double.
-QString two_decimals_text(double value);
-
-// A connection that closes itself when it goes out of scope.
-using DbConnection = std::unique_ptr<sqlite3, int (*)(sqlite3 *)>;
+// A municipality of the degree-day table, as its list shows and reports it.
+struct Comune
+{
+    QString name;
+    QVariant degreeDays;
+    QVariant zone;
+};
 
 // The one window: the form, its handlers and the reference database readers.
 class Widget : public QWidget, public Ui_Widget
@@ -61,11 +56,18 @@ public:
     void load_tipotelaio();
     void load_tipovetro();
 
+    // The municipalities of one province, in table order; nothing when the
+    // database holds no such table or cannot be read. Never shows a box.
+    std::optional<QList<Comune>> get_comuni(const QString &province);
+    // Fills the municipality list for the chosen province.
+    void load_comuni();
+
     // Handlers. They are plain members, not slots, and none follows the
     // naming pattern of automatic connections: every connection is explicit.
     void on_combobox_selectPROV(int index);
     void on_combobox_selectAmb(int index);
     void on_combobox_selectImp(int index);
+    void on_combobox_selectComune(int index);
     void on_combobox_selectchiuIN(int index);
     void on_combobox_selectchiuFIN(int index);
     void on_combobox_selecttipotelaio(int index);
@@ -100,7 +102,11 @@ private:
     void select_resistance(QComboBox *list, QLineEdit *field, const char *statement);
     enum class UnknownFrame { KeepField, ClearField };
     void lookup_transmittance(UnknownFrame unknownFrame);
-    std::optional<double> reference_value(sqlite3 *db, const char *statement, const QString &key);
+    std::optional<double> reference_value(sqlite3 *db, const char *statement,
+                                          const QStringList &keys);
+    void show_comuni(const QList<Comune> &comuni);
+    void settle_comune();
+    std::optional<Comune> chosen_comune() const;
 
     void replace_commas(QLineEdit *field, const QString &text);
     void check_input(QLineEdit *field);

@@ -274,10 +274,15 @@ private slots:
         QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
         QTest::mouseClick(w.pushButton_PULISCI, Qt::LeftButton);
         for (QComboBox *list : w.findChildren<QComboBox *>()) {
+            if (list == w.comboBox_Comune)
+                continue;
             QCOMPARE(list->currentText(), "Seleziona");
             QVERIFY(list->isEnabled());
         }
-        for (QLineEdit *field : w.findChildren<QLineEdit *>())
+        QCOMPARE(w.comboBox_Comune->count(), 1);
+        QVERIFY(!w.comboBox_Comune->isEnabled());
+        for (QLineEdit *field : {w.lineEdit_SUP, w.lineEdit_ResIN, w.lineEdit_ResFin,
+                                 w.lineEdit_trasmittanza, w.lineEdit_Risparmio})
             QCOMPARE(field->text(), "");
         for (QLineEdit *field : {w.lineEdit_ResIN, w.lineEdit_ResFin}) {
             QVERIFY(!field->isEnabled());

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 #include "widget.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -90,24 +91,26 @@ private slots:
         };
         row(0, "horizontalLayout", {"QLabel label_Prov", "QLabel label_Amb"});
         row(1, "horizontalLayout_2", {"QComboBox comboBox_Prov", "QComboBox comboBox_Amb"});
-        row(2, "horizontalLayout_3", {"QLabel label_impterm", "QLabel label_sup"});
-        row(3, "horizontalLayout_4", {"QComboBox comboBox_impterm", "QLineEdit lineEdit_SUP"});
-        row(4, "horizontalLayout_5", {"QLabel label_ChiuIN", "QLabel label_ChiuFin"});
-        row(5, "horizontalLayout_6", {"QComboBox comboBox_ChiuIN", "QComboBox comboBox_ChiuFin"});
-        row(6, "horizontalLayout_7", {"QLabel label_resIN", "QLabel label_ResFin"});
-        row(7, "horizontalLayout_13", {"QLineEdit lineEdit_ResIN", "QLineEdit lineEdit_ResFin"});
-        row(8, "", {"spacer 589x20 Expanding/Minimum"});
-        row(9, "horizontalLayout_8", {"QLabel label_tipoditelaio", "QLabel label_tipovetro"});
-        row(10, "horizontalLayout_9",
+        row(2, "horizontalLayout_14", {"QLabel label_Comune"});
+        row(3, "horizontalLayout_15", {"QComboBox comboBox_Comune"});
+        row(4, "horizontalLayout_3", {"QLabel label_impterm", "QLabel label_sup"});
+        row(5, "horizontalLayout_4", {"QComboBox comboBox_impterm", "QLineEdit lineEdit_SUP"});
+        row(6, "horizontalLayout_5", {"QLabel label_ChiuIN", "QLabel label_ChiuFin"});
+        row(7, "horizontalLayout_6", {"QComboBox comboBox_ChiuIN", "QComboBox comboBox_ChiuFin"});
+        row(8, "horizontalLayout_7", {"QLabel label_resIN", "QLabel label_ResFin"});
+        row(9, "horizontalLayout_13", {"QLineEdit lineEdit_ResIN", "QLineEdit lineEdit_ResFin"});
+        row(10, "", {"spacer 589x20 Expanding/Minimum"});
+        row(11, "horizontalLayout_8", {"QLabel label_tipoditelaio", "QLabel label_tipovetro"});
+        row(12, "horizontalLayout_9",
             {"QComboBox comboBox_tipotelaio", "QComboBox comboBox_tipovetro"});
-        row(11, "", {"QLabel label_trasmInfisso"});
-        row(12, "horizontalLayout_10", {"QLineEdit lineEdit_trasmittanza", "QCheckBox checkBox"});
-        row(13, "", {"spacer 589x20 Expanding/Minimum"});
-        row(14, "horizontalLayout_11",
-            {"QPushButton pushButton_CALCOLA", "QPushButton pushButton_PULISCI"});
+        row(13, "", {"QLabel label_trasmInfisso"});
+        row(14, "horizontalLayout_10", {"QLineEdit lineEdit_trasmittanza", "QCheckBox checkBox"});
         row(15, "", {"spacer 589x20 Expanding/Minimum"});
-        row(16, "", {"QLabel label_Risparmio"});
-        row(17, "horizontalLayout_12",
+        row(16, "horizontalLayout_11",
+            {"QPushButton pushButton_CALCOLA", "QPushButton pushButton_PULISCI"});
+        row(17, "", {"spacer 589x20 Expanding/Minimum"});
+        row(18, "", {"QLabel label_Risparmio"});
+        row(19, "horizontalLayout_12",
             {"QLineEdit lineEdit_Risparmio", "spacer 40x20 Expanding/Minimum",
              "QPushButton pushButton_SALVA"});
     }
@@ -120,7 +123,7 @@ private slots:
         QWidget window;
         Ui_Widget form;
         form.setupUi(&window);
-        QCOMPARE(form.gridLayout->rowCount(), 18);
+        QCOMPARE(form.gridLayout->rowCount(), 20);
         QCOMPARE(form.gridLayout->columnCount(), 1);
         QLayoutItem *cell = form.gridLayout->itemAtPosition(row, 0);
         QVERIFY(cell);
@@ -135,7 +138,8 @@ private slots:
             found.append(itemName(cell));
         }
         QCOMPARE(found, items);
-        for (QWidget *widget : window.findChildren<QWidget *>()) {
+        // The form's own widgets, not the parts a list makes for itself.
+        for (QWidget *widget : window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             const QSizePolicy policy = widget->sizePolicy();
             QCOMPARE(policy.horizontalPolicy(), QSizePolicy::Expanding);
             QCOMPARE(policy.verticalPolicy(), QSizePolicy::Fixed);
@@ -156,9 +160,12 @@ private slots:
         QCOMPARE(window.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
         for (QComboBox *list : window.findChildren<QComboBox *>()) {
             QCOMPARE(list->count(), 0);
-            QVERIFY(!list->isEditable());
+            QCOMPARE(list->isEditable(), list == form.comboBox_Comune);
         }
-        QCOMPARE(window.findChildren<QComboBox *>().size(), 7);
+        QCOMPARE(window.findChildren<QComboBox *>().size(), 8);
+        // The municipality list takes typed text only to find an entry.
+        QVERIFY(!form.comboBox_Comune->isEnabled());
+        QCOMPARE(form.comboBox_Comune->insertPolicy(), QComboBox::NoInsert);
         QVERIFY(form.lineEdit_SUP->isEnabled());
         QVERIFY(!form.lineEdit_ResIN->isEnabled());
         QVERIFY(!form.lineEdit_ResFin->isEnabled());
@@ -179,6 +186,7 @@ private slots:
         const QList<std::pair<QString, QString>> texts = {
             {form.label_Prov->text(), "Inserisci la sigla della provincia:"},
             {form.label_Amb->text(), "Inserisci l'ambiente di confine:"},
+            {form.label_Comune->text(), "Inserisci il comune:"},
             {form.label_impterm->text(), "Inserisci l'impianto termico esistente:"},
             {form.label_sup->text(), "Inserisci la superficie [m²] della chiusura oscurante:"},
             {form.label_ChiuIN->text(), "Inserisci il tipo di chiusura oscurante iniziale:"},
@@ -198,6 +206,61 @@ private slots:
         for (const auto &[shown, expected] : texts)
             QCOMPARE(shown, expected);
         QVERIFY(form.label_sup->text().contains(QChar(0x00B2)));
+    }
+
+    // An empty number field shows its accepted range, as a placeholder that
+    // is not its text.
+    void rangePlaceholders()
+    {
+        QWidget window;
+        Ui_Widget form;
+        form.setupUi(&window);
+        const QList<std::pair<QLineEdit *, QString>> ranges = {
+            {form.lineEdit_SUP, "0 – 100"},
+            {form.lineEdit_ResIN, "0.08 – 0.455"},
+            {form.lineEdit_ResFin, "0.08 – 0.455"},
+            {form.lineEdit_trasmittanza, "0 – 7"},
+        };
+        for (const auto &[field, range] : ranges) {
+            QCOMPARE(field->placeholderText(), range);
+            QCOMPARE(field->text(), QString());
+        }
+    }
+
+    // Assistive technology reads each field with the label that names it.
+    void labelsNameTheirFields_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("province") << "comboBox_Prov" << "Inserisci la sigla della provincia:";
+        QTest::newRow("municipality") << "comboBox_Comune" << "Inserisci il comune:";
+        QTest::newRow("area") << "lineEdit_SUP"
+                              << "Inserisci la superficie [m²] della chiusura oscurante:";
+        QTest::newRow("final resistance")
+            << "lineEdit_ResFin" << "Resistenza termica supplementare finale [m² K /W]:";
+        QTest::newRow("glass") << "comboBox_tipovetro" << "Inserisci il tipo di vetro dell'infisso:";
+        QTest::newRow("transmittance") << "lineEdit_trasmittanza"
+                                       << "Trasmittanza solo infisso [W/m² K]:";
+        QTest::newRow("result") << "lineEdit_Risparmio"
+                                << "Risparmio di energia primaria non rinnovabile [kWh/anno]";
+    }
+
+    void labelsNameTheirFields()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, label);
+        FixtureFolder folder(kFixtureSql);
+        Widget w;
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(w.findChild<QWidget *>(field));
+        QVERIFY(accessible);
+        const auto labels = accessible->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), label);
+        // Naming the field adds no keyboard mnemonic to the label's text.
+        QVERIFY(!w.findChild<QLabel *>(labels.first().first->object()->objectName())
+                     ->text()
+                     .contains(u'&'));
     }
 
     void windowTitleAndIcons()

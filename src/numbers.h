@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Numbers as the form shows and reads them. None of these depends on the
+// process locale: the point is always ".".
+
+// Shortest text that reads back as the same double, with at least one digit
+// after the point; exponent form below 1e-4 and from 1e16 up ("3.0", "5e-05").
+QString number_text(double value);
+// The whole text, blanks around it ignored, must be a decimal number: optional
+// sign, digits with at most one point, optional exponent. Nothing else passes.
+std::optional<double> parse_decimal(const QString &text);
+// Fixed notation with two decimals, correctly rounded from the exact double.
+QString two_decimals_text(double value);
