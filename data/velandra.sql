@@ -231,111 +231,157 @@ INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") 
 INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Seleziona', NULL);  -- placeholder, last row
 
 -- "Tipo di telaio": the five frame types; each has its TabellaTelaio* table.
--- Source: UNI EN ISO 10077-1 Annex D (frame transmittance Uf, assumed typical
--- values). Confidence: medium-low. Trailing comments give the Uf used and
--- the linear transmittance psi of the glass edge (double glazing / low-e or
--- triple glazing).
+-- Source: Regione Lombardia's certification procedure, Allegato H, Prospetto
+-- 3.VI (frame transmittance U_t, here Uf) and Prospetto 3.VII (linear
+-- transmittance psi of the glass edge, metal spacers), read in a third-party
+-- transcription, not in the regional PDF. Confidence: medium.
+-- Trailing comments give the Uf and the psi (double glazing / low-e or triple
+-- glazing) those tables give for the frame type. The Uw tables use the psi of
+-- the Prospetto 3.IX column they are read from: for Uf 2.2 (wood, mixed) that
+-- is 0.08 / 0.11, the thermally broken metal's, not the wood's 0.06 / 0.08.
+-- Rows marked NOT CONFIRMED are a choice no table read supports: check them
+-- before a release.
 CREATE TABLE "Tipo di telaio" ("Tipo di telaio" TEXT);
-INSERT INTO "Tipo di telaio" ("Tipo di telaio") VALUES ('Legno');  -- Uf 2.2, psi 0.06 / 0.08; values in TabellaTelaioLegno
-INSERT INTO "Tipo di telaio" ("Tipo di telaio") VALUES ('PVC');  -- Uf 2.0, psi 0.06 / 0.08; values in TabellaTelaioPVC
-INSERT INTO "Tipo di telaio" ("Tipo di telaio") VALUES ('Metallo taglio termico');  -- Uf 3.4, psi 0.08 / 0.11; values in TabellaTelaioMetalloTaglioT
+INSERT INTO "Tipo di telaio" ("Tipo di telaio") VALUES ('Legno');  -- Uf 2.2 (hardwood, 50 mm), psi 0.06 / 0.08; values in TabellaTelaioLegno
+INSERT INTO "Tipo di telaio" ("Tipo di telaio") VALUES ('PVC');  -- Uf 2.0 (hollow profile, three chambers), psi 0.06 / 0.08; values in TabellaTelaioPVC
+INSERT INTO "Tipo di telaio" ("Tipo di telaio") VALUES ('Metallo taglio termico');  -- Uf 2.8 (section 45-55 mm, bars 14-16 mm: the weakest type listed; was 3.4, recalled), psi 0.08 / 0.11; values in TabellaTelaioMetalloTaglioT
 INSERT INTO "Tipo di telaio" ("Tipo di telaio") VALUES ('Metallo no taglio termico');  -- Uf 7.0, psi 0.02 / 0.05; values in TabellaTelaioMetalloNoTaglioT
-INSERT INTO "Tipo di telaio" ("Tipo di telaio") VALUES ('Misto');  -- Uf 2.2, psi 0.06 / 0.08; values in TabellaTelaioMisto
+INSERT INTO "Tipo di telaio" ("Tipo di telaio") VALUES ('Misto');  -- NOT CONFIRMED: wood-metal treated as wood (no mixed frame in the tables read), Uf 2.2, psi 0.06 / 0.08; if Misto means PVC-aluminium, the PVC values apply; values in TabellaTelaioMisto
 INSERT INTO "Tipo di telaio" ("Tipo di telaio") VALUES ('Seleziona');  -- placeholder, last row
 
 -- "Tipo di vetro": the seven glass types. Every TabellaTelaio* table has
 -- exactly one row for each of them.
--- Source: Ug computed with the UNI EN 673 method (Rse 0.04, Rsi 0.13,
--- Delta T 15 K, Tm 283 K, normal glass emissivity 0.837; low-e coatings 0.10 or
--- 0.05). Confidence: medium-low. Trailing comments give the Ug used (W/m2K).
+-- Source: Regione Lombardia's certification procedure, Allegato H: Prospetto
+-- 3.V "U_g di vetrate verticali" (gas concentration >= 90 %) for the
+-- insulating glass units, the row "Singola 5,7" of Prospetto 3.IX for single
+-- glazing; read in a third-party transcription, not in the regional PDF.
+-- Confidence: medium. Trailing comments give the Ug used (W/m2K).
 CREATE TABLE "Tipo di vetro" ("Tipo di vetro" TEXT);
-INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetro singolo');  -- Ug 5.7
-INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetrocamera 4-6-4 (aria)');  -- Ug 3.3
-INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetrocamera 4-12-4 (aria)');  -- Ug 2.8
-INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetrocamera 4-16-4 (aria)');  -- Ug 2.7
-INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)');  -- Ug 1.5
-INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)');  -- Ug 1.1
-INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)');  -- Ug 0.7
+INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetro singolo');  -- Ug 5.7; single pane
+INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetrocamera 4-6-4 (aria)');  -- Ug 3.3; uncoated glass
+INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetrocamera 4-12-4 (aria)');  -- Ug 2.8; uncoated glass
+INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetrocamera 4-16-4 (aria)');  -- Ug 2.7; uncoated glass
+INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)');  -- Ug 1.6; one coated pane, emissivity 0.10 (was 1.5, computed, not tabulated)
+INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)');  -- Ug 1.2; one coated pane, emissivity 0.05 (was 1.1, computed, not tabulated)
+INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)');  -- Ug 0.8; coated panes, emissivity 0.05 (was 0.7, computed, not tabulated)
 INSERT INTO "Tipo di vetro" ("Tipo di vetro") VALUES ('Seleziona');  -- placeholder, last row
 
 -- TabellaTelaioLegno: window transmittance Uw (W/m2K) by glass type
 -- for the wood frame (Uf 2.2).
 -- One row per "Tipo di vetro" entry, no placeholder row.
--- Source: UNI EN ISO 10077-1 eq. (1), Uw = (Ag*Ug + Af*Uf + lg*psi) / Aw, on a
--- 1.23 m x 1.48 m window with a 30 % frame (lg = 4.54 m), rounded to two
--- significant figures; Uf from Annex D, Ug by the UNI EN 673 method.
--- Confidence: medium-low. Trailing comments give the unrounded Uw.
+-- Source: Regione Lombardia's certification procedure, Allegato H, Prospetto
+-- 3.IX "U_W di finestre con telaio al 20 % dell'area" (window
+-- 1.20 m x 1.50 m, +-10 %), column U_t = 2.2, one cell per value, read in a
+-- third-party transcription (the one Italian pre-computed table read, hence
+-- the 20 % frame). Confidence: medium.
+-- Trailing comments give the row's Ug and psi and the unrounded Uw,
+-- recomputed with UNI EN ISO 10077-1 eq. (1),
+-- Uw = (Ag*Ug + Af*Uf + lg*psi) / Aw, on a 1.23 m x 1.48 m window with a
+-- 20 % frame (lg = 4.85 m) and the psi of the table's convention
+-- (0.08 / 0.11 in this column; single glazing 0); rounded half up to 0.1 on
+-- the decimal value (not on a binary float) it gives the stored value.
 CREATE TABLE "TabellaTelaioLegno" ("Tipo di vetro" TEXT, "Trasmittanza Infisso" REAL);
-INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetro singolo', 4.6);  -- unrounded 4.65 (Ug 5.7, psi 0.0)
-INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-6-4 (aria)', 3.1);  -- unrounded 3.12 (Ug 3.3, psi 0.06)
-INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-12-4 (aria)', 2.8);  -- unrounded 2.77 (Ug 2.8, psi 0.06)
-INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-16-4 (aria)', 2.7);  -- unrounded 2.7 (Ug 2.7, psi 0.06)
-INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)', 1.9);  -- unrounded 1.91 (Ug 1.5, psi 0.08)
-INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)', 1.6);  -- unrounded 1.63 (Ug 1.1, psi 0.08)
-INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)', 1.3);  -- unrounded 1.35 (Ug 0.7, psi 0.08)
+INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetro singolo', 5.0);  -- Ug 5.7, psi 0.00, unrounded 5.000
+INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-6-4 (aria)', 3.3);  -- Ug 3.3, psi 0.08, unrounded 3.293
+INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-12-4 (aria)', 2.9);  -- Ug 2.8, psi 0.08, unrounded 2.893
+INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-16-4 (aria)', 2.8);  -- Ug 2.7, psi 0.08, unrounded 2.813
+INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)', 2.0);  -- Ug 1.6, psi 0.11, unrounded 2.013
+INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)', 1.7);  -- Ug 1.2, psi 0.11, unrounded 1.693
+INSERT INTO "TabellaTelaioLegno" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)', 1.4);  -- Ug 0.8, psi 0.11, unrounded 1.373
 
 -- TabellaTelaioPVC: window transmittance Uw (W/m2K) by glass type
 -- for the PVC frame (Uf 2.0).
 -- One row per "Tipo di vetro" entry, no placeholder row.
--- Source: UNI EN ISO 10077-1 eq. (1), Uw = (Ag*Ug + Af*Uf + lg*psi) / Aw, on a
--- 1.23 m x 1.48 m window with a 30 % frame (lg = 4.54 m), rounded to two
--- significant figures; Uf from Annex D, Ug by the UNI EN 673 method.
--- Confidence: medium-low. Trailing comments give the unrounded Uw.
+-- Source: Regione Lombardia's certification procedure, Allegato H, Prospetto
+-- 3.IX "U_W di finestre con telaio al 20 % dell'area" (window
+-- 1.20 m x 1.50 m, +-10 %), column U_t = 2.0, one cell per value, read in a
+-- third-party transcription (the one Italian pre-computed table read, hence
+-- the 20 % frame). Confidence: medium.
+-- Trailing comments give the row's Ug and psi and the unrounded Uw,
+-- recomputed with UNI EN ISO 10077-1 eq. (1),
+-- Uw = (Ag*Ug + Af*Uf + lg*psi) / Aw, on a 1.23 m x 1.48 m window with a
+-- 20 % frame (lg = 4.85 m) and the psi of the table's convention
+-- (0.06 / 0.08 in this column; single glazing 0); rounded half up to 0.1 on
+-- the decimal value (not on a binary float) it gives the stored value.
 CREATE TABLE "TabellaTelaioPVC" ("Tipo di vetro" TEXT, "Trasmittanza Infisso" REAL);
-INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetro singolo', 4.6);  -- unrounded 4.59 (Ug 5.7, psi 0.0)
-INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-6-4 (aria)', 3.1);  -- unrounded 3.06 (Ug 3.3, psi 0.06)
-INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-12-4 (aria)', 2.7);  -- unrounded 2.71 (Ug 2.8, psi 0.06)
-INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-16-4 (aria)', 2.6);  -- unrounded 2.64 (Ug 2.7, psi 0.06)
-INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)', 1.8);  -- unrounded 1.85 (Ug 1.5, psi 0.08)
-INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)', 1.6);  -- unrounded 1.57 (Ug 1.1, psi 0.08)
-INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)', 1.3);  -- unrounded 1.29 (Ug 0.7, psi 0.08)
+INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetro singolo', 5.0);  -- Ug 5.7, psi 0.00, unrounded 4.960
+INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-6-4 (aria)', 3.2);  -- Ug 3.3, psi 0.06, unrounded 3.200
+INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-12-4 (aria)', 2.8);  -- Ug 2.8, psi 0.06, unrounded 2.800
+INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-16-4 (aria)', 2.7);  -- Ug 2.7, psi 0.06, unrounded 2.720
+INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)', 1.9);  -- Ug 1.6, psi 0.08, unrounded 1.893
+INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)', 1.6);  -- Ug 1.2, psi 0.08, unrounded 1.573
+INSERT INTO "TabellaTelaioPVC" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)', 1.3);  -- Ug 0.8, psi 0.08, unrounded 1.253
 
 -- TabellaTelaioMetalloTaglioT: window transmittance Uw (W/m2K) by glass type
--- for the metal with thermal break frame (Uf 3.4).
+-- for the metal with thermal break frame (Uf 2.8).
 -- One row per "Tipo di vetro" entry, no placeholder row.
--- Source: UNI EN ISO 10077-1 eq. (1), Uw = (Ag*Ug + Af*Uf + lg*psi) / Aw, on a
--- 1.23 m x 1.48 m window with a 30 % frame (lg = 4.54 m), rounded to two
--- significant figures; Uf from Annex D, Ug by the UNI EN 673 method.
--- Confidence: medium-low. Trailing comments give the unrounded Uw.
+-- Source: not tabulated: Uf 2.8 lies between the columns U_t 2.6 and 3.0 of
+-- Prospetto 3.IX "U_W di finestre con telaio al 20 % dell'area" of Regione
+-- Lombardia's certification procedure, Allegato H; computed the way that
+-- reproduces 387 of that table's 390 cells (below). Confidence: medium
+-- (derived).
+-- Trailing comments give the row's Ug and psi and the unrounded Uw,
+-- recomputed with UNI EN ISO 10077-1 eq. (1),
+-- Uw = (Ag*Ug + Af*Uf + lg*psi) / Aw, on a 1.23 m x 1.48 m window with a
+-- 20 % frame (lg = 4.85 m) and the psi of the table's convention
+-- (0.08 / 0.11; single glazing 0); rounded half up to 0.1 on the decimal
+-- value (not on a binary float) it gives the stored value.
 CREATE TABLE "TabellaTelaioMetalloTaglioT" ("Tipo di vetro" TEXT, "Trasmittanza Infisso" REAL);
-INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetro singolo', 5.0);  -- unrounded 5.01 (Ug 5.7, psi 0.0)
-INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-6-4 (aria)', 3.5);  -- unrounded 3.53 (Ug 3.3, psi 0.08)
-INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-12-4 (aria)', 3.2);  -- unrounded 3.18 (Ug 2.8, psi 0.08)
-INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-16-4 (aria)', 3.1);  -- unrounded 3.11 (Ug 2.7, psi 0.08)
-INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)', 2.3);  -- unrounded 2.345 (Ug 1.5, psi 0.11)
-INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)', 2.1);  -- unrounded 2.065 (Ug 1.1, psi 0.11)
-INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)', 1.8);  -- unrounded 1.785 (Ug 0.7, psi 0.11)
+INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetro singolo', 5.1);  -- Ug 5.7, psi 0.00, unrounded 5.120
+INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-6-4 (aria)', 3.4);  -- Ug 3.3, psi 0.08, unrounded 3.413
+INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-12-4 (aria)', 3.0);  -- Ug 2.8, psi 0.08, unrounded 3.013
+INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-16-4 (aria)', 2.9);  -- Ug 2.7, psi 0.08, unrounded 2.933
+INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)', 2.1);  -- Ug 1.6, psi 0.11, unrounded 2.133
+INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)', 1.8);  -- Ug 1.2, psi 0.11, unrounded 1.813
+INSERT INTO "TabellaTelaioMetalloTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)', 1.5);  -- Ug 0.8, psi 0.11, unrounded 1.493
 
 -- TabellaTelaioMetalloNoTaglioT: window transmittance Uw (W/m2K) by glass type
 -- for the metal without thermal break frame (Uf 7.0).
 -- One row per "Tipo di vetro" entry, no placeholder row.
--- Source: UNI EN ISO 10077-1 eq. (1), Uw = (Ag*Ug + Af*Uf + lg*psi) / Aw, on a
--- 1.23 m x 1.48 m window with a 30 % frame (lg = 4.54 m), rounded to two
--- significant figures; Uf from Annex D, Ug by the UNI EN 673 method.
--- Confidence: medium-low. Trailing comments give the unrounded Uw.
+-- Source: Regione Lombardia's certification procedure, Allegato H, Prospetto
+-- 3.IX "U_W di finestre con telaio al 20 % dell'area" (window
+-- 1.20 m x 1.50 m, +-10 %), column U_t = 7.0, one cell per value, read in a
+-- third-party transcription (the one Italian pre-computed table read, hence
+-- the 20 % frame). Confidence: medium.
+-- Trailing comments give the row's Ug and psi and the unrounded Uw,
+-- recomputed with UNI EN ISO 10077-1 eq. (1),
+-- Uw = (Ag*Ug + Af*Uf + lg*psi) / Aw, on a 1.23 m x 1.48 m window with a
+-- 20 % frame (lg = 4.85 m) and the psi of the table's convention
+-- (0.02 / 0.05 in this column; single glazing 0); rounded half up to 0.1 on
+-- the decimal value (not on a binary float) it gives the stored value.
 CREATE TABLE "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro" TEXT, "Trasmittanza Infisso" REAL);
-INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetro singolo', 6.1);  -- unrounded 6.09 (Ug 5.7, psi 0.0)
-INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-6-4 (aria)', 4.5);  -- unrounded 4.46 (Ug 3.3, psi 0.02)
-INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-12-4 (aria)', 4.1);  -- unrounded 4.11 (Ug 2.8, psi 0.02)
-INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-16-4 (aria)', 4.0);  -- unrounded 4.04 (Ug 2.7, psi 0.02)
-INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)', 3.3);  -- unrounded 3.275 (Ug 1.5, psi 0.05)
-INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)', 3.0);  -- unrounded 2.995 (Ug 1.1, psi 0.05)
-INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)', 2.7);  -- unrounded 2.715 (Ug 0.7, psi 0.05)
+INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetro singolo', 6.0);  -- Ug 5.7, psi 0.00, unrounded 5.960
+INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-6-4 (aria)', 4.1);  -- Ug 3.3, psi 0.02, unrounded 4.093
+INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-12-4 (aria)', 3.7);  -- Ug 2.8, psi 0.02, unrounded 3.693
+INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-16-4 (aria)', 3.6);  -- Ug 2.7, psi 0.02, unrounded 3.613
+INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)', 2.8);  -- Ug 1.6, psi 0.05, unrounded 2.813
+INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)', 2.5);  -- Ug 1.2, psi 0.05, unrounded 2.493
+INSERT INTO "TabellaTelaioMetalloNoTaglioT" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)', 2.2);  -- Ug 0.8, psi 0.05, unrounded 2.173
 
 -- TabellaTelaioMisto: window transmittance Uw (W/m2K) by glass type
--- for the mixed wood-metal frame (Uf 2.2).
+-- for the mixed frame (Uf 2.2, as wood).
 -- One row per "Tipo di vetro" entry, no placeholder row.
--- Source: UNI EN ISO 10077-1 eq. (1), Uw = (Ag*Ug + Af*Uf + lg*psi) / Aw, on a
--- 1.23 m x 1.48 m window with a 30 % frame (lg = 4.54 m), rounded to two
--- significant figures; Uf from Annex D, Ug by the UNI EN 673 method.
--- Confidence: medium-low. Trailing comments give the unrounded Uw.
+-- Source: Regione Lombardia's certification procedure, Allegato H, Prospetto
+-- 3.IX "U_W di finestre con telaio al 20 % dell'area" (window
+-- 1.20 m x 1.50 m, +-10 %), column U_t = 2.2, one cell per value, read in a
+-- third-party transcription (the one Italian pre-computed table read, hence
+-- the 20 % frame). Confidence: medium.
+-- Trailing comments give the row's Ug and psi and the unrounded Uw,
+-- recomputed with UNI EN ISO 10077-1 eq. (1),
+-- Uw = (Ag*Ug + Af*Uf + lg*psi) / Aw, on a 1.23 m x 1.48 m window with a
+-- 20 % frame (lg = 4.85 m) and the psi of the table's convention
+-- (0.08 / 0.11 in this column; single glazing 0); rounded half up to 0.1 on
+-- the decimal value (not on a binary float) it gives the stored value.
+-- NOT CONFIRMED: the mixed frame is taken as wood-metal, with the wood's
+-- values (no mixed frame in the tables read); if Misto means PVC-aluminium,
+-- the PVC values apply. Check the choice before a release.
 CREATE TABLE "TabellaTelaioMisto" ("Tipo di vetro" TEXT, "Trasmittanza Infisso" REAL);
-INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetro singolo', 4.6);  -- unrounded 4.65 (Ug 5.7, psi 0.0)
-INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-6-4 (aria)', 3.1);  -- unrounded 3.12 (Ug 3.3, psi 0.06)
-INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-12-4 (aria)', 2.8);  -- unrounded 2.77 (Ug 2.8, psi 0.06)
-INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-16-4 (aria)', 2.7);  -- unrounded 2.7 (Ug 2.7, psi 0.06)
-INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)', 1.9);  -- unrounded 1.91 (Ug 1.5, psi 0.08)
-INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)', 1.6);  -- unrounded 1.63 (Ug 1.1, psi 0.08)
-INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)', 1.3);  -- unrounded 1.35 (Ug 0.7, psi 0.08)
+INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetro singolo', 5.0);  -- Ug 5.7, psi 0.00, unrounded 5.000
+INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-6-4 (aria)', 3.3);  -- Ug 3.3, psi 0.08, unrounded 3.293
+INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-12-4 (aria)', 2.9);  -- Ug 2.8, psi 0.08, unrounded 2.893
+INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera 4-16-4 (aria)', 2.8);  -- Ug 2.7, psi 0.08, unrounded 2.813
+INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (aria)', 2.0);  -- Ug 1.6, psi 0.11, unrounded 2.013
+INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Vetrocamera basso emissivo 4-16-4 (argon)', 1.7);  -- Ug 1.2, psi 0.11, unrounded 1.693
+INSERT INTO "TabellaTelaioMisto" ("Tipo di vetro", "Trasmittanza Infisso") VALUES ('Triplo vetro basso emissivo 4-12-4-12-4 (argon)', 1.4);  -- Ug 0.8, psi 0.11, unrounded 1.373
 
 COMMIT;
