@@ -25,10 +25,10 @@ BEGIN TRANSACTION;
 -- published by ENEA (2011 edition), checked against a 2016 transcription of the
 -- same table (Normattiva). Confidence: high.
 -- Decisions:
--- - Trento (TN) uses the town-hall row of the table, 2567 GG (zone E); the
---   table also has a 3001 GG (zone F) row added by DM 6/10/1997 for the higher
---   part of the municipality's territory (the only Trento row in the ENEA
---   edition). Choice to be confirmed.
+-- - Trento (TN) uses the town-hall row of the table, 2567 GG (zone E), read
+--   in the 2016 transcription; the table also has a 3001 GG (zone F) row
+--   added by DM 6/10/1997 for the higher part of the municipality's territory
+--   (the only Trento row in the ENEA edition). Choice to be confirmed.
 -- - Provinces with several capitals use the first-named capital: Barletta (BT),
 --   Forlì (FC), Pesaro (PU), Massa (MS).
 -- - Sardinia follows today's vehicle-plate abbreviations: CA, SS, NU, OR,
@@ -124,7 +124,7 @@ INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SO', 2755);  -- So
 INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SP', 1413);  -- La Spezia, zone D
 INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SR', 799);  -- Siracusa, zone B
 INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SS', 1185);  -- Sassari, zone C
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SU', 922);  -- Carbonia, zone C; Sud Sardegna plate code; Iglesias 916
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SU', 922);  -- Carbonia, zone C; Sud Sardegna plate code (since 2017; since the 2025 Sardinian reform Carbonia is in the Provincia del Sulcis Iglesiente); Iglesias 916
 INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SV', 1481);  -- Savona, zone D
 INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TA', 1071);  -- Taranto, zone C
 INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TE', 1834);  -- Teramo, zone D
@@ -145,22 +145,24 @@ INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VT', 1989);  -- Vi
 INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VV', 1586);  -- Vibo Valentia, zone D; under CZ in the 1993 table
 INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('Seleziona', NULL);  -- placeholder, last row
 
--- Ambiente: correction factor b_tr,x for heat loss towards the outside (1.0,
--- by definition) or towards unheated spaces.
--- Source: UNI/TS 11300-1, table of b_tr,x for unconditioned spaces (taken from
--- UNI EN 12831). Confidence: medium-low: 0.4 (one external wall) and 0.8
--- (three external walls) were read in a secondary source; the basement values
--- are the same in EN 12831 (partly confirmed); the rest was recalled.
--- Rows marked NOT CONFIRMED were recalled from UNI/TS 11300-1 and not read in
--- its text: check them against the standard before a release.
+-- Ambiente: correction factor b_tr,x for heat loss towards the outside (1.0)
+-- or towards unheated spaces.
+-- Source: UNI/TS 11300-1:2014 table of b_tr,x, as reproduced in Regione
+-- Lombardia's certification procedure, Allegato H, Prospetto 3.I "F_T".
+-- Confidence: medium: all seven values were read in a third-party
+-- transcription of that procedure, not in the standard nor in the regional PDF.
+-- Decision: the two rows for unheated spaces with at least two outer walls say
+-- "serramenti esterni" (windows or doors), as the table does; they said
+-- "porte esterne" before.
+-- Trailing comments give the row of the table each value was read in.
 CREATE TABLE "Ambiente" ("Confine" TEXT, "Coeff" REAL);
-INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Esterno', 1.0);  -- by definition
-INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Ambiente non riscaldato con una parete esterna', 0.4);  -- read in a secondary source; es. ripostiglio, locale tecnico
-INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Ambiente non riscaldato con almeno due pareti esterne, senza porte esterne', 0.5);  -- NOT CONFIRMED
-INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Ambiente non riscaldato con almeno due pareti esterne e porte esterne', 0.6);  -- NOT CONFIRMED; es. veranda chiusa, ingresso, autorimessa
-INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Ambiente non riscaldato con tre pareti esterne', 0.8);  -- read in a secondary source; es. vano scala esterno
-INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Piano interrato o seminterrato senza finestre o porte esterne', 0.5);  -- partly confirmed (same value in EN 12831 / Flemish EPB)
-INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Piano interrato o seminterrato con finestre o porte esterne', 0.8);  -- partly confirmed (same value in EN 12831 / Flemish EPB)
+INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Esterno', 1.0);  -- "ambienti con temperatura pari alla temperatura esterna" = 1,00
+INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Ambiente non riscaldato con una parete esterna', 0.4);  -- "non climatizzato con una parete esterna" = 0,40; es. ripostiglio, locale tecnico
+INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Ambiente non riscaldato con almeno due pareti esterne, senza serramenti esterni', 0.5);  -- "non climatizzato senza serramenti esterni e con almeno due pareti esterne" = 0,50
+INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Ambiente non riscaldato con almeno due pareti esterne e serramenti esterni', 0.6);  -- "non climatizzato con serramenti esterni e con almeno due pareti esterne (es. autorimesse)" = 0,60; es. veranda chiusa, ingresso, autorimessa
+INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Ambiente non riscaldato con tre pareti esterne', 0.8);  -- "non climatizzato con tre pareti esterne (es. vani scala esterni)" = 0,80; es. vano scala esterno
+INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Piano interrato o seminterrato senza finestre o porte esterne', 0.5);  -- "piano interrato o seminterrato non climatizzato senza finestre o serramenti esterni" = 0,50
+INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Piano interrato o seminterrato con finestre o porte esterne', 0.8);  -- "piano interrato o seminterrato non climatizzato con finestre o serramenti esterni" = 0,80
 INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Seleziona', NULL);  -- placeholder, last row
 
 -- TabellaRend: Rendim is NOT an efficiency. It is the factor by which a saving
@@ -168,65 +170,85 @@ INSERT INTO "Ambiente" ("Confine", "Coeff") VALUES ('Seleziona', NULL);  -- plac
 -- Rendim = f_P,nren / (eta_u * eta_gn), so that the saving shown is in kWh of
 -- non-renewable primary energy per year. (An efficiency below 1 stored here
 -- would shrink the saving instead.)
--- Source: DM 26/06/2015 "Requisiti minimi", Allegato 1 (f_P,nren factors) and
--- the reference efficiencies of its Appendice A (eta_u, eta_gn; for heat pumps
--- eta_gn is the reference seasonal COP/GUE). Confidence: low.
--- NOT CONFIRMED: all values were recalled from DM 26/06/2015, not read in its
--- text; check them against the decree before a release. The trailing comments
--- give the inputs of each value.
+-- Source: DM 26/06/2015 "Requisiti minimi", Allegato 1 Tab. 1 (f_P,nren) and
+-- the reference efficiencies of its Appendice A Tab. 7-8 (eta_u, eta_gn; for
+-- heat pumps eta_gn is the reference seasonal COP/GUE), read as reproduced in
+-- Regione Lombardia's certification procedure (Allegato 2 Prospetto I;
+-- Allegato B Tabelle 7-8), which uses the same convention
+-- E_P,nren = Q / (eta_u * eta_gn) * f_P,nren; read in a third-party
+-- transcription, not in the regional PDF nor in the decree's text in the
+-- Gazzetta Ufficiale. Confidence: medium.
+-- eta_u and eta_gn are those of the reference building, not of the actual
+-- generator; eta_u 0.81 is that of hydronic distribution.
+-- To check before a release: DM 28/10/2025, which replaces the technical
+-- annexes of DM 26/06/2015 from 3 June 2026, has not been read; all values
+-- may change with it. The trailing comments give the inputs of each value.
 CREATE TABLE "TabellaRend" ("Impianto termico" TEXT, "Rendim" REAL);
-INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Caldaia a gas naturale', 1.36);  -- f_P,nren 1.05 / (eta_u 0.81 * eta_gn 0.95)
-INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Caldaia a GPL', 1.36);  -- f_P,nren 1.05 / (eta_u 0.81 * eta_gn 0.95)
-INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Caldaia a gasolio', 1.61);  -- f_P,nren 1.07 / (eta_u 0.81 * eta_gn 0.82)
-INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Generatore a biomassa solida (legna, pellet)', 0.34);  -- f_P,nren 0.2 / (eta_u 0.81 * eta_gn 0.72)
-INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Pompa di calore elettrica', 0.8);  -- f_P,nren 1.95 / (eta_u 0.81 * eta_gn 3.0)
-INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Pompa di calore a gas ad assorbimento', 1.08);  -- f_P,nren 1.05 / (eta_u 0.81 * eta_gn 1.2)
-INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Riscaldamento elettrico a resistenza', 2.41);  -- f_P,nren 1.95 / (eta_u 0.81 * eta_gn 1.0)
-INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Teleriscaldamento', 1.91);  -- f_P,nren 1.5 / (eta_u 0.81 * eta_gn 0.97)
+INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Caldaia a gas naturale', 1.36);  -- f_P,nren 1.05 / (eta_u 0.81 * eta_gn 0.95); gas generator
+INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Caldaia a GPL', 1.36);  -- f_P,nren 1.05 / (eta_u 0.81 * eta_gn 0.95); the eta_gn row does not tell LPG from natural gas
+INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Caldaia a gasolio', 1.61);  -- f_P,nren 1.07 (gas oil and fuel oil) / (eta_u 0.81 * eta_gn 0.82, liquid fuel)
+INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Generatore a biomassa solida (legna, pellet)', 0.34);  -- f_P,nren 0.20 (f_P,ren 0.80) / (eta_u 0.81 * eta_gn 0.72)
+INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Pompa di calore elettrica', 0.8);  -- f_P,nren 1.95 (grid electricity) / (eta_u 0.81 * eta_gn 3.0); the table's note (*) on eta_gn not read
+INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Pompa di calore a gas ad assorbimento', 1.08);  -- f_P,nren 1.05 / (eta_u 0.81 * eta_gn 1.20); the table's note (*) on eta_gn not read
+INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Riscaldamento elettrico a resistenza', 2.41);  -- f_P,nren 1.95 / (eta_u 0.81 * eta_gn 1.00); hydronic eta_u kept by convention, electric convectors have no such distribution
+INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Teleriscaldamento', 1.91);  -- f_P,nren 1.50 (no value declared and certified by the supplier) / (eta_u 0.81 * eta_gn 0.97)
 INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Seleziona', NULL);  -- placeholder, last row
 
 -- Tabellatipochiusure: supplementary thermal resistance Delta R
 -- (m2K/W) added by a closed shutter, by shutter type
 -- (high or very high air permeability).
--- Source: UNI EN ISO 10077-1:2007 (= ISO 10077-1:2006) Annex G: G.1 formulas
--- by air-permeability class, G.2 typical values of Rsh and Delta R (since 2017
--- the typical values are in ISO/TR 52022-2). Confidence: medium.
--- The G.1 formulas for the 'very high' and 'tight' permeability classes are
--- confirmed; the other coefficients and the typical values were recalled from
--- the standard and must be checked against its text before a release.
+-- Source: typical values of Rsh and Delta R of UNI EN ISO 10077-1:2007
+-- (= ISO 10077-1:2006) Annex G, table G.2, as reproduced in Regione
+-- Lombardia's certification procedure, Allegato H, Prospetto 3.XI, read in a
+-- third-party transcription, not in the regional PDF (since 2017 the typical
+-- values are in ISO/TR 52022-2). Confidence: medium.
+-- The louvred shutter's 0.08 (very high permeability) is not in that table:
+-- it was read in the French Arrêté of 3 May 2007, Annexe IV, for the same
+-- shutter type.
+-- Decision: existing shutters are taken as of high air permeability (a
+-- conventional choice).
+-- The Annex G formulas (G.1) were not read: the results they give appear in
+-- the trailing comments as a check only; the values stored are the tabulated
+-- ones. Rows marked NOT CONFIRMED rest on a formula not read: check them
+-- against the standard before a release.
 -- 'Altra' (NULL): resistance typed in by the user.
 CREATE TABLE "Tabellatipochiusure" ("Tipo di chiusura" TEXT, "Resistenza supp" REAL);
-INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Persiana o scuro a lamelle', 0.08);  -- permeability very high, G.1: Delta R = 0.08 whatever Rsh
-INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in alluminio', 0.09);  -- permeability high, Rsh 0.01, G.1 gives 0.25*0.01+0.09 = 0.0925
-INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC', 0.12);  -- permeability high, Rsh 0.1, G.2 row wood/plastic without foam filling, G.1 gives 0.115
-INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in legno', 0.12);  -- permeability high, Rsh 0.1, G.2 row wood/plastic without foam filling, G.1 gives 0.115
-INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC con riempimento in schiuma', 0.13);  -- permeability high, Rsh 0.15, G.1 gives 0.1275
-INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Scuri in legno (25-30 mm)', 0.14);  -- permeability high, Rsh 0.2, G.1 gives 0.14
+INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Persiana o scuro a lamelle', 0.08);  -- NOT CONFIRMED (partly): permeability very high, Delta R = 0.08 whatever Rsh by G.1 (not read); 0.08 read in the French text for the same shutter type
+INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in alluminio', 0.09);  -- tabulated; permeability high, Rsh 0.01; G.1 gives 0.25*0.01+0.09 = 0.0925
+INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC', 0.12);  -- tabulated, row wood/plastic without foam filling; permeability high, Rsh 0.1; G.1 gives 0.115
+INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in legno', 0.12);  -- tabulated, row wood/plastic without foam filling; permeability high, Rsh 0.1; G.1 gives 0.115
+INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC con riempimento in schiuma', 0.13);  -- tabulated; permeability high, Rsh 0.15; G.1 gives 0.1275
+INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Scuri in legno (25-30 mm)', 0.14);  -- tabulated; permeability high, Rsh 0.2; G.1 gives 0.14
 INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Altra', NULL);  -- user-entered value
 INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Seleziona', NULL);  -- placeholder, last row
 
 -- Tabellatipochiusurefinali: supplementary thermal resistance Delta R
 -- (m2K/W) added by a closed shutter, by shutter type
 -- and air-permeability class (medium, low, tight).
--- Source: UNI EN ISO 10077-1:2007 (= ISO 10077-1:2006) Annex G: G.1 formulas
--- by air-permeability class, G.2 typical values of Rsh and Delta R (since 2017
--- the typical values are in ISO/TR 52022-2). Confidence: medium.
--- The G.1 formulas for the 'very high' and 'tight' permeability classes are
--- confirmed; the other coefficients and the typical values were recalled from
--- the standard and must be checked against its text before a release.
+-- Source: typical values of Rsh and Delta R of UNI EN ISO 10077-1:2007
+-- (= ISO 10077-1:2006) Annex G, table G.2, as reproduced in Regione
+-- Lombardia's certification procedure, Allegato H, Prospetto 3.XI, read in a
+-- third-party transcription, not in the regional PDF (since 2017 the typical
+-- values are in ISO/TR 52022-2). Confidence: medium.
+-- The Annex G formulas (G.1) were not read: the results they give appear in
+-- the trailing comments as a check only; the values stored are the tabulated
+-- ones. The table read has only high, medium and low permeability: the two
+-- 'a tenuta' rows are computed with the G.1 formula for tight shutters,
+-- Delta R = 0.95*Rsh + 0.17, read in no source. They are marked NOT CONFIRMED:
+-- check them against the standard before a release.
 -- 'Altra' (NULL): resistance typed in by the user, e.g. a
 -- manufacturer's value declared according to UNI EN 13125.
 CREATE TABLE "Tabellatipochiusurefinali" ("Tipo di chiusura" TEXT, "Resistenza supp" REAL);
-INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in alluminio - permeabilità media', 0.12);  -- permeability medium, Rsh 0.01, G.1 gives 0.55*0.01+0.11 = 0.1155
-INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in alluminio - permeabilità bassa', 0.15);  -- permeability low, Rsh 0.01, G.1 gives 0.80*0.01+0.14 = 0.148
-INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC o legno - permeabilità media', 0.16);  -- permeability medium, Rsh 0.1, G.1 gives 0.165
-INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC o legno - permeabilità bassa', 0.22);  -- permeability low, Rsh 0.1, G.1 gives 0.22
-INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC con riempimento in schiuma - permeabilità media', 0.19);  -- permeability medium, Rsh 0.15, G.1 gives 0.1925
-INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC con riempimento in schiuma - permeabilità bassa', 0.26);  -- permeability low, Rsh 0.15, G.1 gives 0.26
-INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Scuri in legno (25-30 mm) - permeabilità media', 0.22);  -- permeability medium, Rsh 0.2, G.1 gives 0.22
-INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Scuri in legno (25-30 mm) - permeabilità bassa', 0.3);  -- permeability low, Rsh 0.2, G.1 gives 0.30
-INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Scuri in legno (25-30 mm) - a tenuta', 0.36);  -- permeability tight, Rsh 0.2, G.1 gives 0.95*0.20+0.17 = 0.36 (computed, not tabulated)
-INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Chiusura a tenuta con Rsh = 0,30', 0.455);  -- permeability tight, Rsh 0.3, G.1 gives 0.95*0.30+0.17 = 0.455 (computed, not tabulated; Rsh assumed; max allowed)
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in alluminio - permeabilità media', 0.12);  -- tabulated; permeability medium, Rsh 0.01; G.1 gives 0.55*0.01+0.11 = 0.1155
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in alluminio - permeabilità bassa', 0.15);  -- tabulated; permeability low, Rsh 0.01; G.1 gives 0.80*0.01+0.14 = 0.148
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC o legno - permeabilità media', 0.16);  -- tabulated; permeability medium, Rsh 0.1; G.1 gives 0.165
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC o legno - permeabilità bassa', 0.22);  -- tabulated; permeability low, Rsh 0.1; G.1 gives 0.22
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC con riempimento in schiuma - permeabilità media', 0.19);  -- tabulated; permeability medium, Rsh 0.15; G.1 gives 0.1925
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC con riempimento in schiuma - permeabilità bassa', 0.26);  -- tabulated; permeability low, Rsh 0.15; G.1 gives 0.26
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Scuri in legno (25-30 mm) - permeabilità media', 0.22);  -- tabulated; permeability medium, Rsh 0.2; G.1 gives 0.22
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Scuri in legno (25-30 mm) - permeabilità bassa', 0.3);  -- tabulated; permeability low, Rsh 0.2; G.1 gives 0.30
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Scuri in legno (25-30 mm) - a tenuta', 0.36);  -- NOT CONFIRMED: permeability tight, Rsh 0.2; computed, not tabulated: 0.95*0.20+0.17 = 0.36
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Chiusura a tenuta con Rsh = 0,30', 0.455);  -- NOT CONFIRMED: permeability tight, Rsh 0.3 assumed; computed, not tabulated: 0.95*0.30+0.17 = 0.455, the highest supplementary resistance allowed
 INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Altra', NULL);  -- user-entered value
 INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Seleziona', NULL);  -- placeholder, last row
 
