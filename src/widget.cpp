@@ -764,6 +764,9 @@ std::optional<double> Widget::reference_value(sqlite3 *db, const char *statement
 
 void Widget::Calcola()
 {
+    // A half-typed municipality name on screen gives way to the entry the
+    // calculation will use.
+    settle_comune();
     const bool complete = comboBox_Prov->currentText() != kPlaceholder
                           && comboBox_Amb->currentText() != kPlaceholder
                           && !lineEdit_SUP->text().isEmpty()

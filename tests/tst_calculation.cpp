@@ -377,6 +377,54 @@ private slots:
         QVERIFY(w.pushButton_SALVA->isEnabled());
     }
 
+    // The dialog opens where the user keeps documents, whatever the desktop's
+    // language calls that folder, and never in the working directory.
+    void proposedFolder_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("userDirs");
+        QTest::addColumn<QString>("proposedIn");
+        const QString documenti = "XDG_DOCUMENTS_DIR=\"$HOME/Documenti\"\n";
+        QTest::newRow("Documents") << QStringList{"Documents", "Documenti"} << documenti
+                                   << "Documents";
+        QTest::newRow("Documenti, named by the desktop")
+            << QStringList{"Documenti"} << documenti << "Documenti";
+        QTest::newRow("Documenti, unnamed") << QStringList{"Documenti"} << "" << "";
+        QTest::newRow("named by the desktop, missing") << QStringList() << documenti << "";
+        QTest::newRow("no folder at all") << QStringList() << "" << "";
+    }
+
+    void proposedFolder()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, userDirs);
+        QFETCH(QString, proposedIn);
+        QTemporaryDir temporary;
+        const QString home = temporary.filePath("Però");
+        QVERIFY(QDir().mkpath(home));
+        for (const QString &folder : folders)
+            QVERIFY(QDir().mkpath(home + u'/' + folder));
+        if (!userDirs.isEmpty()) {
+            QVERIFY(QDir().mkpath(home + "/.config"));
+            writeFile(home + "/.config/user-dirs.dirs", userDirs.toUtf8());
+        }
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home));
+        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        w.Calcola();
+        w.Salva();
+        qputenv("HOME", QFile::encodeName(m_home));
+        if (!configHome.isEmpty())
+            qputenv("XDG_CONFIG_HOME", configHome);
+
+        const QString folder = proposedIn.isEmpty() ? home : home + u'/' + proposedIn;
+        const QString proposed = QDir::toNativeSeparators(
+            folder + QStringLiteral("/Chiusura_MI_") + todayYearMonthDay() + QStringLiteral(".txt"));
+        QCOMPARE(m_fixture->recorder.shown,
+                 QStringList{"dialog | Salva il file | " + proposed + " | File di testo (*.txt)"});
+    }
+
     void cancelledDialogWritesNothing()
     {
         Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");

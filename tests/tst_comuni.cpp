@@ -1,0 +1,404 @@
+// The municipality list: what it holds for each province, how a name is
+// found by typing, and the degree days it puts into the calculation and the
+// report.
+
+#include "testsupport.h"
+#include "widget.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+// The fixture's reference data with municipalities for two of its provinces:
+// numbers as INTEGER, REAL, TEXT and NULL, and names that need binding.
+QByteArray comuniSql()
+{
+    return QByteArray(kFixtureSql) + R"sql(
+CREATE TABLE Comuni (Provincia TEXT, Comune TEXT, GradiGiorno, Zona TEXT);
+INSERT INTO Comuni VALUES ('MI', 'Milano', 2404, 'E'), ('MI', 'Bollate', 2000.0, 'E'),
+    ('MI', 'Nebbiosa', 'tanti', 'F'), ('MI', 'Vuota', NULL, 'F'),
+    ('L''A', 'Rocca d''Alto', '3000', 'F'), ('MI', 'Sant''Elia', 4000, 'F');
+CREATE INDEX Comuni_Provincia ON Comuni (Provincia);
+)sql";
+}
+
+const QString kCapital = QStringLiteral("Capoluogo di provincia");
+
+QStringList entries(const QComboBox *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->itemText(i));
+    return texts;
+}
+
+// The inputs of the first worked example, with the province and
+// municipality given: 2000 degree days give 3.93.
+void fill(Widget &w, const QString &province, const QString &comune)
+{
+    choose(w.comboBox_Prov, province);
+    choose(w.comboBox_Comune, comune);
+    choose(w.comboBox_Amb, "Esterno");
+    choose(w.comboBox_impterm, "Unitario");
+    w.lineEdit_SUP->setText("2");
+    w.lineEdit_ResIN->setText("0.1");
+    w.lineEdit_ResFin->setText("0.2");
+    w.lineEdit_trasmittanza->setText("1.0");
+}
+
+QString todayText(const char *format)
+{
+    return QDate::currentDate().toString(QString::fromLatin1(format));
+}
+
+} // namespace
+
+class TestComuni : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+
+private slots:
+    void initTestCase()
+    {
+        verify_requested_locale();
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        QVERIFY(QDir(m_home.path()).mkdir("Documents"));
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+    }
+
+    void listFollowsTheProvince()
+    {
+        const QByteArray sql = comuniSql();
+        FixtureFolder folder(sql.constData());
+        ModalRecorder recorder;
+        Widget w;
+        QCOMPARE(entries(w.comboBox_Comune), QStringList{kCapital});
+        QVERIFY(!w.comboBox_Comune->isEnabled());
+
+        choose(w.comboBox_Prov, "MI");
+        QCOMPARE(entries(w.comboBox_Comune),
+                 QStringList({kCapital, "Milano", "Bollate", "Nebbiosa", "Vuota", "Sant'Elia"}));
+        QVERIFY(w.comboBox_Comune->isEnabled());
+        QCOMPARE(w.comboBox_Comune->currentIndex(), 0);
+        QCOMPARE(w.comboBox_Comune->currentText(), kCapital);
+
+        // Choosing a municipality clears a shown result, like every list.
+        w.lineEdit_Risparmio->setText("1.0");
+        w.pushButton_SALVA->setEnabled(true);
+        choose(w.comboBox_Comune, "Bollate");
+        QCOMPARE(w.lineEdit_Risparmio->text(), "");
+        QVERIFY(!w.pushButton_SALVA->isEnabled());
+
+        // Another province starts again from its capital.
+        choose(w.comboBox_Prov, "L'A");
+        QCOMPARE(entries(w.comboBox_Comune), QStringList({kCapital, "Rocca d'Alto"}));
+        QCOMPARE(w.comboBox_Comune->currentIndex(), 0);
+        // A province without municipalities, and none at all.
+        for (const char *province : {"RM", "Seleziona"}) {
+            choose(w.comboBox_Prov, province);
+            QCOMPARE(entries(w.comboBox_Comune), QStringList{kCapital});
+            QVERIFY(!w.comboBox_Comune->isEnabled());
+        }
+        choose(w.comboBox_Prov, "MI");
+        choose(w.comboBox_Comune, "Vuota");
+        w.Pulisci();
+        QCOMPARE(entries(w.comboBox_Comune), QStringList{kCapital});
+        QVERIFY(!w.comboBox_Comune->isEnabled());
+        QCOMPARE(recorder.shown, QStringList());
+    }
+
+    // Reading the municipalities never shows a box: the list just stays as
+    // it is without a province, and everything else works as before.
+    void quietWithoutMunicipalities_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("database without the table") << "";
+        QTest::newRow("table without the name column")
+            << "DROP TABLE Comuni; CREATE TABLE Comuni (Provincia TEXT, Nome TEXT);";
+        QTest::newRow("table dropped") << "DROP TABLE Comuni;";
+        QTest::newRow("database removed") << "remove";
+        QTest::newRow("folder in its place") << "folder";
+    }
+
+    void quietWithoutMunicipalities()
+    {
+        QFETCH(QString, fault);
+        const QByteArray sql = comuniSql();
+        FixtureFolder folder(fault.isEmpty() ? kFixtureSql : sql.constData());
+        ModalRecorder recorder;
+        Widget w;
+        if (fault == "remove" || fault == "folder") {
+            damage_database(QString());
+            if (fault == "folder")
+                QVERIFY(QDir(folder.path()).mkdir("velandra.sqlite"));
+        } else if (!fault.isEmpty()) {
+            damage_database(fault);
+        }
+        choose(w.comboBox_Prov, "MI");
+        QCOMPARE(entries(w.comboBox_Comune), QStringList{kCapital});
+        QVERIFY(!w.comboBox_Comune->isEnabled());
+        QCOMPARE(recorder.shown, QStringList());
+        if (fault.isEmpty() || fault.startsWith("DROP")) {
+            // The capital's degree days, 2404, as without the list.
+            fill(w, "MI", kCapital);
+            w.Calcola();
+            QCOMPARE(w.lineEdit_Risparmio->text(), "4.72");
+            QCOMPARE(recorder.shown, QStringList());
+        }
+    }
+
+    // Results worked out apart from the program (3.93 at 2000 degree days).
+    void calculationUsesTheMunicipality_data()
+    {
+        QTest::addColumn<QString>("province");
+        QTest::addColumn<QString>("comune");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList none;
+        QTest::newRow("capital") << "MI" << kCapital << "" << "4.72" << none;
+        QTest::newRow("stored as REAL") << "MI" << "Bollate" << "" << "3.93" << none;
+        QTest::newRow("apostrophes, stored as TEXT")
+            << "L'A" << "Rocca d'Alto" << "" << "5.89" << none;
+        QTest::newRow("last of its province") << "MI" << "Sant'Elia" << "" << "7.85" << none;
+        QTest::newRow("not a number")
+            << "MI" << "Nebbiosa" << "" << ""
+            << QStringList{box("warning", "Attenzione",
+                               "Il dato di riferimento per «Nebbiosa» non è un numero.")};
+        QTest::newRow("stored NULL")
+            << "MI" << "Vuota" << "" << ""
+            << QStringList{box("warning", "Attenzione",
+                               "Il dato di riferimento per «Vuota» non è un numero.")};
+        QTest::newRow("row gone since the list was filled")
+            << "MI" << "Bollate" << "DELETE FROM Comuni WHERE Comune = 'Bollate';" << ""
+            << QStringList{box("warning", "Attenzione",
+                               "Nessun dato di riferimento trovato per «Bollate».")};
+        QTest::newRow("table gone since the list was filled")
+            << "MI" << "Bollate" << "DROP TABLE Comuni;" << ""
+            << QStringList{box("critical", "Errore database",
+                               "Errore durante la lettura dei dati di riferimento:\n"
+                               "no such table: Comuni")};
+    }
+
+    void calculationUsesTheMunicipality()
+    {
+        QFETCH(QString, province);
+        QFETCH(QString, comune);
+        QFETCH(QString, fault);
+        QFETCH(QString, result);
+        QFETCH(QStringList, boxes);
+        const QByteArray sql = comuniSql();
+        FixtureFolder folder(sql.constData());
+        ModalRecorder recorder;
+        Widget w;
+        fill(w, province, comune);
+        if (!fault.isEmpty())
+            damage_database(fault);
+        w.Calcola();
+        QCOMPARE(recorder.shown, boxes);
+        QCOMPARE(w.lineEdit_Risparmio->text(), result);
+        QCOMPARE(w.pushButton_SALVA->isEnabled(), !result.isEmpty());
+    }
+
+    // With the capital the report is the one without municipalities; a
+    // municipality adds one line after the province.
+    void reportNamesTheMunicipality_data()
+    {
+        QTest::addColumn<QString>("comune");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("comuneLine");
+        QTest::newRow("capital") << kCapital << "4.72" << "";
+        QTest::newRow("stored as REAL")
+            << "Bollate" << "3.93" << "Comune: Bollate (gradi giorno: 2000, zona E)";
+        QTest::newRow("apostrophe")
+            << "Sant'Elia" << "7.85" << "Comune: Sant'Elia (gradi giorno: 4000, zona F)";
+    }
+
+    void reportNamesTheMunicipality()
+    {
+        QFETCH(QString, comune);
+        QFETCH(QString, result);
+        QFETCH(QString, comuneLine);
+        const QByteArray sql = comuniSql();
+        FixtureFolder folder(sql.constData());
+        ModalRecorder recorder;
+        Widget w;
+        fill(w, "MI", comune);
+        w.Calcola();
+        QCOMPARE(w.lineEdit_Risparmio->text(), result);
+        recorder.saveAs = folder.path("dichiarazione.txt");
+        w.Salva();
+
+        // The proposed name does not change with the municipality.
+        const QString proposed = QDir::toNativeSeparators(
+            m_home.path() + "/Documents/Chiusura_MI_" + todayText("yyyy-MM-dd") + ".txt");
+        QCOMPARE(recorder.shown.first(),
+                 "dialog | Salva il file | " + proposed + " | File di testo (*.txt)");
+        QStringList lines = {
+            "CHIUSURA OSCURANTE N:",
+            QString(74, u'*'),
+            "DATI INSERITI:",
+            QString(74, u'*'),
+            "",
+            "Provincia: MI",
+            "Tipo di generatore: Unitario",
+            "Superficie [m²]: 2",
+            "Trasmittanza Infisso [W/m²K]: 1.0",
+            "Confine: Esterno",
+            "Tipo di chiusura oscurante iniziale: Seleziona",
+            "Tipo di chiusura oscurante finale: Seleziona",
+            "Resistenza termica supplementare iniziale [m²K/W]: 0.1",
+            "Resistenza termica supplementare finale [m²K/W]: 0.2",
+            QString(76, u'_'),
+            "Risparmio di energia primaria non rinnovabile [kWh/anno]: " + result,
+            QString(76, u'_'),
+            "Data: " + todayText("dd/MM/yyyy"),
+            "",
+            "Il dichiarante (timbro e firma)",
+        };
+        if (!comuneLine.isEmpty())
+            lines.insert(6, comuneLine);
+        QFile report(recorder.saveAs);
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        QCOMPARE(report.readAll(), (lines.join(u'\n') + u'\n').toUtf8());
+    }
+
+    // Any part of a name, in any case, narrows the list; a text that names
+    // no municipality never stays on screen, nor reaches the calculation.
+    void typingFindsAName()
+    {
+        const QByteArray sql = comuniSql();
+        FixtureFolder folder(sql.constData());
+        ModalRecorder recorder;
+        Widget w;
+        activate(w);
+        fill(w, "MI", kCapital);
+        QLineEdit *editor = w.comboBox_Comune->lineEdit();
+        QCompleter *completer = w.comboBox_Comune->completer();
+        // Keys go where a desktop sends them: to the list of matches while it
+        // is open.
+        const auto type = [&](const char *text, Qt::Key key) {
+            editor->setFocus();
+            editor->selectAll();
+            QTest::keyClicks(editor, text);
+            QWidget *popup = completer->popup();
+            QTest::keyClick(popup->isVisible() ? popup : static_cast<QWidget *>(editor), key);
+        };
+
+        type("OLL", Qt::Key_Down);
+        QVERIFY(completer->popup()->isVisible());
+        QCOMPARE(completer->completionCount(), 1);
+        QCOMPARE(completer->currentCompletion(), "Bollate");
+        QTest::keyClick(completer->popup(), Qt::Key_Return);
+        QCOMPARE(w.comboBox_Comune->currentIndex(), 2);
+        QCOMPARE(w.comboBox_Comune->currentText(), "Bollate");
+
+        // The whole name in another case, then leaving the field.
+        type("sant'elia", Qt::Key_Tab);
+        QCOMPARE(w.comboBox_Comune->currentIndex(), 5);
+        QCOMPARE(w.comboBox_Comune->currentText(), "Sant'Elia");
+
+        // A text that names nothing gives way to the entry chosen before.
+        type("Atlantide", Qt::Key_Return);
+        QCOMPARE(w.comboBox_Comune->currentIndex(), 5);
+        QCOMPARE(w.comboBox_Comune->currentText(), "Sant'Elia");
+        editor->setFocus();
+        QTest::keyClicks(editor, "xyz");
+        QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
+        QCOMPARE(w.comboBox_Comune->currentText(), "Sant'Elia");
+        QCOMPARE(w.lineEdit_Risparmio->text(), "7.85");
+
+        // "Calcola" reached with a half-typed name still on screen.
+        editor->setFocus();
+        editor->selectAll();
+        QTest::keyClicks(editor, "mil");
+        w.Calcola();
+        QCOMPARE(w.comboBox_Comune->currentText(), "Sant'Elia");
+        QCOMPARE(w.lineEdit_Risparmio->text(), "7.85");
+        QCOMPARE(recorder.shown, QStringList());
+    }
+
+    // The bundled table through the window, across the climate zones, with
+    // the two rows of Trento and a municipality merged into another since.
+    // Results worked out apart from the program, with the bundled boundary
+    // coefficient 1.0 and heating factor 1.36.
+    void bundledMunicipalities_data()
+    {
+        QTest::addColumn<QString>("province");
+        QTest::addColumn<QString>("comune");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("comuneLine");
+        const auto row = [](const char *province, const char *comune, const char *result,
+                            const char *line) {
+            QTest::addRow("%s, %s", province, comune)
+                << QString::fromUtf8(province) << QString::fromUtf8(comune)
+                << QString::fromUtf8(result) << QString::fromUtf8(line);
+        };
+        row("AG", "Lampedusa e Linosa", "3.64", "(gradi giorno: 568, zona A)");
+        row("AG", "Cattolica Eraclea", "5.43", "(gradi giorno: 849, zona B)");
+        row("PZ", "Maratea", "8.48", "(gradi giorno: 1325, zona C)");
+        row("AG", "Caltabellotta", "12.47", "(gradi giorno: 1949, zona D)");
+        row("AL", "Alluvioni Cambiò", "16.3", "(gradi giorno: 2547, zona E)");
+        row("TN", "Trento", "16.43", "(gradi giorno: 2567, zona E)");
+        row("TN", "Trento (porzione di territorio più elevata)", "19.21",
+            "(gradi giorno: 3001, zona F)");
+        row("TO", "Capoluogo di provincia", "16.75", "");
+        row("TO", "Sestriere", "33.06", "(gradi giorno: 5165, zona F)");
+        row("BL", "Cortina d'Ampezzo", "28.37", "(gradi giorno: 4433, zona F)");
+    }
+
+    void bundledMunicipalities()
+    {
+        QFETCH(QString, province);
+        QFETCH(QString, comune);
+        QFETCH(QString, result);
+        QFETCH(QString, comuneLine);
+        FixtureFolder folder;
+        QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
+        ModalRecorder recorder;
+        Widget w;
+        choose(w.comboBox_Prov, province);
+        choose(w.comboBox_Comune, comune);
+        choose(w.comboBox_Amb, "Esterno");
+        choose(w.comboBox_impterm, "Caldaia a gas naturale");
+        w.lineEdit_SUP->setText("1.00");
+        w.lineEdit_ResIN->setText("0.12");
+        w.lineEdit_ResFin->setText("0.22");
+        w.lineEdit_trasmittanza->setText("2.80");
+        w.Calcola();
+        QCOMPARE(recorder.shown, QStringList());
+        QCOMPARE(w.lineEdit_Risparmio->text(), result);
+
+        recorder.saveAs = folder.path("dichiarazione.txt");
+        w.Salva();
+        QFile report(recorder.saveAs);
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(report.readAll()).split(u'\n');
+        QCOMPARE(lines[5], "Provincia: " + province);
+        QCOMPARE(lines[6], comuneLine.isEmpty() ? QStringLiteral("Tipo di generatore: Caldaia a gas naturale")
+                                                : "Comune: " + comune + u' ' + comuneLine);
+    }
+
+    // Filling the list for the province with the most municipalities.
+    void benchmarkTorino()
+    {
+        FixtureFolder folder;
+        QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
+        Widget w;
+        choose(w.comboBox_Prov, "TO");
+        QBENCHMARK {
+            w.load_comuni();
+        }
+        QCOMPARE(w.comboBox_Comune->count(), 316);
+    }
+};
+
+QTEST_MAIN(TestComuni)
+#include "tst_comuni.moc"
