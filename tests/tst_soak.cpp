@@ -5,7 +5,9 @@
 #include "testsupport.h"
 #include "widget.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -33,19 +35,24 @@ CREATE TABLE [Tipo di vetro] ([Tipo di vetro] TEXT);
 INSERT INTO [Tipo di vetro] VALUES ('Singolo'), ('Seleziona');
 CREATE TABLE TabellaTelaioLegno ([Tipo di vetro] TEXT, [Trasmittanza Infisso]);
 INSERT INTO TabellaTelaioLegno VALUES ('Singolo', 0);
+CREATE TABLE Comuni (Provincia TEXT, Comune TEXT, GradiGiorno, Zona TEXT);
+INSERT INTO Comuni VALUES ('AA', 'Alfa', NULL, 'E'), ('AA', 'Beta', 'x', NULL),
+    ('AA', 'Gamma', 3000, 'F'), ('BB', 'Delta', 2500, 'E');
 )sql";
 
-// The reference value for a key, read here with its own statement.
-std::optional<double> referenceValue(const char *sql, const QString &key)
+// The reference value for the keys, read here with its own statement.
+std::optional<double> referenceValue(const char *sql, const QStringList &keys)
 {
     sqlite3 *db = nullptr;
     std::optional<double> value;
     if (sqlite3_open_v2("velandra.sqlite", &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt *statement = nullptr;
-        const QByteArray utf8 = key.toUtf8();
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK
-            && sqlite3_bind_text(statement, 1, utf8.constData(), -1, SQLITE_TRANSIENT) == SQLITE_OK
-            && sqlite3_step(statement) == SQLITE_ROW) {
+        bool bound = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK;
+        for (int i = 0; bound && i < keys.size(); ++i)
+            bound = sqlite3_bind_text(statement, i + 1, keys[i].toUtf8().constData(), -1,
+                                      SQLITE_TRANSIENT)
+                    == SQLITE_OK;
+        if (bound && sqlite3_step(statement) == SQLITE_ROW) {
             const int type = sqlite3_column_type(statement, 0);
             if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
                 value = sqlite3_column_double(statement, 0);
@@ -67,13 +74,20 @@ QString expectedSaving(const Widget &w)
     const auto resIn = parse_decimal(w.lineEdit_ResIN->text());
     const auto resFin = parse_decimal(w.lineEdit_ResFin->text());
     const auto u = parse_decimal(w.lineEdit_trasmittanza->text());
-    const auto degreeDays = referenceValue("SELECT GradiGiorno FROM Provincie WHERE Provincia = ?",
-                                           w.comboBox_Prov->currentText());
+    // A chosen municipality's degree days, else the province's.
+    const QString province = w.comboBox_Prov->currentText();
+    const int comune = w.comboBox_Comune->currentIndex();
+    const auto degreeDays =
+        comune > 0 ? referenceValue("SELECT GradiGiorno FROM Comuni WHERE Provincia = ? AND "
+                                    "Comune = ?",
+                                    {province, w.comboBox_Comune->itemText(comune)})
+                   : referenceValue("SELECT GradiGiorno FROM Provincie WHERE Provincia = ?",
+                                    {province});
     const auto coefficient = referenceValue("SELECT Coeff FROM Ambiente WHERE Confine = ?",
-                                            w.comboBox_Amb->currentText());
+                                            {w.comboBox_Amb->currentText()});
     const auto efficiency = referenceValue(
         "SELECT Rendim FROM TabellaRend WHERE [Impianto termico] = ?",
-        w.comboBox_impterm->currentText());
+        {w.comboBox_impterm->currentText()});
     if (!sup || !resIn || !resFin || !u || !degreeDays || !coefficient || !efficiency
         || *resIn >= *resFin || *u == 0)
         return QString();
@@ -146,6 +160,41 @@ class TestSoak : public QObject
         QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
     }
 
+    // Part of a name, in some case, or anything; then Tab, Return or a pick
+    // from the matches, each sent where a desktop sends keys.
+    void typeInTheMunicipality(Widget &w)
+    {
+        QComboBox *list = w.comboBox_Comune;
+        if (!list->isEnabled())
+            return;
+        QString text = randomText();
+        if (below(3) > 0) {
+            const QString name = list->itemText(below(list->count()));
+            const int from = below(int(name.size()));
+            text = name.mid(from, 1 + below(int(name.size()) - from));
+            if (below(2))
+                text = text.toUpper();
+        }
+        static const QList<Qt::Key> keys = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Down};
+        const Qt::Key key = keys[below(int(keys.size()))];
+        m_actions << QStringLiteral("type \"%1\" in the municipality, key %2").arg(text).arg(key);
+        QLineEdit *editor = list->lineEdit();
+        // Typing needs the window a desktop would have active.
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        editor->setFocus();
+        if (!editor->hasFocus())
+            return; // a field left with a wrong value took it back
+        editor->selectAll();
+        // Names have accented letters, which keyClicks does not type.
+        for (const QChar letter : text)
+            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(letter),
+                                Qt::NoModifier);
+        QWidget *popup = list->completer()->popup();
+        QTest::keyClick(popup->isVisible() ? popup : static_cast<QWidget *>(editor), key);
+        if (key == Qt::Key_Down && popup->isVisible())
+            QTest::keyClick(popup, Qt::Key_Return);
+    }
+
     void act(Widget &w, ModalRecorder &recorder, const QString &folder)
     {
         const QList<QComboBox *> lists = w.findChildren<QComboBox *>();
@@ -153,7 +202,7 @@ class TestSoak : public QObject
                                            w.lineEdit_trasmittanza};
         QLineEdit *field = fields[below(int(fields.size()))];
         // Weighted so that a form gets filled in often enough for results and saves.
-        const int roll = below(44);
+        const int roll = below(46);
         const bool onField = roll >= 12 && roll < 26;
         if (onField && !field->isEnabled())
             return; // a user cannot reach a disabled field
@@ -201,6 +250,8 @@ class TestSoak : public QObject
             QTest::mouseClick(w.pushButton_PULISCI, Qt::LeftButton);
         } else if (roll < 38) {
             fillInTheForm(w);
+        } else if (roll < 40) {
+            typeInTheMunicipality(w);
         } else {
             static const QStringList targets = {"", "dichiarazione.txt", "manca/dichiarazione.txt"};
             const QString target = targets[below(int(targets.size()))];
@@ -216,7 +267,13 @@ class TestSoak : public QObject
                 ++m_saved;
                 const QByteArray line = "Risparmio di energia primaria non rinnovabile [kWh/anno]: "
                                         + w.lineEdit_Risparmio->text().toUtf8() + '\n';
-                QVERIFY2(report.readAll().contains(line), "the report does not hold the result");
+                const QByteArray bytes = report.readAll();
+                QVERIFY2(bytes.contains(line), "the report does not hold the result");
+                const int comune = w.comboBox_Comune->currentIndex();
+                QCOMPARE(bytes.contains("\nComune: "), comune > 0);
+                if (comune > 0)
+                    QVERIFY(bytes.contains("\nComune: " + w.comboBox_Comune->itemText(comune).toUtf8()
+                                           + " (gradi giorno: "));
             }
         }
     }
@@ -237,6 +294,16 @@ class TestSoak : public QObject
             if (field->isEnabled() && (field->isReadOnly() || list->currentText() != "Altra"))
                 return field->objectName() + " is open for typing without \"Altra\"";
         }
+        const QComboBox *comuni = w.comboBox_Comune;
+        const QString province = w.comboBox_Prov->currentText();
+        if ((province.isEmpty() || province == "Seleziona")
+            && (comuni->count() != 1 || comuni->isEnabled()))
+            return "municipalities listed without a province";
+        if (comuni->itemText(0) != "Capoluogo di provincia" || comuni->currentIndex() < 0)
+            return "the municipality list lost its capital";
+        if (!comuni->lineEdit()->hasFocus()
+            && comuni->currentText() != comuni->itemText(comuni->currentIndex()))
+            return "the municipality field shows a name not chosen";
         const bool manual = w.checkBox->isChecked();
         if (w.lineEdit_trasmittanza->isEnabled() != manual
             || w.comboBox_tipotelaio->isEnabled() == manual
@@ -308,6 +375,7 @@ private slots:
         Widget w;
         activate(w);
         int results = 0;
+        int municipalResults = 0;
         int boxes = 0;
         for (int step = 0; step < steps; ++step) {
             act(w, recorder, folder.path());
@@ -324,6 +392,8 @@ private slots:
                                      .arg(m_actions.mid(shownFrom).join(u'\n'))));
             }
             results += !w.lineEdit_Risparmio->text().isEmpty();
+            municipalResults += !w.lineEdit_Risparmio->text().isEmpty()
+                                && w.comboBox_Comune->currentIndex() > 0;
             boxes += int(recorder.shown.size());
             recorder.shown.clear();
             if (!w.isActiveWindow())
@@ -331,9 +401,9 @@ private slots:
         }
         if (QTest::currentTestFailed())
             qWarning("seed %u; the actions:\n%s", seed, qPrintable(m_actions.join(u'\n')));
-        qInfo("%d actions on the %s database, seed %u: a result shown after %d, %d boxes and "
-              "dialogs answered, %d reports saved",
-              steps, qPrintable(database), seed, results, boxes, m_saved);
+        qInfo("%d actions on the %s database, seed %u: a result shown after %d (%d of them for a "
+              "municipality), %d boxes and dialogs answered, %d reports saved",
+              steps, qPrintable(database), seed, results, municipalResults, boxes, m_saved);
     }
 };
 
