@@ -1,10 +1,20 @@
 #include "widget.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Qt's own texts (the save dialog, its overwrite question, a field's
+    // context menu) speak Italian like the window, whatever the desktop's
+    // language. Without the catalogue they stay in English: nothing else
+    // depends on it, so its absence is not reported.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_it"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Matches the window to its desktop entry (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("it.velandra.velandra"));
