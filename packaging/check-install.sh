@@ -16,12 +16,13 @@
 #   proves the log tells the two cases apart with the Qt at hand.
 # - Still running at the timeout (exit 124) means the event loop was up and the
 #   program did not crash or quit.
+# - Where Qt's Italian catalogue is installed, strace sees the program read it.
 #
-# Usage: check-install.sh CMAKE BUILD_DIR APP_ID VERSION
+# Usage: check-install.sh CMAKE BUILD_DIR APP_ID VERSION QT_CATALOGUE
 # Exits 77 (skipped) when a tool the check needs is not installed.
 set -u
 
-cmake=$1 build=$2 id=$3 version=$4
+cmake=$1 build=$2 id=$3 version=$4 catalogue=$5
 
 # Seven lists, each read by two statements on a connection of its own.
 expected_opens=14
@@ -134,6 +135,13 @@ for icon in $icons; do
     grep -F "\"$data/$icon\", O_RDONLY|" "$work/trace" | grep -qF "<$data/$icon>" \
         || fail "$icon was not read from $data"
 done
+if [ -f "$catalogue" ]; then
+    grep -F "\"$catalogue\", O_RDONLY|" "$work/trace" | grep -qF "<$catalogue>" \
+        || fail "Qt's Italian catalogue $catalogue was not read"
+    catalogue_note=", Qt's Italian catalogue read"
+else
+    catalogue_note=", Qt's Italian catalogue not installed"
+fi
 if grep -e 'O_WRONLY' -e 'O_RDWR' -e 'O_CREAT' -e '^creat(' "$work/trace" \
     | grep -F -e "$data" -e "$work/installed.cwd"; then
     fail "a file in the data folder or the working folder was opened for writing"
@@ -143,4 +151,4 @@ fi
 [ "$(ls -la --time-style=+ "$data")" = "$list_before" ] || fail "the data folder changed"
 [ -z "$(ls -A "$work/installed.cwd")" ] || fail "the program left files in its starting folder"
 
-echo "installed launcher: window shown, no message box, $opens read-only opens of $db"
+echo "installed launcher: window shown, no message box, $opens read-only opens of $db$catalogue_note"
