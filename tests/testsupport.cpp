@@ -1,6 +1,10 @@
 #include "testsupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -73,6 +77,22 @@ void choose(QComboBox *list, const QString &text)
     const int index = list->findText(text);
     QVERIFY2(index >= 0, qPrintable(text));
     list->setCurrentIndex(index);
+}
+
+bool type_in_list(QComboBox *list, const QString &text, Qt::Key key)
+{
+    QLineEdit *editor = list->lineEdit();
+    editor->setFocus();
+    if (!editor->hasFocus())
+        return false;
+    editor->selectAll();
+    // Names have accented letters, which keyClicks does not type.
+    for (const QChar letter : text)
+        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(letter),
+                            Qt::NoModifier);
+    QWidget *popup = list->completer()->popup();
+    QTest::keyClick(popup->isVisible() ? popup : static_cast<QWidget *>(editor), key);
+    return true;
 }
 
 void activate(QWidget &window)

@@ -282,14 +282,8 @@ private slots:
         fill(w, "MI", kCapital);
         QLineEdit *editor = w.comboBox_Comune->lineEdit();
         QCompleter *completer = w.comboBox_Comune->completer();
-        // Keys go where a desktop sends them: to the list of matches while it
-        // is open.
         const auto type = [&](const char *text, Qt::Key key) {
-            editor->setFocus();
-            editor->selectAll();
-            QTest::keyClicks(editor, text);
-            QWidget *popup = completer->popup();
-            QTest::keyClick(popup->isVisible() ? popup : static_cast<QWidget *>(editor), key);
+            type_in_list(w.comboBox_Comune, QString::fromUtf8(text), key);
         };
 
         type("OLL", Qt::Key_Down);

@@ -178,19 +178,11 @@ class TestSoak : public QObject
         static const QList<Qt::Key> keys = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Down};
         const Qt::Key key = keys[below(int(keys.size()))];
         m_actions << QStringLiteral("type \"%1\" in the municipality, key %2").arg(text).arg(key);
-        QLineEdit *editor = list->lineEdit();
         // Typing needs the window a desktop would have active.
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        editor->setFocus();
-        if (!editor->hasFocus())
-            return; // a field left with a wrong value took it back
-        editor->selectAll();
-        // Names have accented letters, which keyClicks does not type.
-        for (const QChar letter : text)
-            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(letter),
-                                Qt::NoModifier);
+        if (!type_in_list(list, text, key))
+            return; // a field left with a wrong value took the focus back
         QWidget *popup = list->completer()->popup();
-        QTest::keyClick(popup->isVisible() ? popup : static_cast<QWidget *>(editor), key);
         if (key == Qt::Key_Down && popup->isVisible())
             QTest::keyClick(popup, Qt::Key_Return);
     }
