@@ -1,9 +1,10 @@
 #include "widget.h"
 
+#include "savepaths.h"
+
 #include <QComboBox>
 #include <QCompleter>
 #include <QDate>
-#include <QDir>
 #include <QDoubleValidator>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,7 +15,6 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 
 #include <sqlite3.h>
 
@@ -63,22 +63,6 @@ constexpr std::array kFrameTables{
     FrameTable{"Misto",
                "SELECT [Trasmittanza Infisso] FROM TabellaTelaioMisto WHERE [Tipo di vetro] = ?"},
 };
-
-// Documents in the home folder; where a desktop in another language names its
-// documents folder otherwise (~/Documenti), that one; else the home folder
-// itself. Never a folder the dialog would have to replace with the working
-// directory, which for the installed program is its read-only data folder.
-QString report_folder()
-{
-    const QString documents = QDir::homePath() + QStringLiteral("/Documents");
-    if (QFileInfo(documents).isDir())
-        return documents;
-    const QString desktopDocuments =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!desktopDocuments.isEmpty() && QFileInfo(desktopDocuments).isDir())
-        return desktopDocuments;
-    return QDir::homePath();
-}
 
 // Unbuffered, so that a short write (a full disk, a file size limit) is seen
 // here: a buffered QSaveFile would drop the rest and still commit.
@@ -921,10 +905,11 @@ QString Widget::report_text() const
 void Widget::Salva()
 {
     const QString text = report_text();
-    const QString name = QStringLiteral("Chiusura_%1_%2.txt")
-                             .arg(comboBox_Prov->currentText(),
-                                  QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-    const QString proposed = QDir::toNativeSeparators(report_folder() + u'/' + name);
+    const QString proposed = proposed_path(
+        QStringLiteral("Chiusura_%1_%2")
+            .arg(comboBox_Prov->currentText(),
+                 QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))),
+        QStringLiteral(".txt"));
     const QString path = QFileDialog::getSaveFileName(this, tr("Salva il file"), proposed,
                                                       tr("File di testo (*.txt)"));
     if (path.isEmpty())

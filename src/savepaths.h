@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Where the program proposes to save the documents it writes.
+
+// Documents in the home folder; where a desktop in another language names its
+// documents folder otherwise (~/Documenti), that one; else the home folder
+// itself.
+QString proposed_folder();
+
+// The proposed path, with native separators, for stem + suffix in the proposed
+// folder. When that file exists, the first of stem_2, stem_3, … that does not,
+// so that a hurried confirmation never replaces an earlier document.
+QString proposed_path(const QString &stem, const QString &suffix);
