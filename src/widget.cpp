@@ -1,8 +1,10 @@
 #include "widget.h"
 
+#include "namesearch.h"
 #include "savepaths.h"
 
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QDate>
 #include <QDoubleValidator>
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QSaveFile>
 #include <QSignalBlocker>
 
@@ -112,13 +115,16 @@ Widget::Widget(QWidget *parent)
             &Widget::on_combobox_selecttipovetro);
     connect(comboBox_Comune, &QComboBox::currentIndexChanged, this,
             &Widget::on_combobox_selectComune);
-    // Any part of a name finds it, whatever its case; leaving the field
-    // settles what it shows on an entry of the list.
-    comboBox_Comune->completer()->setFilterMode(Qt::MatchContains);
-    comboBox_Comune->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    comboBox_Comune->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    // Any part of a name finds it, whatever its case and accents; leaving the
+    // field, or closing its popup without a choice, settles what it shows on an
+    // entry of the list.
+    m_comuni = new NameCompleter(comboBox_Comune->model(), comboBox_Comune);
+    comboBox_Comune->setCompleter(m_comuni);
+    m_comuni->popup()->installEventFilter(this);
+    // Queued, so that a click on "Calcola" that takes the focus away settles
+    // within the calculation, which then stops if the text named no entry.
     connect(comboBox_Comune->lineEdit(), &QLineEdit::editingFinished, this,
-            &Widget::settle_comune);
+            &Widget::settle_comune, Qt::QueuedConnection);
 
     const auto setNumberValidator = [this](QLineEdit *field, double lowest, double highest) {
         auto *validator = new QDoubleValidator(lowest, highest, kDecimals, this);
@@ -151,6 +157,16 @@ Widget::Widget(QWidget *parent)
     connect(pushButton_CALCOLA, &QPushButton::clicked, this, &Widget::Calcola);
     connect(pushButton_PULISCI, &QPushButton::clicked, this, &Widget::Pulisci);
     connect(pushButton_SALVA, &QPushButton::clicked, this, &Widget::Salva);
+}
+
+// The children outlive this part of the window, and a field that loses the
+// focus while they go would still call back into it.
+Widget::~Widget()
+{
+    for (QObject *child : findChildren<QObject *>()) {
+        child->removeEventFilter(this);
+        disconnect(child, nullptr, this, nullptr);
+    }
 }
 
 void Widget::clear_result()
@@ -427,16 +443,77 @@ void Widget::on_combobox_selectComune(int)
     clear_result();
 }
 
-// A typed text that names an entry, whatever its case, chooses it; any other
-// text gives way to the entry chosen before, so the list never shows a name
-// the calculation would not use.
-void Widget::settle_comune()
+// A typed text that names an entry, or is part of only one, chooses it; any
+// other text gives way to the entry chosen before, with a box that says why,
+// so the list never shows a name the calculation would not use. False when
+// the box was shown.
+bool Widget::settle_comune()
 {
-    const int named = comboBox_Comune->findText(comboBox_Comune->currentText(),
-                                                Qt::MatchFixedString);
-    if (named >= 0)
-        comboBox_Comune->setCurrentIndex(named);
-    comboBox_Comune->setEditText(comboBox_Comune->itemText(comboBox_Comune->currentIndex()));
+    const QString typed = comboBox_Comune->currentText();
+    const int chosen = comboBox_Comune->currentIndex();
+    if (typed == comboBox_Comune->itemText(chosen))
+        return true;
+    m_comuni->popup()->hide();
+    QStringList names;
+    for (int row = 0; row < comboBox_Comune->count(); ++row)
+        names.append(comboBox_Comune->itemText(row));
+    const NameMatch match = match_name(names, typed);
+    if (match.kind == NameMatch::Found) {
+        comboBox_Comune->setCurrentIndex(match.row);
+        comboBox_Comune->setEditText(names[match.row]);
+        return true;
+    }
+    // Put back before the box, which takes the focus and so finishes the
+    // editing once more.
+    comboBox_Comune->setEditText(names.value(chosen));
+    if (typed.isEmpty())
+        return true;
+    QMessageBox::warning(
+        this, tr("Comune non trovato"),
+        match.kind == NameMatch::NoMatch
+            ? tr("Nessun comune della provincia corrisponde a «%1».").arg(typed)
+            : tr("Più comuni della provincia contengono «%1»: sceglilo dall'elenco.").arg(typed));
+    return false;
+}
+
+// Keys and clicks on the open list of matches, before the completer sees
+// them: Enter and Tab take the highlighted match (Tab then moves on, as
+// always); Escape or a click outside closes the list without a choice, which
+// settles the typed text once the list has done with the event.
+bool Widget::filter_comuni_popup(QEvent *event)
+{
+    QWidget *popup = m_comuni->popup();
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            take_comune_suggestion();
+            return true;
+        case Qt::Key_Tab:
+            take_comune_suggestion();
+            return false;
+        case Qt::Key_Escape:
+            popup->hide();
+            QMetaObject::invokeMethod(this, &Widget::settle_comune, Qt::QueuedConnection);
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress
+        && !popup->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+        QMetaObject::invokeMethod(this, &Widget::settle_comune, Qt::QueuedConnection);
+    return false;
+}
+
+void Widget::take_comune_suggestion()
+{
+    const int row = m_comuni->currentRow();
+    m_comuni->popup()->hide();
+    if (row < 0)
+        return;
+    comboBox_Comune->setCurrentIndex(row);
+    comboBox_Comune->setEditText(comboBox_Comune->itemText(row));
 }
 
 std::optional<Comune> Widget::chosen_comune() const
@@ -602,6 +679,8 @@ bool Widget::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusOut)
             check_input(field);
     }
+    if (watched == m_comuni->popup())
+        return filter_comuni_popup(event);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -748,9 +827,10 @@ std::optional<double> Widget::reference_value(sqlite3 *db, const char *statement
 
 void Widget::Calcola()
 {
-    // A half-typed municipality name on screen gives way to the entry the
-    // calculation will use.
-    settle_comune();
+    // A typed municipality name on screen becomes the entry the calculation
+    // uses, or stops it.
+    if (!settle_comune())
+        return;
     const bool complete = comboBox_Prov->currentText() != kPlaceholder
                           && comboBox_Amb->currentText() != kPlaceholder
                           && !lineEdit_SUP->text().isEmpty()

@@ -3,6 +3,7 @@
 #include "ui_widget.h"
 
 #include "database.h"
+#include "namesearch.h"
 #include "numbers.h"
 
 #include <QList>
@@ -28,6 +29,7 @@ class Widget : public QWidget, public Ui_Widget
 
 public:
     explicit Widget(QWidget *parent = nullptr);
+    ~Widget() override;
 
     void clear_result();
 
@@ -105,11 +107,15 @@ private:
     std::optional<double> reference_value(sqlite3 *db, const char *statement,
                                           const QStringList &keys);
     void show_comuni(const QList<Comune> &comuni);
-    void settle_comune();
+    bool settle_comune();
+    bool filter_comuni_popup(QEvent *event);
+    void take_comune_suggestion();
     std::optional<Comune> chosen_comune() const;
 
     void replace_commas(QLineEdit *field, const QString &text);
     void check_input(QLineEdit *field);
     void show_error(QLineEdit *field, const QString &message);
     QString report_text() const;
+
+    NameCompleter *m_comuni = nullptr;
 };

@@ -90,6 +90,8 @@ bool type_in_list(QComboBox *list, const QString &text, Qt::Key key)
     for (const QChar letter : text)
         QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(letter),
                             Qt::NoModifier);
+    if (key == Qt::Key_unknown)
+        return true;
     QWidget *popup = list->completer()->popup();
     QTest::keyClick(popup->isVisible() ? popup : static_cast<QWidget *>(editor), key);
     return true;

@@ -65,7 +65,8 @@ void choose(QComboBox *list, const QString &text);
 
 // Types the text over an editable list's field, then the key, each sent
 // where a desktop sends keys: to the open list of matches while it is open.
-// Returns false, typing nothing, when the field does not keep the focus.
+// Qt::Key_unknown sends no key. Returns false, typing nothing, when the field
+// does not keep the focus.
 bool type_in_list(QComboBox *list, const QString &text, Qt::Key key);
 
 // Shows the window and makes it the active one, so that focus works.

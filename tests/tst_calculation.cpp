@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <QProcess>
@@ -423,6 +424,70 @@ private slots:
             folder + QStringLiteral("/Chiusura_MI_") + todayYearMonthDay() + QStringLiteral(".txt"));
         QCOMPARE(m_fixture->recorder.shown,
                  QStringList{"dialog | Salva il file | " + proposed + " | File di testo (*.txt)"});
+    }
+
+    // A name taken by an earlier declaration of the day is never proposed
+    // again: the first free one of _2, _3, … is.
+    void proposedNameKeepsEarlierFiles_data()
+    {
+        QTest::addColumn<QStringList>("earlier");
+        QTest::addColumn<QString>("proposedSuffix");
+        QTest::newRow("none") << QStringList() << "";
+        QTest::newRow("one") << QStringList{""} << "_2";
+        QTest::newRow("two") << QStringList{"", "_2"} << "_3";
+        QTest::newRow("only a later one") << QStringList{"_2"} << "";
+    }
+
+    void proposedNameKeepsEarlierFiles()
+    {
+        QFETCH(QStringList, earlier);
+        QFETCH(QString, proposedSuffix);
+        const QString stem = m_home + "/Documents/Chiusura_MI_" + todayYearMonthDay();
+        const auto removeEarlier = qScopeGuard([&] {
+            for (const QString &suffix : earlier)
+                QFile::remove(stem + suffix + ".txt");
+        });
+        for (const QString &suffix : earlier)
+            writeFile(stem + suffix + ".txt", "dichiarazione di stamattina\n");
+        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        w.Calcola();
+        w.Salva();
+        const QString proposed = QDir::toNativeSeparators(stem + proposedSuffix + ".txt");
+        QCOMPARE(m_fixture->recorder.shown,
+                 QStringList{"dialog | Salva il file | " + proposed + " | File di testo (*.txt)"});
+        for (const QString &suffix : earlier)
+            QCOMPARE(fileBytes(stem + suffix + ".txt"), "dichiarazione di stamattina\n");
+    }
+
+    // Two declarations of the day, each saved where proposed: two files, and
+    // no overwrite question.
+    void twoDeclarationsOfTheDay()
+    {
+        const QString stem = m_home + "/Documents/Chiusura_MI_" + todayYearMonthDay();
+        const auto removeSaved = qScopeGuard([&] {
+            QFile::remove(stem + ".txt");
+            QFile::remove(stem + "_2.txt");
+        });
+        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        w.Calcola();
+        m_fixture->recorder.saveAs = stem + ".txt";
+        w.Salva();
+        w.lineEdit_SUP->setText("3.00");
+        w.Calcola();
+        m_fixture->recorder.saveAs = stem + "_2.txt";
+        w.Salva();
+        QCOMPARE(m_fixture->recorder.shown,
+                 QStringList({"dialog | Salva il file | " + QDir::toNativeSeparators(stem + ".txt")
+                                  + " | File di testo (*.txt)",
+                              box("information", "File salvato",
+                                  "Testo salvato correttamente in:\n" + stem + ".txt"),
+                              "dialog | Salva il file | "
+                                  + QDir::toNativeSeparators(stem + "_2.txt")
+                                  + " | File di testo (*.txt)",
+                              box("information", "File salvato",
+                                  "Testo salvato correttamente in:\n" + stem + "_2.txt")}));
+        QVERIFY(fileBytes(stem + ".txt").contains("[kWh/anno]: 24.89\n"));
+        QVERIFY(fileBytes(stem + "_2.txt").contains("[kWh/anno]: 49.78\n"));
     }
 
     void cancelledDialogWritesNothing()

@@ -51,6 +51,19 @@ void fill(Widget &w, const QString &province, const QString &comune)
     w.lineEdit_trasmittanza->setText("1.0");
 }
 
+// The same inputs on the bundled reference data.
+void fillBundled(Widget &w, const QString &province, const QString &comune)
+{
+    choose(w.comboBox_Prov, province);
+    choose(w.comboBox_Comune, comune);
+    choose(w.comboBox_Amb, "Esterno");
+    choose(w.comboBox_impterm, "Caldaia a gas naturale");
+    w.lineEdit_SUP->setText("1.00");
+    w.lineEdit_ResIN->setText("0.12");
+    w.lineEdit_ResFin->setText("0.22");
+    w.lineEdit_trasmittanza->setText("2.80");
+}
+
 QString todayText(const char *format)
 {
     return QDate::currentDate().toString(QString::fromLatin1(format));
@@ -270,52 +283,114 @@ private slots:
         QCOMPARE(report.readAll(), (lines.join(u'\n') + u'\n').toUtf8());
     }
 
-    // Any part of a name, in any case, narrows the list; a text that names
-    // no municipality never stays on screen, nor reaches the calculation.
-    void typingFindsAName()
+    // What a typed text comes to, on the bundled lists: the entry it spells
+    // or the only one containing it, whatever its case and accents; else the
+    // entry chosen before, with a box that says why. Results worked out apart
+    // from the program, with the inputs of bundledMunicipalities.
+    void typingSettlesOnAnEntry_data()
     {
-        const QByteArray sql = comuniSql();
-        FixtureFolder folder(sql.constData());
+        QTest::addColumn<QString>("province");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("boxText");
+        QTest::addColumn<QString>("result");
+        const auto row = [](const char *name, const char *province, const char *typed,
+                            const char *then, const char *entry, const char *boxText,
+                            const char *result) {
+            QTest::newRow(name) << QString::fromUtf8(province) << QString::fromUtf8(typed)
+                                << QString::fromUtf8(then) << QString::fromUtf8(entry)
+                                << QString::fromUtf8(boxText) << QString::fromUtf8(result);
+        };
+        const char *several = "Più comuni della provincia contengono «san»: sceglilo dall'elenco.";
+        row("whole name, another case", "BL", "CORTINA D'AMPEZZO", "Tab", "Cortina d'Ampezzo", "",
+            "28.37");
+        row("part of one name, Tab", "BL", "cortina", "Tab", "Cortina d'Ampezzo", "", "28.37");
+        row("part of one name, Return", "BL", "cortina", "Return", "Cortina d'Ampezzo", "",
+            "28.37");
+        row("part of one name, then Calcola", "BL", "cortina", "Calcola", "Cortina d'Ampezzo",
+            "", "28.37");
+        row("part of one name, popup closed", "BL", "cortina", "Escape", "Cortina d'Ampezzo", "",
+            "28.37");
+        row("without accent", "BL", "arsie", "Return", "Arsiè", "", "19.6");
+        row("without accent, capitals", "FC", "FORLI", "Tab", "Forlì", "", "13.36");
+        row("without accent, left", "CO", "cantu", "Calcola", "Cantù", "", "16.6");
+        // An earlier entry ("Tione di Trento") contains the name typed.
+        row("whole name inside another", "TN", "trento", "Return", "Trento", "", "16.43");
+        row("several, Return takes the first", "BL", "san", "Return", "Colle Santa Lucia", "",
+            "31.23");
+        row("several, Tab takes the first", "BL", "san", "Tab", "Colle Santa Lucia", "", "31.23");
+        row("several, Down moves on", "BL", "san", "Down Return", "San Gregorio nelle Alpi", "",
+            "21.88");
+        row("several, a click elsewhere", "BL", "san", "click outside", "Capoluogo di provincia",
+            several, "19.48");
+        row("several, then Calcola", "BL", "san", "Calcola", "Capoluogo di provincia", several,
+            "");
+        row("none", "BL", "atlantide", "Return", "Capoluogo di provincia",
+            "Nessun comune della provincia corrisponde a «atlantide».", "19.48");
+        row("none, then Calcola", "FC", "xyz", "Calcola", "Capoluogo di provincia",
+            "Nessun comune della provincia corrisponde a «xyz».", "");
+    }
+
+    void typingSettlesOnAnEntry()
+    {
+        QFETCH(QString, province);
+        QFETCH(QString, typed);
+        QFETCH(QString, then);
+        QFETCH(QString, entry);
+        QFETCH(QString, boxText);
+        QFETCH(QString, result);
+        FixtureFolder folder;
+        QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
         ModalRecorder recorder;
         Widget w;
         activate(w);
-        fill(w, "MI", kCapital);
-        QLineEdit *editor = w.comboBox_Comune->lineEdit();
-        QCompleter *completer = w.comboBox_Comune->completer();
-        const auto type = [&](const char *text, Qt::Key key) {
-            type_in_list(w.comboBox_Comune, QString::fromUtf8(text), key);
-        };
+        fillBundled(w, province, kCapital);
+        QVERIFY(type_in_list(w.comboBox_Comune, typed, Qt::Key_unknown));
+        QWidget *popup = w.comboBox_Comune->completer()->popup();
+        QCOMPARE(popup->isVisible(), boxText.isEmpty() || boxText.contains("Più comuni"));
+        if (then == "Calcola") {
+            QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
+        } else if (then == "click outside") {
+            QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(-10, -10));
+        } else {
+            for (const QString &key : then.split(u' ')) {
+                const Qt::Key code = key == "Down" ? Qt::Key_Down
+                                     : key == "Tab" ? Qt::Key_Tab
+                                     : key == "Escape" ? Qt::Key_Escape
+                                                       : Qt::Key_Return;
+                QTest::keyClick(popup->isVisible() ? popup : w.comboBox_Comune->lineEdit(), code);
+            }
+        }
+        const QStringList boxes = boxText.isEmpty()
+                                      ? QStringList()
+                                      : QStringList{box("warning", "Comune non trovato", boxText)};
+        QTRY_COMPARE(w.comboBox_Comune->currentText(), entry);
+        QTRY_COMPARE(recorder.shown, boxes);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(w.comboBox_Comune->itemText(w.comboBox_Comune->currentIndex()), entry);
+        if (then != "Calcola")
+            QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
+        QCOMPARE(recorder.shown, boxes);
+        QCOMPARE(w.lineEdit_Risparmio->text(), result);
+    }
 
-        type("OLL", Qt::Key_Down);
-        QVERIFY(completer->popup()->isVisible());
-        QCOMPARE(completer->completionCount(), 1);
-        QCOMPARE(completer->currentCompletion(), "Bollate");
-        QTest::keyClick(completer->popup(), Qt::Key_Return);
-        QCOMPARE(w.comboBox_Comune->currentIndex(), 2);
-        QCOMPARE(w.comboBox_Comune->currentText(), "Bollate");
-
-        // The whole name in another case, then leaving the field.
-        type("sant'elia", Qt::Key_Tab);
-        QCOMPARE(w.comboBox_Comune->currentIndex(), 5);
-        QCOMPARE(w.comboBox_Comune->currentText(), "Sant'Elia");
-
-        // A text that names nothing gives way to the entry chosen before.
-        type("Atlantide", Qt::Key_Return);
-        QCOMPARE(w.comboBox_Comune->currentIndex(), 5);
-        QCOMPARE(w.comboBox_Comune->currentText(), "Sant'Elia");
-        editor->setFocus();
-        QTest::keyClicks(editor, "xyz");
-        QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
-        QCOMPARE(w.comboBox_Comune->currentText(), "Sant'Elia");
-        QCOMPARE(w.lineEdit_Risparmio->text(), "7.85");
-
-        // "Calcola" reached with a half-typed name still on screen.
-        editor->setFocus();
-        editor->selectAll();
-        QTest::keyClicks(editor, "mil");
+    // Typing over a chosen municipality and settling elsewhere changes the
+    // list, and so clears the result shown for the one before.
+    void settlingClearsTheResult()
+    {
+        FixtureFolder folder;
+        QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
+        ModalRecorder recorder;
+        Widget w;
+        activate(w);
+        fillBundled(w, "BL", "Arsiè");
         w.Calcola();
-        QCOMPARE(w.comboBox_Comune->currentText(), "Sant'Elia");
-        QCOMPARE(w.lineEdit_Risparmio->text(), "7.85");
+        QCOMPARE(w.lineEdit_Risparmio->text(), "19.6");
+        QVERIFY(type_in_list(w.comboBox_Comune, "cortina", Qt::Key_Tab));
+        QCOMPARE(w.comboBox_Comune->currentText(), "Cortina d'Ampezzo");
+        QCOMPARE(w.lineEdit_Risparmio->text(), "");
+        QVERIFY(!w.pushButton_SALVA->isEnabled());
         QCOMPARE(recorder.shown, QStringList());
     }
 
@@ -358,14 +433,7 @@ private slots:
         QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
         ModalRecorder recorder;
         Widget w;
-        choose(w.comboBox_Prov, province);
-        choose(w.comboBox_Comune, comune);
-        choose(w.comboBox_Amb, "Esterno");
-        choose(w.comboBox_impterm, "Caldaia a gas naturale");
-        w.lineEdit_SUP->setText("1.00");
-        w.lineEdit_ResIN->setText("0.12");
-        w.lineEdit_ResFin->setText("0.22");
-        w.lineEdit_trasmittanza->setText("2.80");
+        fillBundled(w, province, comune);
         w.Calcola();
         QCOMPARE(recorder.shown, QStringList());
         QCOMPARE(w.lineEdit_Risparmio->text(), result);

@@ -2,6 +2,7 @@
 // checked after every one. VELANDRA_SOAK_SEED replays a run;
 // VELANDRA_SOAK_STEPS sets its length for each database.
 
+#include "namesearch.h"
 #include "testsupport.h"
 #include "widget.h"
 
@@ -160,8 +161,9 @@ class TestSoak : public QObject
         QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
     }
 
-    // Part of a name, in some case, or anything; then Tab, Return or a pick
-    // from the matches, each sent where a desktop sends keys.
+    // Part of a name, in some case, with or without its accents, or anything;
+    // then Tab, Return, Escape or a pick from the matches, each sent where a
+    // desktop sends keys.
     void typeInTheMunicipality(Widget &w)
     {
         QComboBox *list = w.comboBox_Comune;
@@ -174,8 +176,11 @@ class TestSoak : public QObject
             text = name.mid(from, 1 + below(int(name.size()) - from));
             if (below(2))
                 text = text.toUpper();
+            if (below(2))
+                text = search_key(text);
         }
-        static const QList<Qt::Key> keys = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Down};
+        static const QList<Qt::Key> keys = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Down,
+                                            Qt::Key_Escape};
         const Qt::Key key = keys[below(int(keys.size()))];
         m_actions << QStringLiteral("type \"%1\" in the municipality, key %2").arg(text).arg(key);
         // Typing needs the window a desktop would have active.
@@ -208,6 +213,8 @@ class TestSoak : public QObject
         } else if (roll < 20) {
             const QString text = randomText();
             m_actions << QStringLiteral("type \"%1\" in %2").arg(text, field->objectName());
+            // The focus moves only in the window a desktop would have active.
+            QVERIFY(QTest::qWaitForWindowActive(&w));
             field->setFocus();
             // Each key goes where the focus is now: a Tab moves it on.
             for (const QChar key : text) {
@@ -371,6 +378,8 @@ private slots:
         int boxes = 0;
         for (int step = 0; step < steps; ++step) {
             act(w, recorder, folder.path());
+            // What the event loop does between two actions of a user.
+            QCoreApplication::processEvents();
             if (QTest::currentTestFailed())
                 break;
             const QString broken = brokenInvariant(w, recorder, bytes, folder.path());

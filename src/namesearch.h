@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QCompleter>
+#include <QSortFilterProxyModel>
+#include <QString>
+#include <QStringList>
+
+// Finding a name of a list by typing part of it, as people type: in any case,
+// with or without accents. Apostrophes and blanks count as they are.
+
+// The text as names are compared: case and diacritics folded ("Forlì" and
+// "FORLI" both give "forli").
+QString search_key(const QString &text);
+
+// What a typed text comes to in a list of names: the name it spells, else the
+// one name that contains it; else whether none or several contain it.
+struct NameMatch
+{
+    enum Kind { Found, NoMatch, SeveralMatches };
+    Kind kind;
+    int row; // the name found; -1 otherwise
+};
+NameMatch match_name(const QStringList &names, const QString &typed);
+
+// The rows of a list of names that contain the typed text, in list order.
+class NameFilter : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void setTyped(const QString &typed);
+    // The kept row whose name the typed text spells, if any.
+    QModelIndex namedRow() const;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    QString m_key;
+};
+
+// A popup of the names that contain the typed text. The one the text spells,
+// else the first, is the current one, so that Enter or Tab takes it.
+class NameCompleter : public QCompleter
+{
+public:
+    NameCompleter(QAbstractItemModel *names, QObject *parent);
+    QStringList splitPath(const QString &typed) const override;
+    // The row, in the list of names, of the highlighted match; -1 for none.
+    int currentRow() const;
+
+private:
+    NameFilter *m_filter;
+};
