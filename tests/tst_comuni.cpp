@@ -37,31 +37,27 @@ QStringList entries(const QComboBox *list)
     return texts;
 }
 
-// The inputs of the first worked example, with the province and
-// municipality given: 2000 degree days give 3.93.
-void fill(Widget &w, const QString &province, const QString &comune)
+// A window's inputs besides its place and boundary.
+struct Inputs
 {
-    choose(w.comboBox_Prov, province);
-    choose(w.comboBox_Comune, comune);
-    choose(w.comboBox_Amb, "Esterno");
-    choose(w.comboBox_impterm, "Unitario");
-    w.lineEdit_SUP->setText("2");
-    w.lineEdit_ResIN->setText("0.1");
-    w.lineEdit_ResFin->setText("0.2");
-    w.lineEdit_trasmittanza->setText("1.0");
-}
+    const char *heating, *area, *resistanceIn, *resistanceFin, *transmittance;
+};
+// The first worked example on the fixture: 2000 degree days give 3.93.
+const Inputs kFixtureInputs{"Unitario", "2", "0.1", "0.2", "1.0"};
+// A window on the bundled reference data.
+const Inputs kBundledInputs{"Caldaia a gas naturale", "1.00", "0.12", "0.22", "2.80"};
 
-// The same inputs on the bundled reference data.
-void fillBundled(Widget &w, const QString &province, const QString &comune)
+void fill(Widget &w, const QString &province, const QString &comune,
+          const Inputs &inputs = kFixtureInputs)
 {
     choose(w.comboBox_Prov, province);
     choose(w.comboBox_Comune, comune);
     choose(w.comboBox_Amb, "Esterno");
-    choose(w.comboBox_impterm, "Caldaia a gas naturale");
-    w.lineEdit_SUP->setText("1.00");
-    w.lineEdit_ResIN->setText("0.12");
-    w.lineEdit_ResFin->setText("0.22");
-    w.lineEdit_trasmittanza->setText("2.80");
+    choose(w.comboBox_impterm, inputs.heating);
+    w.lineEdit_SUP->setText(inputs.area);
+    w.lineEdit_ResIN->setText(inputs.resistanceIn);
+    w.lineEdit_ResFin->setText(inputs.resistanceFin);
+    w.lineEdit_trasmittanza->setText(inputs.transmittance);
 }
 
 QString todayText(const char *format)
@@ -345,7 +341,7 @@ private slots:
         ModalRecorder recorder;
         Widget w;
         activate(w);
-        fillBundled(w, province, kCapital);
+        fill(w, province, kCapital, kBundledInputs);
         QVERIFY(type_in_list(w.comboBox_Comune, typed, Qt::Key_unknown));
         QWidget *popup = w.comboBox_Comune->completer()->popup();
         QCOMPARE(popup->isVisible(), boxText.isEmpty() || boxText.contains("Più comuni"));
@@ -384,7 +380,7 @@ private slots:
         ModalRecorder recorder;
         Widget w;
         activate(w);
-        fillBundled(w, "BL", "Arsiè");
+        fill(w, "BL", "Arsiè", kBundledInputs);
         w.Calcola();
         QCOMPARE(w.lineEdit_Risparmio->text(), "19.6");
         QVERIFY(type_in_list(w.comboBox_Comune, "cortina", Qt::Key_Tab));
@@ -433,7 +429,7 @@ private slots:
         QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
         ModalRecorder recorder;
         Widget w;
-        fillBundled(w, province, comune);
+        fill(w, province, comune, kBundledInputs);
         w.Calcola();
         QCOMPARE(recorder.shown, QStringList());
         QCOMPARE(w.lineEdit_Risparmio->text(), result);
