@@ -111,8 +111,10 @@ QByteArray dichiarazione_pdf(const Pratica &pratica, const QDate &date)
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
+        // No margins of the writer's own: printing a document adds 2 cm on
+        // every side, and the page numbers.
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         writer.setTitle(QStringLiteral("Dichiarazione"));
         writer.setCreator(QStringLiteral("Velandra"));
         QTextDocument document;
