@@ -903,6 +903,15 @@ void Widget::show_save_outcome(const QString &path, bool saved, const QString &e
                                   + u'\n' + error);
 }
 
+// A window destroyed while shown still hides itself, in QWidget's destructor,
+// and a field losing the focus then would call a handler of this class, which
+// by then is gone: its own widgets' signals reach it no more.
+Widget::~Widget()
+{
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+}
+
 // The job panel
 
 namespace {

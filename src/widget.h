@@ -31,6 +31,7 @@ class Widget : public QWidget, public Ui_Widget
 
 public:
     explicit Widget(QWidget *parent = nullptr);
+    ~Widget() override;
 
     void clear_result();
 
