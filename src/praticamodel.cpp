@@ -19,10 +19,14 @@ int PraticaModel::columnCount(const QModelIndex &parent) const
 
 QVariant PraticaModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid)
-        || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return QVariant();
     const Chiusura &c = m_chiusure[index.row()];
+    // A long position is cut short in its cell: the whole of it on hover.
+    if (role == Qt::ToolTipRole && index.column() == Posizione)
+        return c.posizione;
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return QVariant();
     switch (index.column()) {
     case Numero:
         return QString::number(index.row() + 1);

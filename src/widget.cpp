@@ -938,11 +938,11 @@ void Widget::setup_pratica()
     tableView_Pratica->setItemDelegateForColumn(PraticaModel::Esposizione,
                                                 new EsposizioneDelegate(this));
     tableView_Pratica->verticalHeader()->hide();
-    tableView_Pratica->horizontalHeader()->setStretchLastSection(true);
-    tableView_Pratica->horizontalHeader()->setSectionResizeMode(PraticaModel::Posizione,
-                                                                QHeaderView::Stretch);
-    tableView_Pratica->horizontalHeader()->setSectionResizeMode(PraticaModel::Numero,
-                                                                QHeaderView::ResizeToContents);
+    // One line per closure; the free text takes what the figures leave.
+    tableView_Pratica->setWordWrap(false);
+    QHeaderView *header = tableView_Pratica->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(PraticaModel::Posizione, QHeaderView::Stretch);
     // Room for the header and five closures without scrolling.
     const int frame = 2 * tableView_Pratica->frameWidth();
     tableView_Pratica->setMinimumHeight(
