@@ -1,11 +1,13 @@
 #include "widget.h"
 
+#include "savepaths.h"
+// The job panel
+#include "chiusura.h"
 #include "dichiarazione.h"
 #include "esposizionedelegate.h"
 #include "praticafile.h"
 #include "praticamodel.h"
 #include "savefile.h"
-#include "savepaths.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -84,6 +87,7 @@ Widget::Widget(QWidget *parent)
     setupUi(this);
     setWindowTitle(tr("Velandra 2.25"));
     setWindowIcon(QIcon(QStringLiteral("app_icon.png")));
+    setup_pratica();
 
     // Loaded before anything is connected, so that the initial selection of
     // each list runs no handler.
@@ -149,7 +153,16 @@ Widget::Widget(QWidget *parent)
     connect(pushButton_CALCOLA, &QPushButton::clicked, this, &Widget::Calcola);
     connect(pushButton_PULISCI, &QPushButton::clicked, this, &Widget::Pulisci);
     connect(pushButton_SALVA, &QPushButton::clicked, this, &Widget::Salva);
-    setup_pratica();
+}
+
+// The children outlive this part of the window, and a field that loses the
+// focus while they go would still call back into it.
+Widget::~Widget()
+{
+    for (QObject *child : findChildren<QObject *>()) {
+        child->removeEventFilter(this);
+        disconnect(child, nullptr, this, nullptr);
+    }
 }
 
 void Widget::clear_result()
@@ -901,15 +914,6 @@ void Widget::show_save_outcome(const QString &path, bool saved, const QString &e
         QMessageBox::critical(this, tr("Errore"),
                               tr("Si è verificato un errore durante il salvataggio del file:")
                                   + u'\n' + error);
-}
-
-// A window destroyed while shown still hides itself, in QWidget's destructor,
-// and a field losing the focus then would call a handler of this class, which
-// by then is gone: its own widgets' signals reach it no more.
-Widget::~Widget()
-{
-    for (QObject *child : findChildren<QObject *>())
-        child->disconnect(this);
 }
 
 // The job panel

@@ -2,7 +2,6 @@
 
 #include "ui_widget.h"
 
-#include "chiusura.h"
 #include "database.h"
 #include "numbers.h"
 
@@ -24,6 +23,8 @@ struct Comune
 
 // The one window: the form, its handlers and the reference database readers.
 class PraticaModel;
+struct Chiusura;
+struct Pratica;
 
 class Widget : public QWidget, public Ui_Widget
 {
@@ -115,24 +116,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    std::optional<QStringList> read_list_column(const char *statement, const QString &errorText,
-                                                int maxRows);
-    QStringList read_entries(const char *statement, const QString &errorText);
-    std::optional<QString> read_last_entry(const char *statement, const QString &errorText);
-    void select_resistance(QComboBox *list, QLineEdit *field, const char *statement);
-    enum class UnknownFrame { KeepField, ClearField };
-    void lookup_transmittance(UnknownFrame unknownFrame);
-    std::optional<double> reference_value(sqlite3 *db, const char *statement,
-                                          const QStringList &keys);
-    void show_comuni(const QList<Comune> &comuni);
-    void settle_comune();
-    std::optional<Comune> chosen_comune() const;
-
-    void replace_commas(QLineEdit *field, const QString &text);
-    void check_input(QLineEdit *field);
-    void show_error(QLineEdit *field, const QString &message);
-    QString report_text() const;
-
     // The job panel
     Chiusura form_chiusura() const;
     void setup_pratica();
@@ -152,4 +135,22 @@ private:
     double m_gradiGiorno = 0;
     double m_coefficiente = 0;
     double m_rendimento = 0;
+
+    std::optional<QStringList> read_list_column(const char *statement, const QString &errorText,
+                                                int maxRows);
+    QStringList read_entries(const char *statement, const QString &errorText);
+    std::optional<QString> read_last_entry(const char *statement, const QString &errorText);
+    void select_resistance(QComboBox *list, QLineEdit *field, const char *statement);
+    enum class UnknownFrame { KeepField, ClearField };
+    void lookup_transmittance(UnknownFrame unknownFrame);
+    std::optional<double> reference_value(sqlite3 *db, const char *statement,
+                                          const QStringList &keys);
+    void show_comuni(const QList<Comune> &comuni);
+    void settle_comune();
+    std::optional<Comune> chosen_comune() const;
+
+    void replace_commas(QLineEdit *field, const QString &text);
+    void check_input(QLineEdit *field);
+    void show_error(QLineEdit *field, const QString &message);
+    QString report_text() const;
 };
