@@ -223,6 +223,46 @@ private slots:
         m_folder.reset();
     }
 
+    // Each job field is named by its label, for the keyboard and screen
+    // readers alike.
+    void jobFieldsAreLabelled_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("client") << "label_Committente" << "Committente:" << "lineEdit_Committente";
+        QTest::newRow("building") << "label_Immobile" << "Immobile (indirizzo, dati catastali):"
+                                  << "lineEdit_Immobile";
+        QTest::newRow("declarant") << "label_Dichiarante" << "Dichiarante:"
+                                   << "lineEdit_Dichiarante";
+    }
+
+    void jobFieldsAreLabelled()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        const auto *shown = m_window->findChild<QLabel *>(label);
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), text);
+        QCOMPARE(shown->buddy(), m_window->findChild<QLineEdit *>(field));
+        QCOMPARE(m_window->groupBox_Pratica->title(), "Pratica");
+    }
+
+    void buttonTexts()
+    {
+        const QList<std::pair<QPushButton *, QString>> buttons = {
+            {m_window->pushButton_AGGIUNGI, "Aggiungi alla pratica"},
+            {m_window->pushButton_RIMUOVI, "Rimuovi"},
+            {m_window->pushButton_NUOVA, "Nuova pratica"},
+            {m_window->pushButton_APRI, "Apri pratica…"},
+            {m_window->pushButton_SALVAPRATICA, "Salva pratica…"},
+            {m_window->pushButton_DICHIARAZIONE, "Dichiarazione…"},
+        };
+        for (const auto &[button, text] : buttons)
+            QCOMPARE(button->text(), text);
+    }
+
     void addingFollowsTheResult()
     {
         Widget &w = *m_window;
