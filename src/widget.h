@@ -21,11 +21,11 @@ struct Comune
     QVariant zone;
 };
 
-// The one window: the form, its handlers and the reference database readers.
 class PraticaModel;
 struct Chiusura;
 struct Pratica;
 
+// The one window: the form, its handlers and the reference database readers.
 class Widget : public QWidget, public Ui_Widget
 {
     Q_OBJECT
