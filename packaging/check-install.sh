@@ -58,7 +58,8 @@ db=$data/velandra.sqlite
 
 for file in bin/velandra libexec/velandra/velandra share/velandra/velandra.sqlite \
     share/applications/"$id".desktop share/metainfo/"$id".metainfo.xml \
-    share/icons/hicolor/256x256/apps/"$id".png share/icons/hicolor/scalable/apps/"$id".svg; do
+    share/icons/hicolor/256x256/apps/"$id".png share/icons/hicolor/scalable/apps/"$id".svg \
+    share/mime/packages/"$id".xml; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 for icon in $icons; do
@@ -85,9 +86,17 @@ ln -s "$prefix/bin/velandra" "$work/links/velandra"
 sum_before=$(sha256sum <"$db")
 list_before=$(ls -la --time-style=+ "$data")
 
-# run LAUNCHER NAME: runs it for 5 seconds in a new read-only folder.
+# An empty job, which opens without a box.
+job='{"formato": "velandra-pratica", "versione": 1, "committente": "", "immobile": "",
+ "dichiarante": "", "chiusure": []}'
+
+# run LAUNCHER NAME [JOB]: runs it for 5 seconds in a new read-only folder; with
+# JOB, the name of a job file written there, given to it by that relative name.
 run() {
     mkdir "$work/$2.cwd"
+    if [ -n "${3:-}" ]; then
+        printf '%s\n' "$job" >"$work/$2.cwd/$3"
+    fi
     chmod 555 "$work/$2.cwd"
     mkdir "$work/$2.trace"
     (
@@ -95,13 +104,25 @@ run() {
         env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
             QT_LOGGING_RULES=qt.accessibility.cache.debug=true \
             strace -ff -qq -y -e trace=?open,openat,?creat -o "$work/$2.trace/t" \
-            timeout 5 "$1" >"$work/$2.out" 2>"$work/$2.err"
+            timeout 5 "$1" ${3:+"$3"} >"$work/$2.out" 2>"$work/$2.err"
         echo $? >"$work/$2.rc"
     )
 }
 run "$work/links/velandra" installed &
 run "$work/nodb/bin/velandra" nodb &
+run "$work/links/velandra" job pratica.velandra &
 wait
+
+# A job named relative to the folder the launcher was started in is read
+# there, although the program runs in its data folder.
+[ "$(cat "$work/job.rc")" = 124 ] \
+    || fail "with a job to open the program exited with $(cat "$work/job.rc")" "$work/job.err"
+cat "$work"/job.trace/t.* >"$work/job-trace"
+grep -F "\"$work/job.cwd/pratica.velandra\", O_RDONLY" "$work/job-trace" >/dev/null \
+    || fail "the job given by a relative name was not read" "$work/job-trace"
+if grep 'obj=QMessageBox(' "$work/job.err"; then
+    fail "opening the job given by the launcher showed a box"
+fi
 
 # The run without a database: a box, so the checks below can see one.
 [ "$(cat "$work/nodb.rc")" = 124 ] \
@@ -151,4 +172,4 @@ fi
 [ "$(ls -la --time-style=+ "$data")" = "$list_before" ] || fail "the data folder changed"
 [ -z "$(ls -A "$work/installed.cwd")" ] || fail "the program left files in its starting folder"
 
-echo "installed launcher: window shown, no message box, $opens read-only opens of $db$catalogue_note"
+echo "installed launcher: window shown, no message box, $opens read-only opens of $db$catalogue_note; a job given by a relative name opened"

@@ -20,5 +20,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("it.velandra.velandra"));
     Widget window;
     window.show();
+    // A job given to open, as a double click on its file gives it.
+    window.apri_argomenti(QCoreApplication::arguments().mid(1));
     return app.exec();
 }

@@ -43,6 +43,20 @@ void ModalRecorder::answer()
             later([yes] { yes->click(); });
             return;
         }
+        if (messageBox->icon() == QMessageBox::Question) {
+            QStringList texts;
+            for (auto button : {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+                if (messageBox->button(button))
+                    texts.append(messageBox->button(button)->text());
+            if (texts.size() != messageBox->buttons().size())
+                texts.append(QStringLiteral("(other buttons)"));
+            shown.append(box(QStringLiteral("question"), messageBox->windowTitle(),
+                             messageBox->text())
+                         + QStringLiteral(" | ") + texts.join(QStringLiteral(", ")));
+            if (QAbstractButton *chosen = messageBox->button(choice))
+                later([chosen] { chosen->click(); });
+            return;
+        }
         static const QHash<QMessageBox::Icon, QString> kinds = {
             {QMessageBox::Warning, QStringLiteral("warning")},
             {QMessageBox::Critical, QStringLiteral("critical")},
@@ -65,6 +79,12 @@ void ModalRecorder::answer()
         if (saveAs.isEmpty()) {
             later([dialog] { dialog->reject(); });
         } else {
+            if (!filter.isEmpty()) {
+                dialog->selectNameFilter(filter);
+                // As a user's pick in the list of filters tells the dialog.
+                if (auto *filters = dialog->findChild<QComboBox *>("fileTypeCombo"))
+                    emit filters->textActivated(filters->currentText());
+            }
             dialog->selectFile(saveAs);
             // QFileDialog makes accept() protected.
             later([dialog] { static_cast<QDialog *>(dialog)->accept(); });

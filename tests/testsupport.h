@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -19,10 +20,15 @@ public:
     ModalRecorder();
 
     // Each box as "kind | title | text"; a save dialog as
-    // "dialog | caption | proposed path | filter".
+    // "dialog | caption | proposed path | filter"; a question with a choice
+    // as "question | title | text | its buttons".
     QStringList shown;
     // The path to choose in the next save dialogs; empty cancels them.
     QString saveAs;
+    // The filter to choose in them; empty keeps the one they start with.
+    QString filter;
+    // The answer to a question with a choice (save, discard or cancel).
+    QMessageBox::StandardButton choice = QMessageBox::Cancel;
     // Runs while a save dialog is open, just before it is answered.
     std::function<void()> whileDialogOpen;
 

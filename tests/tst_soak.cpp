@@ -6,11 +6,16 @@
 #include "testsupport.h"
 #include "widget.h"
 
+#include "chiusura.h"
+#include "praticamodel.h"
+
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -113,6 +118,8 @@ class TestSoak : public QObject
     std::mt19937 m_random;
     QStringList m_actions;
     int m_saved = 0;
+    int m_added = 0;
+    int m_removed = 0;
 
     int below(int n) { return int(m_random() % unsigned(n)); }
 
@@ -199,7 +206,7 @@ class TestSoak : public QObject
                                            w.lineEdit_trasmittanza};
         QLineEdit *field = fields[below(int(fields.size()))];
         // Weighted so that a form gets filled in often enough for results and saves.
-        const int roll = below(46);
+        const int roll = below(54);
         const bool onField = roll >= 12 && roll < 26;
         if (onField && !field->isEnabled())
             return; // a user cannot reach a disabled field
@@ -251,6 +258,8 @@ class TestSoak : public QObject
             fillInTheForm(w);
         } else if (roll < 40) {
             typeInTheMunicipality(w);
+        } else if (roll >= 46) {
+            actOnTheJob(w, recorder);
         } else {
             static const QStringList targets = {"", "dichiarazione.txt", "manca/dichiarazione.txt"};
             const QString target = targets[below(int(targets.size()))];
@@ -277,9 +286,109 @@ class TestSoak : public QObject
         }
     }
 
+    // Adding the result, removing rows, editing a cell, or starting anew.
+    void actOnTheJob(Widget &w, ModalRecorder &recorder)
+    {
+        PraticaModel *model = w.pratica_model();
+        const int rows = model->rowCount();
+        const int roll = below(8);
+        if (roll < 3) {
+            m_actions << QStringLiteral("Aggiungi alla pratica");
+            const bool enabled = w.pushButton_AGGIUNGI->isEnabled();
+            const qsizetype before = recorder.shown.size();
+            QTest::mouseClick(w.pushButton_AGGIUNGI, Qt::LeftButton);
+            // Only a result too large to add up to the cent is refused, and
+            // says so.
+            const bool refused = recorder.shown.size() > before;
+            if (refused) {
+                QCOMPARE(recorder.shown.last(),
+                         box("warning", "Attenzione",
+                             "Il risparmio è troppo grande per essere sommato nella pratica."));
+                QVERIFY(std::fabs(*parse_decimal(w.lineEdit_Risparmio->text())) >= 1e13);
+            }
+            QCOMPARE(model->rowCount(), rows + int(enabled && !refused));
+            m_added += int(enabled && !refused);
+            // The new last row holds the result on display.
+            if (enabled && !refused)
+                QCOMPARE(model->index(rows, PraticaModel::Risparmio).data().toString(),
+                         w.lineEdit_Risparmio->text());
+        } else if (roll < 5) {
+            QTableView *view = w.tableView_Pratica;
+            view->clearSelection();
+            QStringList picked;
+            for (int row = 0; row < rows; ++row) {
+                if (below(3) == 0) {
+                    view->selectionModel()->select(model->index(row, 0),
+                                                   QItemSelectionModel::Select
+                                                       | QItemSelectionModel::Rows);
+                    picked << QString::number(row + 1);
+                }
+            }
+            m_actions << QStringLiteral("Rimuovi rows %1").arg(picked.join(u' '));
+            QTest::mouseClick(w.pushButton_RIMUOVI, Qt::LeftButton);
+            QCOMPARE(model->rowCount(), rows - int(picked.size()));
+            m_removed += int(picked.size());
+        } else if (roll < 7) {
+            if (rows == 0)
+                return;
+            const int row = below(rows);
+            const int column = below(PraticaModel::ColumnCount);
+            QStringList values = esposizioni();
+            values << "" << "Nordest" << randomText();
+            const QString value = values[below(int(values.size()))];
+            m_actions << QStringLiteral("edit row %1, column %2: \"%3\"").arg(row + 1).arg(column).arg(value);
+            model->setData(model->index(row, column), value);
+        } else {
+            recorder.choice = below(2) ? QMessageBox::Discard : QMessageBox::Cancel;
+            m_actions << QStringLiteral("Nuova pratica, answering %1").arg(recorder.choice);
+            QTest::mouseClick(w.pushButton_NUOVA, Qt::LeftButton);
+        }
+    }
+
+    // A result text in cents, read here digit by digit; none for another form.
+    static std::optional<qint64> cents(const QString &text)
+    {
+        static const QRegularExpression decimal(QStringLiteral("^(-?)([0-9]+)\\.([0-9]{1,2})$"));
+        const QRegularExpressionMatch match = decimal.match(text);
+        if (!match.hasMatch())
+            return std::nullopt;
+        const qint64 value = match.captured(2).toLongLong() * 100
+                             + match.captured(3).leftJustified(2, u'0').toLongLong();
+        return match.captured(1).isEmpty() ? value : -value;
+    }
+
+    static QString brokenJobInvariant(const Widget &w)
+    {
+        const PraticaModel *model = w.pratica_model();
+        qint64 sum = 0;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, PraticaModel::Numero).data().toString() != QString::number(row + 1))
+                return QStringLiteral("row %1 is not numbered %1").arg(row + 1);
+            const auto result = cents(model->index(row, PraticaModel::Risparmio).data().toString());
+            if (!result)
+                return QStringLiteral("row %1 holds no result").arg(row + 1);
+            sum += *result;
+        }
+        const QString prefix = QStringLiteral("Risparmio totale [kWh/anno]: ");
+        const QString label = w.label_Totale->text();
+        if (model->rowCount() == 0 ? label != "Nessuna chiusura oscurante nella pratica"
+                                   : !label.startsWith(prefix)
+                                         || cents(label.mid(prefix.size())) != sum)
+            return "the total \"" + label + "\" is not the sum of the rows";
+        if (w.pushButton_AGGIUNGI->isEnabled() && w.lineEdit_Risparmio->text().isEmpty())
+            return "\"Aggiungi alla pratica\" enabled without a result";
+        if (w.pushButton_DICHIARAZIONE->isEnabled() != (model->rowCount() > 0))
+            return "\"Dichiarazione…\" enabled without closures, or disabled with some";
+        if (w.windowTitle() != (w.isWindowModified() ? "Velandra 2.25[*]" : "Velandra 2.25"))
+            return "the title " + w.windowTitle() + " does not tell the job's state";
+        return QString();
+    }
+
     QString brokenInvariant(const Widget &w, const ModalRecorder &recorder,
                             const QByteArray &database, const QString &folder)
     {
+        if (const QString job = brokenJobInvariant(w); !job.isEmpty())
+            return job;
         const QString result = w.lineEdit_Risparmio->text();
         if (w.pushButton_SALVA->isEnabled() == result.isEmpty())
             return "\"Salva\" enabled without a result, or disabled with one";
@@ -361,6 +470,8 @@ private slots:
         m_random.seed(seed);
         m_actions.clear();
         m_saved = 0;
+        m_added = 0;
+        m_removed = 0;
 
         FixtureFolder folder(database == "fixture"  ? kFixtureSql
                              : database == "broken" ? kBrokenSql
@@ -403,8 +514,10 @@ private slots:
         if (QTest::currentTestFailed())
             qWarning("seed %u; the actions:\n%s", seed, qPrintable(m_actions.join(u'\n')));
         qInfo("%d actions on the %s database, seed %u: a result shown after %d (%d of them for a "
-              "municipality), %d boxes and dialogs answered, %d reports saved",
-              steps, qPrintable(database), seed, results, municipalResults, boxes, m_saved);
+              "municipality), %d boxes and dialogs answered, %d reports saved, %d closures added "
+              "to the job and %d removed",
+              steps, qPrintable(database), seed, results, municipalResults, boxes, m_saved,
+              m_added, m_removed);
     }
 };
 

@@ -138,8 +138,11 @@ private slots:
             found.append(itemName(cell));
         }
         QCOMPARE(found, items);
-        // The form's own widgets, not the parts a list makes for itself.
+        // The form's own widgets, not the parts a list makes for itself, nor
+        // the job's panel beside them.
         for (QWidget *widget : window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (widget == form.groupBox_Pratica)
+                continue;
             const QSizePolicy policy = widget->sizePolicy();
             QCOMPARE(policy.horizontalPolicy(), QSizePolicy::Expanding);
             QCOMPARE(policy.verticalPolicy(), QSizePolicy::Fixed);
@@ -155,7 +158,8 @@ private slots:
         form.setupUi(&window);
         QCOMPARE(window.objectName(), "Widget");
         QCOMPARE(window.windowTitle(), "Form");
-        QCOMPARE(window.size(), QSize(610, 564));
+        // The form's 610 pixels and the job's panel beside it.
+        QCOMPARE(window.size(), QSize(1180, 564));
         QCOMPARE(window.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
         QCOMPARE(window.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
         for (QComboBox *list : window.findChildren<QComboBox *>()) {

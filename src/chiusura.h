@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// One shutter of a job, as the form showed it when it was added: every value
+// as the text on screen, so a declaration written later says exactly what the
+// technician saw, plus the reference values the calculation used, so that a
+// saved job does not depend on the database it was computed with.
+struct Chiusura
+{
+    QString provincia;
+    // Empty when the province's capital gave the degree days.
+    QString comune;
+    QString comuneGradiGiorno;
+    QString comuneZona;
+    QString confine;
+    QString impianto;
+    QString superficie;
+    QString telaio;
+    QString vetro;
+    bool trasmittanzaManuale = false;
+    QString trasmittanza;
+    QString chiusuraIniziale;
+    QString chiusuraFinale;
+    QString resistenzaIniziale;
+    QString resistenzaFinale;
+    QString risparmio;
+    double gradiGiorno = 0;
+    double coefficiente = 0;
+    double rendimento = 0;
+    // Set in the job's table; empty until then.
+    QString posizione;
+    QString esposizione;
+
+    bool operator==(const Chiusura &other) const;
+};
+
+// A job: the building's data and its closures, in order; a closure's number
+// is its place in the list, from 1.
+struct Pratica
+{
+    QString committente;
+    QString immobile;
+    QString dichiarante;
+    QList<Chiusura> chiusure;
+
+    bool operator==(const Pratica &other) const;
+};
+
+// The exposures the national dossier accepts, in its order; empty is unset.
+const QStringList &esposizioni();
+
+// The closure's block of the declaration: from "CHIUSURA OSCURANTE N:" to the
+// rule under the result. Without a number, line 1 ends with the colon.
+QStringList chiusura_lines(const Chiusura &chiusura, std::optional<int> number = std::nullopt);
+
+// The date line and the signature that close every declaration.
+QStringList closing_lines(const QDate &date);
+
+// A result text in cents, exactly as it reads: "24.89" is 2489. None for a
+// text that is not a number, not a whole number of cents, or too large to add
+// up exactly.
+std::optional<qint64> result_cents(const QString &risparmio);
+// The sum of the closures' results, in cents.
+qint64 total_cents(const QList<Chiusura> &chiusure);
+// A sum of cents written as a result is ("24.5", "0.3").
+QString cents_text(qint64 cents);

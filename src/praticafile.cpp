@@ -1,0 +1,266 @@
+#include "praticafile.h"
+
+#include "numbers.h"
+#include "savefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace {
+
+const auto kFormat = QStringLiteral("velandra-pratica");
+
+// Each closure value with its key; the texts that must read as numbers are
+// marked, so that reading checks them as writing wrote them.
+struct TextKey
+{
+    const char *key;
+    QString Chiusura::*field;
+    bool number;
+};
+
+const TextKey kTextKeys[] = {
+    {"posizione", &Chiusura::posizione, false},
+    {"esposizione", &Chiusura::esposizione, false},
+    {"provincia", &Chiusura::provincia, false},
+    {"comune", &Chiusura::comune, false},
+    {"comune_gradi_giorno", &Chiusura::comuneGradiGiorno, false},
+    {"comune_zona", &Chiusura::comuneZona, false},
+    {"confine", &Chiusura::confine, false},
+    {"impianto", &Chiusura::impianto, false},
+    {"superficie", &Chiusura::superficie, true},
+    {"telaio", &Chiusura::telaio, false},
+    {"vetro", &Chiusura::vetro, false},
+    {"trasmittanza", &Chiusura::trasmittanza, true},
+    {"chiusura_iniziale", &Chiusura::chiusuraIniziale, false},
+    {"chiusura_finale", &Chiusura::chiusuraFinale, false},
+    {"resistenza_iniziale", &Chiusura::resistenzaIniziale, true},
+    {"resistenza_finale", &Chiusura::resistenzaFinale, true},
+    {"risparmio", &Chiusura::risparmio, true},
+};
+
+struct NumberKey
+{
+    const char *key;
+    double Chiusura::*field;
+};
+
+const NumberKey kNumberKeys[] = {
+    {"gradi_giorno", &Chiusura::gradiGiorno},
+    {"coefficiente", &Chiusura::coefficiente},
+    {"rendimento", &Chiusura::rendimento},
+};
+
+const char *const kManualKey = "trasmittanza_manuale";
+const char *const kJobKeys[] = {"committente", "immobile", "dichiarante"};
+
+QJsonObject chiusura_json(const Chiusura &c)
+{
+    QJsonObject json;
+    for (const TextKey &key : kTextKeys)
+        json[QLatin1String(key.key)] = c.*key.field;
+    for (const NumberKey &key : kNumberKeys)
+        json[QLatin1String(key.key)] = c.*key.field;
+    json[QLatin1String(kManualKey)] = c.trasmittanzaManuale;
+    return json;
+}
+
+// Reads one object's values, keeping the first fault as the reason; `where`
+// names the object in it ("nella chiusura 3").
+class Reader
+{
+public:
+    Reader(const QJsonObject &json, QString where, QString *error)
+        : m_json(json), m_where(std::move(where)), m_error(error)
+    {
+    }
+
+    bool ok() const { return m_ok; }
+
+    void text(const char *key, QString *out, bool number = false)
+    {
+        const QJsonValue value = find(key);
+        if (!m_ok)
+            return;
+        if (!value.isString())
+            return fail(QStringLiteral("il campo «%1» %2 non è un testo.").arg(key, m_where));
+        *out = value.toString();
+        if (number && !parse_decimal(*out))
+            return fail(QStringLiteral("il campo «%1» %2 non è un numero: «%3».")
+                            .arg(key, m_where, *out));
+    }
+
+    void number(const char *key, double *out)
+    {
+        const QJsonValue value = find(key);
+        if (!m_ok)
+            return;
+        if (!value.isDouble() || !std::isfinite(value.toDouble()))
+            return fail(QStringLiteral("il campo «%1» %2 non è un numero.").arg(key, m_where));
+        *out = value.toDouble();
+    }
+
+    void boolean(const char *key, bool *out)
+    {
+        const QJsonValue value = find(key);
+        if (!m_ok)
+            return;
+        if (!value.isBool())
+            return fail(QStringLiteral("il campo «%1» %2 non è vero o falso.").arg(key, m_where));
+        *out = value.toBool();
+    }
+
+    void fail(const QString &reason)
+    {
+        if (m_ok)
+            *m_error = reason.at(0).toUpper() + reason.mid(1);
+        m_ok = false;
+    }
+
+private:
+    QJsonValue find(const char *key)
+    {
+        if (m_ok && !m_json.contains(QLatin1String(key)))
+            fail(QStringLiteral("manca il campo «%1» %2.").arg(key, m_where));
+        return m_json.value(QLatin1String(key));
+    }
+
+    QJsonObject m_json;
+    QString m_where;
+    QString *m_error;
+    bool m_ok = true;
+};
+
+std::optional<Chiusura> read_chiusura(const QJsonValue &value, int number, QString *error)
+{
+    const QString where = QStringLiteral("nella chiusura %1").arg(number);
+    Reader reader(value.toObject(), where, error);
+    if (!value.isObject())
+        reader.fail(QStringLiteral("la chiusura %1 non è un oggetto.").arg(number));
+    Chiusura c;
+    for (const TextKey &key : kTextKeys)
+        reader.text(key.key, &(c.*key.field), key.number);
+    for (const NumberKey &key : kNumberKeys)
+        reader.number(key.key, &(c.*key.field));
+    reader.boolean(kManualKey, &c.trasmittanzaManuale);
+    if (reader.ok() && !c.esposizione.isEmpty() && !esposizioni().contains(c.esposizione))
+        reader.fail(QStringLiteral("l'esposizione %1 non è tra quelle ammesse: «%2».")
+                        .arg(where, c.esposizione));
+    if (reader.ok() && !result_cents(c.risparmio))
+        reader.fail(QStringLiteral("il risparmio %1 non è un numero di kWh al centesimo: «%2».")
+                        .arg(where, c.risparmio));
+    if (!reader.ok())
+        return std::nullopt;
+    return c;
+}
+
+} // namespace
+
+QByteArray pratica_json(const Pratica &pratica)
+{
+    QJsonObject json;
+    json[QStringLiteral("formato")] = kFormat;
+    json[QStringLiteral("versione")] = kPraticaVersion;
+    json[QStringLiteral("committente")] = pratica.committente;
+    json[QStringLiteral("immobile")] = pratica.immobile;
+    json[QStringLiteral("dichiarante")] = pratica.dichiarante;
+    QJsonArray chiusure;
+    for (const Chiusura &c : pratica.chiusure)
+        chiusure.append(chiusura_json(c));
+    json[QStringLiteral("chiusure")] = chiusure;
+    return QJsonDocument(json).toJson(QJsonDocument::Indented);
+}
+
+std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("Il file non è un testo JSON valido: %1 (al carattere %2).")
+                     .arg(parseError.errorString())
+                     .arg(parseError.offset);
+        return std::nullopt;
+    }
+    const QJsonObject json = document.object();
+    const QJsonValue format = json.value(QStringLiteral("formato"));
+    if (!document.isObject() || format != kFormat) {
+        *error = QStringLiteral("Il file non è una pratica di Velandra.");
+        return std::nullopt;
+    }
+    const QJsonValue version = json.value(QStringLiteral("versione"));
+    if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble())
+        || version.toDouble() < 1) {
+        *error = QStringLiteral("La versione del formato della pratica non è valida.");
+        return std::nullopt;
+    }
+    if (version.toDouble() > kPraticaVersion) {
+        *error = QStringLiteral("La pratica è nella versione %1 del formato, più recente di "
+                                "quella che questo programma sa leggere (%2): aprila con una "
+                                "versione più recente di Velandra.")
+                     .arg(version.toDouble())
+                     .arg(kPraticaVersion);
+        return std::nullopt;
+    }
+    Pratica pratica;
+    Reader reader(json, QStringLiteral("della pratica"), error);
+    reader.text(kJobKeys[0], &pratica.committente);
+    reader.text(kJobKeys[1], &pratica.immobile);
+    reader.text(kJobKeys[2], &pratica.dichiarante);
+    if (reader.ok() && !json.value(QStringLiteral("chiusure")).isArray())
+        reader.fail(json.contains(QStringLiteral("chiusure"))
+                        ? QStringLiteral("il campo «chiusure» della pratica non è un elenco.")
+                        : QStringLiteral("manca il campo «chiusure» della pratica."));
+    if (!reader.ok())
+        return std::nullopt;
+    const QJsonArray chiusure = json.value(QStringLiteral("chiusure")).toArray();
+    for (qsizetype i = 0; i < chiusure.size(); ++i) {
+        const std::optional<Chiusura> c = read_chiusura(chiusure.at(i), int(i) + 1, error);
+        if (!c)
+            return std::nullopt;
+        pratica.chiusure.append(*c);
+    }
+    return pratica;
+}
+
+bool write_pratica(const QString &path, const Pratica &pratica, QString *error)
+{
+    return save_whole(path, pratica_json(pratica), QIODevice::NotOpen, error);
+}
+
+std::optional<Pratica> read_pratica(const QString &path, QString *error)
+{
+    QFile file(path);
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        *error = QStringLiteral("Il file non esiste.");
+        return std::nullopt;
+    }
+    if (info.isDir()) {
+        *error = QStringLiteral("È una cartella, non un file.");
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Il file non si può leggere: %1.").arg(file.errorString());
+        return std::nullopt;
+    }
+    // Checked on the open file, which a rename cannot swap for another.
+    if (file.size() > kPraticaMaxBytes) {
+        *error = QStringLiteral("Il file è troppo grande per una pratica (%1 byte; al massimo "
+                                "%2).")
+                     .arg(file.size())
+                     .arg(kPraticaMaxBytes);
+        return std::nullopt;
+    }
+    // Never more than the limit, even from a file that grows meanwhile.
+    const QByteArray bytes = file.read(kPraticaMaxBytes + 1);
+    if (bytes.size() > kPraticaMaxBytes || file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("Il file non si può leggere: %1.").arg(file.errorString());
+        return std::nullopt;
+    }
+    return pratica_from_json(bytes, error);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "chiusura.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The job file (*.velandra): UTF-8 JSON that a person can read, named by a
+// format and a version so that a later program can tell what it holds.
+// Nothing in it is ever run: every value is a text or a number, checked here.
+
+constexpr int kPraticaVersion = 1;
+// A job of thousands of closures stays well below this.
+constexpr qint64 kPraticaMaxBytes = 8 * 1024 * 1024;
+
+QByteArray pratica_json(const Pratica &pratica);
+// The job in the bytes, or none with the reason, in Italian, in *error.
+std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error);
+
+// The file written whole or not at all; on failure the system's description
+// of it in *error.
+bool write_pratica(const QString &path, const Pratica &pratica, QString *error);
+// The job in the file, or none with the reason, in Italian, in *error.
+std::optional<Pratica> read_pratica(const QString &path, QString *error);

@@ -1,0 +1,138 @@
+#include "praticamodel.h"
+
+#include <algorithm>
+
+PraticaModel::PraticaModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+int PraticaModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_chiusure.size());
+}
+
+int PraticaModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant PraticaModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return QVariant();
+    const Chiusura &c = m_chiusure[index.row()];
+    // A long position is cut short in its cell: the whole of it on hover.
+    if (role == Qt::ToolTipRole && index.column() == Posizione)
+        return c.posizione;
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return QVariant();
+    switch (index.column()) {
+    case Numero:
+        return QString::number(index.row() + 1);
+    case Posizione:
+        return c.posizione;
+    case Esposizione:
+        return c.esposizione;
+    case Superficie:
+        return c.superficie;
+    case Risparmio:
+        return c.risparmio;
+    default:
+        return QVariant();
+    }
+}
+
+QVariant PraticaModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    if (orientation == Qt::Vertical)
+        return QString::number(section + 1);
+    static const QStringList titles = {"N", "Posizione", "Esposizione", "Superficie [m²]",
+                                       "Risparmio [kWh/anno]"};
+    return titles.value(section);
+}
+
+Qt::ItemFlags PraticaModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.column() == Posizione || index.column() == Esposizione)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool PraticaModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return false;
+    Chiusura &c = m_chiusure[index.row()];
+    const QString text = value.toString().trimmed();
+    QString *field = nullptr;
+    if (index.column() == Posizione)
+        field = &c.posizione;
+    else if (index.column() == Esposizione && (text.isEmpty() || esposizioni().contains(text)))
+        field = &c.esposizione;
+    if (!field)
+        return false;
+    if (*field != text) {
+        *field = text;
+        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    }
+    return true;
+}
+
+bool PraticaModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > m_chiusure.size())
+        return false;
+    beginRemoveRows(parent, row, row + count - 1);
+    m_chiusure.remove(row, count);
+    endRemoveRows();
+    // The rows after the removed ones take new numbers.
+    if (row < m_chiusure.size())
+        emit dataChanged(index(row, Numero), index(int(m_chiusure.size()) - 1, Numero),
+                         {Qt::DisplayRole});
+    return true;
+}
+
+void PraticaModel::append(const Chiusura &chiusura)
+{
+    const int row = int(m_chiusure.size());
+    beginInsertRows(QModelIndex(), row, row);
+    m_chiusure.append(chiusura);
+    endInsertRows();
+}
+
+void PraticaModel::setChiusure(const QList<Chiusura> &chiusure)
+{
+    beginResetModel();
+    m_chiusure = chiusure;
+    endResetModel();
+}
+
+qint64 PraticaModel::totalCents() const
+{
+    return total_cents(m_chiusure);
+}
+
+QString PraticaModel::tsv(QList<int> rows) const
+{
+    std::sort(rows.begin(), rows.end());
+    // A tab or line break inside a cell would split it.
+    const auto cell = [](QString text) {
+        return text.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');
+    };
+    QStringList lines;
+    QStringList fields;
+    for (int column = 0; column < ColumnCount; ++column)
+        fields << headerData(column, Qt::Horizontal).toString();
+    lines << fields.join(u'\t');
+    for (int row : rows) {
+        fields.clear();
+        for (int column = 0; column < ColumnCount; ++column)
+            fields << cell(data(index(row, column)).toString());
+        lines << fields.join(u'\t');
+    }
+    return lines.join(u'\n') + u'\n';
+}

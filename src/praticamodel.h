@@ -1,0 +1,41 @@
+#pragma once
+
+#include "chiusura.h"
+
+#include <QAbstractTableModel>
+
+// The closures of the job, one row each, for the job's table. Position and
+// exposure are edited in place; every other value is the one added.
+class PraticaModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { Numero, Posizione, Esposizione, Superficie, Risparmio, ColumnCount };
+
+    explicit PraticaModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value,
+                 int role = Qt::EditRole) override;
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+
+    const QList<Chiusura> &chiusure() const { return m_chiusure; }
+    void append(const Chiusura &chiusura);
+    void setChiusure(const QList<Chiusura> &chiusure);
+
+    // The sum of the results as shown, in cents.
+    qint64 totalCents() const;
+
+    // The rows, in order, as tab-separated lines under a line of the column
+    // titles, for a spreadsheet.
+    QString tsv(QList<int> rows) const;
+
+private:
+    QList<Chiusura> m_chiusure;
+};
