@@ -29,7 +29,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
