@@ -1,10 +1,15 @@
 #include "dichiarazione.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 namespace {
 
@@ -82,12 +87,46 @@ QString dichiarazione_html(const Pratica &pratica, const QDate &date)
     for (const QString &line : total_lines(pratica))
         html += paragraph(line, "font-weight: bold; margin: 0");
     html += QStringLiteral("</td></tr></table>");
+    // The date, the signature's label and the room to sign above its line,
+    // in one table row, which a page break does not split.
     const QStringList closing = closing_lines(date);
-    html += paragraph(closing.first(), "margin-top: 24px");
+    html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
+                           "style=\"margin-top: 24px\"><tr><td>");
+    html += paragraph(closing.first(), "margin: 0");
     html += paragraph(closing.last(), "margin-top: 12px");
-    // Room to sign, above the line.
     html += QStringLiteral("<p style=\"margin-top: 60px\">%1</p>").arg(QString(40, u'_'));
-    return html + QStringLiteral("</body></html>");
+    return html + QStringLiteral("</td></tr></table></body></html>");
+}
+
+// Each closure, the total and the signature stay whole on one page: a table
+// that a page break would cut starts on a new page instead. Worked out on one
+// layout, each break moving what follows down by the room it leaves, and
+// applied at the end.
+void keep_tables_on_one_page(QTextDocument &document)
+{
+    const qreal pageHeight = document.pageSize().height();
+    const auto page = [pageHeight](qreal y) { return int(y / pageHeight); };
+    QList<QTextTable *> breakBefore;
+    qreal shift = 0;
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        const QRectF box = document.documentLayout()->frameBoundingRect(table).translated(0, shift);
+        if (page(box.top()) == page(box.bottom()) || box.height() >= pageHeight)
+            continue;
+        shift += (page(box.top()) + 1) * pageHeight - box.top();
+        breakBefore.append(table);
+    }
+    // One edit, laid out once.
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
+    for (QTextTable *table : breakBefore) {
+        QTextTableFormat format = table->format();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        table->setFormat(format);
+    }
+    edit.endEditBlock();
 }
 
 } // namespace
@@ -111,14 +150,23 @@ QByteArray dichiarazione_pdf(const Pratica &pratica, const QDate &date)
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        // No margins of the writer's own: printing a document adds 2 cm on
-        // every side, and the page numbers.
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+                                         QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
         writer.setTitle(QStringLiteral("Dichiarazione"));
         writer.setCreator(QStringLiteral("Velandra"));
         QTextDocument document;
+        // Any letter spacing keeps the text engine from joining "fi" into one
+        // ligature glyph, so that the PDF's text is found and copied as typed;
+        // this one is a twentieth of a dot at the writer's 1200 dpi.
+        QFont font = document.defaultFont();
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
+        document.setDefaultFont(font);
         document.setHtml(dichiarazione_html(pratica, date));
+        // Laid out on the page's printable area, at the resolution a document
+        // is laid out in, so that the pages can be arranged before printing.
+        document.setDocumentMargin(0);
+        document.setPageSize(writer.pageLayout().paintRectPixels(96).size());
+        keep_tables_on_one_page(document);
         document.print(&writer);
     }
     return bytes;

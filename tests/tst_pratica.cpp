@@ -617,9 +617,7 @@ private slots:
         extract.start(pdftotext, {"-enc", "UTF-8", target, "-"});
         QVERIFY(extract.waitForFinished(30000));
         QCOMPARE(extract.exitCode(), 0);
-        // The PDF's fonts join "fi" into one ligature character.
-        const QString shown = QString::fromUtf8(extract.readAllStandardOutput())
-                                  .normalized(QString::NormalizationForm_KC);
+        const QString shown = QString::fromUtf8(extract.readAllStandardOutput());
         const qint64 total = *result_cents(first) + *result_cents(second);
         for (const QString &line :
              {QString("Committente: Rossi & <Figli>"), QString("CHIUSURA OSCURANTE N: 1"),

@@ -158,8 +158,8 @@ private slots:
         form.setupUi(&window);
         QCOMPARE(window.objectName(), "Widget");
         QCOMPARE(window.windowTitle(), "Form");
-        // The form's 610 pixels and the job's panel beside it.
-        QCOMPARE(window.size(), QSize(1180, 564));
+        // The form and the job's panel beside it, within a 1280-pixel screen.
+        QCOMPARE(window.size(), QSize(1260, 564));
         QCOMPARE(window.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
         QCOMPARE(window.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
         for (QComboBox *list : window.findChildren<QComboBox *>()) {
