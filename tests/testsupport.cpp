@@ -191,3 +191,24 @@ INSERT INTO TabellaTelaioMetalloNoTaglioT VALUES ('Singolo', 5.9), ('Doppio', 3.
 CREATE TABLE TabellaTelaioMisto ([Tipo di vetro] TEXT, [Trasmittanza Infisso]);
 INSERT INTO TabellaTelaioMisto VALUES ('Singolo', NULL), ('Doppio', 1.9);
 )sql";
+
+QByteArray text_file_bytes(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+#ifdef Q_OS_WIN
+    bytes.replace("\n", "\r\n");
+#endif
+    return bytes;
+}
+
+QString use_home(const QString &home)
+{
+#ifndef Q_OS_WIN
+    qputenv("HOME", QFile::encodeName(home));
+#else
+    Q_UNUSED(home);
+#endif
+    const QString seen = QDir::homePath();
+    QDir().mkpath(seen + QStringLiteral("/Documents"));
+    return seen;
+}
