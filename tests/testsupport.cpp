@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTest>
 
@@ -155,8 +156,15 @@ QByteArray FixtureFolder::databaseBytes() const
 void verify_requested_locale()
 {
     const QByteArray requested = qgetenv("LC_ALL");
-    if (requested.startsWith("it_IT"))
-        QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral(","));
+    if (!requested.startsWith("it_IT"))
+        return;
+#ifdef Q_OS_WIN
+    // Windows has no locale variables: the user's regional settings, which
+    // Wine takes from the variable, are what Qt and the program see.
+    QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
+#else
+    QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral(","));
+#endif
 }
 
 // Value columns are declared without a type, so each value keeps the storage

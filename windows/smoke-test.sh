@@ -41,8 +41,7 @@ xvfb=$!
 wait_for test -s "$work/display"
 export DISPLAY=":$(cat "$work/display")"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
-wineboot --init >/dev/null 2>&1
-wineserver --wait
+sh "$(dirname "$0")/make-prefix.sh"
 
 (cd "$folder" && { wine velandra.exe; echo $? >"$work/status"; }) &
 
