@@ -1,6 +1,5 @@
 #include "savefaults.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>

@@ -43,6 +43,23 @@ export DISPLAY=":$(cat "$work/display")"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
 sh "$(dirname "$0")/make-prefix.sh"
 
+# Every DLL that the program, its DLLs and its plugin import is either
+# Windows' own (a fresh prefix's system32 has it) or shipped, and every DLL
+# shipped beside the program is imported by something.
+lower() { tr '[:upper:]' '[:lower:]' | sort -u; }
+find "$folder" -name '*.exe' -o -name '*.dll' | xargs -n 1 x86_64-w64-mingw32-objdump -p |
+    sed -n 's/^[[:space:]]*DLL Name: //p' | lower >"$work/imported"
+ls "$WINEPREFIX/drive_c/windows/system32" | lower >"$work/windows"
+find "$folder" -maxdepth 1 -name '*.dll' -printf '%f\n' | lower >"$work/shipped"
+comm -23 "$work/imported" "$work/windows" >"$work/needed"
+missing=$(comm -23 "$work/needed" "$work/shipped" | tr '\n' ' ')
+unused=$(comm -13 "$work/needed" "$work/shipped" | tr '\n' ' ')
+echo "DLLs imported beyond Windows' own: $(tr '\n' ' ' <"$work/needed")"
+if [ -n "$missing$unused" ]; then
+    echo "FAIL: DLLs imported but not shipped: ${missing:-none}; shipped but not imported: ${unused:-none}"
+    exit 1
+fi
+
 (cd "$folder" && { wine velandra.exe; echo $? >"$work/status"; }) &
 
 windows() {
