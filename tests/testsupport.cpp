@@ -59,7 +59,10 @@ void ModalRecorder::answer()
         const QStringList selected = dialog->selectedFiles();
         shown.append(QStringLiteral("dialog | %1 | %2 | %3")
                          .arg(dialog->windowTitle(),
-                              selected.isEmpty() ? QString() : selected.first(),
+                              // As a desktop's own dialog shows it: with
+                              // backslashes on Windows.
+                              selected.isEmpty() ? QString()
+                                                 : QDir::toNativeSeparators(selected.first()),
                               dialog->nameFilters().join(u';')));
         if (whileDialogOpen)
             whileDialogOpen();

@@ -99,7 +99,8 @@ private slots:
         QProcess run;
         run.setProcessEnvironment(environment);
         run.setWorkingDirectory(VELANDRA_APP_DIR);
-        run.start(program, {});
+        // Text mode: Windows programs end their lines in CR LF.
+        run.start(program, {}, QIODevice::ReadWrite | QIODevice::Text);
         QVERIFY(run.waitForStarted());
         const bool finished = run.waitForFinished(15000);
         if (!finished) {

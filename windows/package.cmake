@@ -21,9 +21,10 @@ install(FILES
 # Qt loads its Windows platform from here; Fusion, the style the program
 # sets, is part of Qt6Widgets.
 install(FILES ${qt_plugins}/platforms/qwindows.dll DESTINATION platforms)
-# Qt's Italian texts, from Debian's qt6-translations-l10n: Qt finds them
-# through qt.conf.
-install(FILES ${QT_HOST_PATH}/share/qt6/translations/qtbase_it.qm DESTINATION translations)
+# Qt's Italian texts, from Debian's qt6-translations-l10n (tools/windows/build-qt
+# puts them with Qt): Qt finds them through qt.conf.
+install(FILES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_it.qm
+    DESTINATION translations)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
 install(FILES
     ${VELANDRA_APP_DIR}/velandra.sqlite
