@@ -25,6 +25,8 @@ install(FILES ${qt_plugins}/platforms/qwindows.dll DESTINATION platforms)
 # puts them with Qt): Qt finds them through qt.conf.
 install(FILES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_it.qm
     DESTINATION translations)
+# qt.conf also picks DirectWrite for text (Qt 6.4's default, GDI, draws no
+# text in line edits under Wine; DirectWrite draws it on both).
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
 install(FILES
     ${VELANDRA_APP_DIR}/velandra.sqlite
@@ -42,6 +44,8 @@ set(CPACK_PACKAGE_FILE_NAME velandra-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Velandra)
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_GENERATOR ZIP)
+# The installer's script lines reach NSIS as written, backslashes and all.
+set(CPACK_VERBATIM_VARIABLES TRUE)
 
 # The installer, where Debian's nsis is there to build it.
 find_program(MAKENSIS_PROGRAM makensis)

@@ -6,17 +6,16 @@
 # if any part of that fails, or Windows shows one for a missing DLL: so the
 # window must appear alone. Then it is closed as a user closes it, and the
 # program must exit with 0.
-# Usage: smoke-test.sh <build folder> <window title> [screenshot.xwd]
+# Usage: smoke-test.sh <build folder> <window title>
 set -eu
 build=$1
 title=$2
-screenshot=${3:-}
 
 work=$(mktemp -d)
 xvfb=
 cleanup() {
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
     WINEPREFIX="$work/prefix" wineserver --kill 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -44,14 +43,15 @@ export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml
 sh "$(dirname "$0")/make-prefix.sh"
 
 # Every DLL that the program, its DLLs and its plugin import is either
-# Windows' own (a fresh prefix's system32 has it) or shipped, and every DLL
-# shipped beside the program is imported by something.
+# Windows' own (a fresh prefix's system32 has it, or it names one of Windows'
+# API sets, api-ms-win-*) or shipped, and every DLL shipped beside the
+# program is imported by something.
 lower() { tr '[:upper:]' '[:lower:]' | sort -u; }
 find "$folder" -name '*.exe' -o -name '*.dll' | xargs -n 1 x86_64-w64-mingw32-objdump -p |
     sed -n 's/^[[:space:]]*DLL Name: //p' | lower >"$work/imported"
 ls "$WINEPREFIX/drive_c/windows/system32" | lower >"$work/windows"
 find "$folder" -maxdepth 1 -name '*.dll' -printf '%f\n' | lower >"$work/shipped"
-comm -23 "$work/imported" "$work/windows" >"$work/needed"
+comm -23 "$work/imported" "$work/windows" | grep -v '^api-ms-win-' >"$work/needed"
 missing=$(comm -23 "$work/needed" "$work/shipped" | tr '\n' ' ')
 unused=$(comm -13 "$work/needed" "$work/shipped" | tr '\n' ' ')
 echo "DLLs imported beyond Windows' own: $(tr '\n' ' ' <"$work/needed")"
@@ -62,15 +62,19 @@ fi
 
 (cd "$folder" && { wine velandra.exe; echo $? >"$work/status"; }) &
 
+# The titles of the windows on screen (Wine keeps hidden ones too, such as
+# Windows' input-method window).
 windows() {
-    xwininfo -root -children 2>/dev/null | sed -n 's/^ *0x[0-9a-f]* "\(.*\)": .*/\1/p' | sort
+    for id in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) ".*/\1/p'); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' &&
+            xwininfo -id "$id" | sed -n 's/^xwininfo: Window id: 0x[0-9a-f]* "\(.*\)"$/\1/p'
+    done | sort
 }
 shown() { windows | grep -qx "$title"; }
 if ! wait_for shown; then
     echo "FAIL: no window \"$title\" within a minute; windows: $(windows | tr '\n' ',')"
     exit 1
 fi
-[ -z "$screenshot" ] || xwd -root -silent >"$screenshot"
 others=$(windows | grep -vx "$title" || true)
 if [ -n "$others" ]; then
     echo "FAIL: other windows beside the program's: $others"
