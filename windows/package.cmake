@@ -21,6 +21,13 @@ install(FILES
 # Qt loads its Windows platform from here; Fusion, the style the program
 # sets, is part of Qt6Widgets.
 install(FILES ${qt_plugins}/platforms/qwindows.dll DESTINATION platforms)
+# CPack strips only what install(TARGETS) installs: the DLLs are stripped
+# here (MinGW's C++ runtime carries its debugging symbols).
+install(CODE "set(velandra_strip \"${CMAKE_STRIP}\")")
+install(CODE [[
+    file(GLOB_RECURSE dlls "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.dll")
+    execute_process(COMMAND ${velandra_strip} --strip-unneeded ${dlls} COMMAND_ERROR_IS_FATAL ANY)
+]])
 # Qt's Italian texts, from Debian's qt6-translations-l10n (tools/windows/build-qt
 # puts them with Qt): Qt finds them through qt.conf.
 install(FILES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_it.qm
