@@ -1,12 +1,20 @@
 #include "widget.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+#ifdef Q_OS_WIN
+    // Explorer starts a program opening one of its files in that file's
+    // folder; the database and icons are beside the program.
+    if (!QFileInfo::exists(QStringLiteral("velandra.sqlite")))
+        QDir::setCurrent(QCoreApplication::applicationDirPath());
+#endif
     // Qt's own texts (the save dialog, its overwrite question, a field's
     // context menu) speak Italian like the window, whatever the desktop's
     // language. Without the catalogue they stay in English: nothing else

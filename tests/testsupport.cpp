@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTest>
 
@@ -72,7 +73,10 @@ void ModalRecorder::answer()
         const QStringList selected = dialog->selectedFiles();
         shown.append(QStringLiteral("dialog | %1 | %2 | %3")
                          .arg(dialog->windowTitle(),
-                              selected.isEmpty() ? QString() : selected.first(),
+                              // As a desktop's own dialog shows it: with
+                              // backslashes on Windows.
+                              selected.isEmpty() ? QString()
+                                                 : QDir::toNativeSeparators(selected.first()),
                               dialog->nameFilters().join(u';')));
         if (whileDialogOpen)
             whileDialogOpen();
@@ -177,8 +181,15 @@ QByteArray FixtureFolder::databaseBytes() const
 void verify_requested_locale()
 {
     const QByteArray requested = qgetenv("LC_ALL");
-    if (requested.startsWith("it_IT"))
-        QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral(","));
+    if (!requested.startsWith("it_IT"))
+        return;
+#ifdef Q_OS_WIN
+    // Windows has no locale variables: the user's regional settings, which
+    // Wine takes from the variable, are what Qt and the program see.
+    QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
+#else
+    QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), QStringLiteral(","));
+#endif
 }
 
 // Value columns are declared without a type, so each value keeps the storage
@@ -213,3 +224,24 @@ INSERT INTO TabellaTelaioMetalloNoTaglioT VALUES ('Singolo', 5.9), ('Doppio', 3.
 CREATE TABLE TabellaTelaioMisto ([Tipo di vetro] TEXT, [Trasmittanza Infisso]);
 INSERT INTO TabellaTelaioMisto VALUES ('Singolo', NULL), ('Doppio', 1.9);
 )sql";
+
+QByteArray text_file_bytes(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+#ifdef Q_OS_WIN
+    bytes.replace("\n", "\r\n");
+#endif
+    return bytes;
+}
+
+QString use_home(const QString &home)
+{
+#ifndef Q_OS_WIN
+    qputenv("HOME", QFile::encodeName(home));
+#else
+    Q_UNUSED(home);
+#endif
+    const QString seen = QDir::homePath();
+    QDir().mkpath(seen + QStringLiteral("/Documents"));
+    return seen;
+}

@@ -91,3 +91,13 @@ void verify_requested_locale();
 
 // The message box texts, for the comparisons of the tests.
 QString box(const QString &kind, const QString &title, const QString &text);
+
+// The bytes of a text file the program writes in text mode: its line breaks
+// are the platform's, CR LF on Windows.
+QByteArray text_file_bytes(const QString &text);
+
+// Gives the program home as the user's home folder, with a Documents folder
+// in it, and returns the home folder the program now sees. Linux reads HOME.
+// Windows takes the profile folder from the user's account, which no variable
+// moves: there the profile folder stays, and gets Documents if it lacks it.
+QString use_home(const QString &home);

@@ -1,18 +1,13 @@
+#include "savefaults.h"
 #include "testsupport.h"
 #include "widget.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTest>
-
-#include <QProcess>
-
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <csignal>
 
 namespace {
 
@@ -110,9 +105,8 @@ private slots:
     {
         verify_requested_locale();
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-        m_home = m_temporary.filePath(QStringLiteral("Però Ünïcode"));
-        QVERIFY(QDir().mkpath(m_home + "/Documents"));
-        qputenv("HOME", QFile::encodeName(m_home));
+        m_home = use_home(m_temporary.filePath(QStringLiteral("Però Ünïcode")));
+        QVERIFY(QFileInfo(m_home + "/Documents").isDir());
     }
 
     void init() { m_fixture = std::make_unique<FixtureWindow>(); }
@@ -374,14 +368,44 @@ private slots:
             "",
             "Il dichiarante (timbro e firma)",
         }).join('\n') + '\n';
-        QCOMPARE(fileBytes(target), expected.toUtf8());
+        QCOMPARE(fileBytes(target), text_file_bytes(expected));
         QVERIFY(w.pushButton_SALVA->isEnabled());
+    }
+
+    // What only Windows can get wrong, spelled out without the helpers: the
+    // proposed path is in the profile's Documents, with backslashes, and the
+    // saved report's every line ends in CR LF.
+    void windowsConventions()
+    {
+#ifndef Q_OS_WIN
+        QSKIP("Windows only");
+#endif
+        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        w.Calcola();
+        const QString target = m_fixture->folder.path("dichiarazione.txt");
+        m_fixture->recorder.saveAs = target;
+        w.Salva();
+        const QString dialog = m_fixture->recorder.shown.value(0);
+        const QString profile = qEnvironmentVariable("USERPROFILE");
+        QVERIFY2(!profile.isEmpty() && !profile.contains(u'/'), qPrintable(profile));
+        const QString start = "dialog | Salva il file | " + profile + "\\Documents\\Chiusura_MI_";
+        QVERIFY2(dialog.startsWith(start), qPrintable(dialog));
+        QVERIFY2(!dialog.contains(u'/'), qPrintable(dialog));
+        const QByteArray bytes = fileBytes(target);
+        QVERIFY(bytes.startsWith("CHIUSURA OSCURANTE N:\r\n*"));
+        QVERIFY(bytes.endsWith("\r\nIl dichiarante (timbro e firma)\r\n"));
+        QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+        QVERIFY(!bytes.contains("\r\r"));
     }
 
     // The dialog opens where the user keeps documents, whatever the desktop's
     // language calls that folder, and never in the working directory.
     void proposedFolder_data()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows takes the profile folder from the account: no test can give it other "
+              "folders");
+#endif
         QTest::addColumn<QStringList>("folders");
         QTest::addColumn<QString>("userDirs");
         QTest::addColumn<QString>("proposedIn");
@@ -486,8 +510,8 @@ private slots:
                                   + " | File di testo (*.txt)",
                               box("information", "File salvato",
                                   "Testo salvato correttamente in:\n" + stem + "_2.txt")}));
-        QVERIFY(fileBytes(stem + ".txt").contains("[kWh/anno]: 24.89\n"));
-        QVERIFY(fileBytes(stem + "_2.txt").contains("[kWh/anno]: 49.78\n"));
+        QVERIFY(fileBytes(stem + ".txt").contains(text_file_bytes("[kWh/anno]: 24.89\n")));
+        QVERIFY(fileBytes(stem + "_2.txt").contains(text_file_bytes("[kWh/anno]: 49.78\n")));
     }
 
     void cancelledDialogWritesNothing()
@@ -514,17 +538,17 @@ private slots:
         QVERIFY(m_fixture->recorder.shown[1].startsWith("question | "));
         QCOMPARE(m_fixture->recorder.shown[2],
                  box("information", "File salvato", "Testo salvato correttamente in:\n" + target));
-        QVERIFY(fileBytes(target).startsWith("CHIUSURA OSCURANTE N:\n"));
+        QVERIFY(fileBytes(target).startsWith(text_file_bytes("CHIUSURA OSCURANTE N:\n")));
     }
 
     void failedSaves_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("missing folder") << "missing folder";
-        QTest::newRow("folder deleted while the dialog is open") << "deleted folder";
-        QTest::newRow("read-only folder") << "read-only folder";
-        QTest::newRow("file size limit, over an existing report") << "file size limit";
-        QTest::newRow("full file system, over an existing report") << "full file system";
+        QTest::addColumn<bool>("keepsOld");
+        QTest::newRow("missing folder") << "missing folder" << false;
+        QTest::newRow("folder deleted while the dialog is open") << "deleted folder" << false;
+        for (const SaveFault &fault : system_save_faults())
+            QTest::newRow(qPrintable(fault.name)) << fault.name << fault.keepsOld;
     }
 
     // A failed save says why, changes nothing in the window, leaves an
@@ -532,53 +556,29 @@ private slots:
     void failedSaves()
     {
         QFETCH(QString, fault);
+        QFETCH(bool, keepsOld);
         Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
         w.Calcola();
         const QString folder = m_fixture->folder.path("reports");
         QVERIFY(QDir().mkdir(folder));
         const QString target = folder + "/dichiarazione.txt";
         const QByteArray old = "vecchia dichiarazione, da non perdere\n";
-        const bool keepsOld = fault == "file size limit" || fault == "full file system";
         std::function<void()> undo = [] {};
         if (fault == "missing folder") {
             QVERIFY(QDir(folder).removeRecursively());
         } else if (fault == "deleted folder") {
             m_fixture->recorder.whileDialogOpen = [folder] { QDir(folder).removeRecursively(); };
-        } else if (fault == "read-only folder") {
-            QFile::setPermissions(m_fixture->folder.path(), QFileDevice::Permissions(0x7755));
-            QFile::setPermissions(folder, QFileDevice::Permissions(0x5555));
-            // Root writes anywhere: act as an ordinary user for the save.
-            if (geteuid() == 0) {
-                QCOMPARE(seteuid(65534), 0);
-                undo = [] { QCOMPARE(seteuid(0), 0); };
-            }
-        } else if (fault == "file size limit") {
-            // The system refuses to grow any file past 16 bytes, even for root.
-            writeFile(target, old);
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit previous{};
-            getrlimit(RLIMIT_FSIZE, &previous);
-            rlimit limited = previous;
-            limited.rlim_cur = 16;
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-            undo = [previous] { setrlimit(RLIMIT_FSIZE, &previous); };
-        } else if (fault == "full file system") {
-            if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", folder}) != 0)
-                QSKIP("this machine does not allow mounting a small file system");
-            writeFile(target, old);
-            QFile filler(folder + "/filler");
-            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            while (filler.write(QByteArray(512, 'x')) > 0) { }
-            filler.close();
+        } else {
+            undo = arm_save_fault(fault, target, old);
+            if (!undo)
+                QSKIP("this machine cannot make the fault");
         }
         m_fixture->recorder.saveAs = target;
         w.Salva();
-        undo();
         m_fixture->recorder.whileDialogOpen = nullptr;
         const QByteArray afterwards = fileBytes(target);
         const QStringList leftInFolder = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-        if (fault == "full file system")
-            QProcess::execute("umount", {folder});
+        undo();
 
         const QString errorBox = m_fixture->recorder.shown.last();
         const QString errorStart =

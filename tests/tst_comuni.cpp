@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -78,8 +79,7 @@ private slots:
     {
         verify_requested_locale();
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-        QVERIFY(QDir(m_home.path()).mkdir("Documents"));
-        qputenv("HOME", QFile::encodeName(m_home.path()));
+        QVERIFY(QFileInfo(use_home(m_home.path()) + "/Documents").isDir());
     }
 
     void listFollowsTheProvince()
@@ -247,7 +247,7 @@ private slots:
 
         // The proposed name does not change with the municipality.
         const QString proposed = QDir::toNativeSeparators(
-            m_home.path() + "/Documents/Chiusura_MI_" + todayText("yyyy-MM-dd") + ".txt");
+            QDir::homePath() + "/Documents/Chiusura_MI_" + todayText("yyyy-MM-dd") + ".txt");
         QCOMPARE(recorder.shown.first(),
                  "dialog | Salva il file | " + proposed + " | File di testo (*.txt)");
         QStringList lines = {
@@ -276,7 +276,7 @@ private slots:
             lines.insert(6, comuneLine);
         QFile report(recorder.saveAs);
         QVERIFY(report.open(QIODevice::ReadOnly));
-        QCOMPARE(report.readAll(), (lines.join(u'\n') + u'\n').toUtf8());
+        QCOMPARE(report.readAll(), text_file_bytes(lines.join(u'\n') + u'\n'));
     }
 
     // What a typed text comes to, on the bundled lists: the entry it spells
@@ -437,7 +437,7 @@ private slots:
         recorder.saveAs = folder.path("dichiarazione.txt");
         w.Salva();
         QFile report(recorder.saveAs);
-        QVERIFY(report.open(QIODevice::ReadOnly));
+        QVERIFY(report.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList lines = QString::fromUtf8(report.readAll()).split(u'\n');
         QCOMPARE(lines[5], "Provincia: " + province);
         QCOMPARE(lines[6], comuneLine.isEmpty() ? QStringLiteral("Tipo di generatore: Caldaia a gas naturale")

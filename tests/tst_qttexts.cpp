@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QTest>
@@ -62,7 +63,7 @@ private slots:
             // Qt reads qt.conf beside the executable: a copy of the program
             // whose Translations folder is empty and whose plugins are Qt's.
             QVERIFY(QDir(work.path()).mkpath("bin/translations"));
-            program = work.filePath("bin/velandra");
+            program = work.filePath("bin/" + QFileInfo(program).fileName());
             QVERIFY(QFile::copy(QStringLiteral(VELANDRA_SCRIPTED), program));
             QFile conf(work.filePath("bin/qt.conf"));
             QVERIFY(conf.open(QIODevice::WriteOnly));
@@ -71,11 +72,11 @@ private slots:
                        + "\nTranslations=" + QFile::encodeName(work.filePath("bin/translations"))
                        + '\n');
         }
-        QVERIFY(QDir(work.path()).mkpath("home"));
+        const QString home = use_home(work.filePath("home"));
         QVERIFY(QDir(work.path()).mkpath("runtime"));
         QFile::setPermissions(work.filePath("runtime"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString report = work.filePath("home/report.txt");
+        const QString report = home + "/report.txt";
         {
             QFile old(report);
             QVERIFY(old.open(QIODevice::WriteOnly));
@@ -98,7 +99,8 @@ private slots:
         QProcess run;
         run.setProcessEnvironment(environment);
         run.setWorkingDirectory(VELANDRA_APP_DIR);
-        run.start(program, {});
+        // Text mode: Windows programs end their lines in CR LF.
+        run.start(program, {}, QIODevice::ReadWrite | QIODevice::Text);
         QVERIFY(run.waitForStarted());
         const bool finished = run.waitForFinished(15000);
         if (!finished) {

@@ -271,7 +271,7 @@ class TestSoak : public QObject
             if (recorder.shown.size() > before
                 && recorder.shown.last().startsWith(QStringLiteral("information"))) {
                 QFile report(recorder.saveAs);
-                QVERIFY(report.open(QIODevice::ReadOnly));
+                QVERIFY(report.open(QIODevice::ReadOnly | QIODevice::Text));
                 ++m_saved;
                 const QByteArray line = "Risparmio di energia primaria non rinnovabile [kWh/anno]: "
                                         + w.lineEdit_Risparmio->text().toUtf8() + '\n';
@@ -446,7 +446,7 @@ private slots:
     {
         verify_requested_locale();
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-        qputenv("HOME", QFile::encodeName(m_home.path()));
+        use_home(m_home.path());
     }
 
     void soak_data()

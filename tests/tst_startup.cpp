@@ -352,10 +352,17 @@ private slots:
         QTest::newRow("missing file") << "missing" << missing;
         QTest::newRow("empty file") << "empty" << queryErrors("no such table: %table");
         QTest::newRow("not a database") << "text" << queryErrors("file is not a database");
+        // SQLite opens a folder on Linux and fails reading it; Windows refuses
+        // to open it.
+#ifdef Q_OS_WIN
+        const QString folderError = "unable to open database file";
+#else
+        const QString folderError = "disk I/O error";
+#endif
         QStringList directory;
         for (int i = 0; i < 14; ++i)
             directory.append(box("critical", "Errore Database",
-                                 "Errore di connessione al database:\ndisk I/O error"));
+                                 "Errore di connessione al database:\n" + folderError));
         QTest::newRow("directory") << "directory" << directory;
     }
 
