@@ -9,6 +9,11 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // A job given to open, as a double click on its file gives it, named from
+    // the folder the program was started in.
+    QStringList jobs;
+    for (const QString &argument : QCoreApplication::arguments().mid(1))
+        jobs << QFileInfo(argument).absoluteFilePath();
 #ifdef Q_OS_WIN
     // Explorer starts a program opening one of its files in that file's
     // folder; the database and icons are beside the program.
@@ -28,7 +33,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("it.velandra.velandra"));
     Widget window;
     window.show();
-    // A job given to open, as a double click on its file gives it.
-    window.apri_argomenti(QCoreApplication::arguments().mid(1));
+    window.apri_argomenti(jobs);
     return app.exec();
 }
