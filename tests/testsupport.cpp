@@ -6,6 +6,7 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -244,4 +245,40 @@ QString use_home(const QString &home)
     const QString seen = QDir::homePath();
     QDir().mkpath(seen + QStringLiteral("/Documents"));
     return seen;
+}
+
+QByteArray file_bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void write_file(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+namespace {
+
+QString two_digits(int n)
+{
+    return QString::number(n).rightJustified(2, u'0');
+}
+
+} // namespace
+
+QString today_day_month_year()
+{
+    const QDate date = QDate::currentDate();
+    return two_digits(date.day()) + u'/' + two_digits(date.month()) + u'/'
+           + QString::number(date.year());
+}
+
+QString today_year_month_day()
+{
+    const QDate date = QDate::currentDate();
+    return QString::number(date.year()) + u'-' + two_digits(date.month()) + u'-'
+           + two_digits(date.day());
 }

@@ -89,6 +89,16 @@ void make_database(const QString &path, const char *sql);
 // so that a run meant for the Italian locale cannot silently run under C.
 void verify_requested_locale();
 
+// A file's bytes, or "<missing>".
+QByteArray file_bytes(const QString &path);
+// Writes the bytes to a new file at path.
+void write_file(const QString &path, const QByteArray &bytes);
+
+// Today as the reports write it, worked out apart from the code under test:
+// 07/03/2025 and 2025-03-07.
+QString today_day_month_year();
+QString today_year_month_day();
+
 // The message box texts, for the comparisons of the tests.
 QString box(const QString &kind, const QString &title, const QString &text);
 

@@ -11,19 +11,6 @@
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 const QString kIncomplete =
     box("warning", "Inserimento non valido",
         "Mancano dei campi da riempire o delle selezioni da effettuare!");
@@ -32,26 +19,6 @@ const QString kNotNumeric =
 const QString kNoSaving = box("warning", "Inserimento non valido",
                               "Non viene conseguito un risparmio energetico! Scegli la chiusura "
                               "oscurante iniziale e finale");
-
-// The report's dates, worked out here apart from the code under test.
-QString twoDigits(int n)
-{
-    return QString::number(n).rightJustified(2, u'0');
-}
-
-QString todayDayMonthYear()
-{
-    const QDate date = QDate::currentDate();
-    return twoDigits(date.day()) + u'/' + twoDigits(date.month()) + u'/'
-           + QString::number(date.year());
-}
-
-QString todayYearMonthDay()
-{
-    const QDate date = QDate::currentDate();
-    return QString::number(date.year()) + u'-' + twoDigits(date.month()) + u'-'
-           + twoDigits(date.day());
-}
 
 } // namespace
 
@@ -339,7 +306,7 @@ private slots:
         QTest::mouseClick(w.pushButton_SALVA, Qt::LeftButton);
 
         const QString proposed = QDir::toNativeSeparators(
-            m_home + QStringLiteral("/Documents/Chiusura_MI_") + todayYearMonthDay() + QStringLiteral(".txt"));
+            m_home + QStringLiteral("/Documents/Chiusura_MI_") + today_year_month_day() + QStringLiteral(".txt"));
         QCOMPARE(m_fixture->recorder.shown,
                  QStringList({"dialog | Salva il file | " + proposed + " | File di testo (*.txt)",
                               box("information", "File salvato",
@@ -364,11 +331,11 @@ private slots:
             rule,
             "Risparmio di energia primaria non rinnovabile [kWh/anno]: 24.89",
             rule,
-            "Data: " + todayDayMonthYear(),
+            "Data: " + today_day_month_year(),
             "",
             "Il dichiarante (timbro e firma)",
         }).join('\n') + '\n';
-        QCOMPARE(fileBytes(target), text_file_bytes(expected));
+        QCOMPARE(file_bytes(target), text_file_bytes(expected));
         QVERIFY(w.pushButton_SALVA->isEnabled());
     }
 
@@ -391,7 +358,7 @@ private slots:
         const QString start = "dialog | Salva il file | " + profile + "\\Documents\\Chiusura_MI_";
         QVERIFY2(dialog.startsWith(start), qPrintable(dialog));
         QVERIFY2(!dialog.contains(u'/'), qPrintable(dialog));
-        const QByteArray bytes = fileBytes(target);
+        const QByteArray bytes = file_bytes(target);
         QVERIFY(bytes.startsWith("CHIUSURA OSCURANTE N:\r\n*"));
         QVERIFY(bytes.endsWith("\r\nIl dichiarante (timbro e firma)\r\n"));
         QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
@@ -431,7 +398,7 @@ private slots:
             QVERIFY(QDir().mkpath(home + u'/' + folder));
         if (!userDirs.isEmpty()) {
             QVERIFY(QDir().mkpath(home + "/.config"));
-            writeFile(home + "/.config/user-dirs.dirs", userDirs.toUtf8());
+            write_file(home + "/.config/user-dirs.dirs", userDirs.toUtf8());
         }
         const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
         qunsetenv("XDG_CONFIG_HOME");
@@ -445,7 +412,7 @@ private slots:
 
         const QString folder = proposedIn.isEmpty() ? home : home + u'/' + proposedIn;
         const QString proposed = QDir::toNativeSeparators(
-            folder + QStringLiteral("/Chiusura_MI_") + todayYearMonthDay() + QStringLiteral(".txt"));
+            folder + QStringLiteral("/Chiusura_MI_") + today_year_month_day() + QStringLiteral(".txt"));
         QCOMPARE(m_fixture->recorder.shown,
                  QStringList{"dialog | Salva il file | " + proposed + " | File di testo (*.txt)"});
     }
@@ -466,13 +433,13 @@ private slots:
     {
         QFETCH(QStringList, earlier);
         QFETCH(QString, proposedSuffix);
-        const QString stem = m_home + "/Documents/Chiusura_MI_" + todayYearMonthDay();
+        const QString stem = m_home + "/Documents/Chiusura_MI_" + today_year_month_day();
         const auto removeEarlier = qScopeGuard([&] {
             for (const QString &suffix : earlier)
                 QFile::remove(stem + suffix + ".txt");
         });
         for (const QString &suffix : earlier)
-            writeFile(stem + suffix + ".txt", "dichiarazione di stamattina\n");
+            write_file(stem + suffix + ".txt", "dichiarazione di stamattina\n");
         Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
         w.Calcola();
         w.Salva();
@@ -480,14 +447,14 @@ private slots:
         QCOMPARE(m_fixture->recorder.shown,
                  QStringList{"dialog | Salva il file | " + proposed + " | File di testo (*.txt)"});
         for (const QString &suffix : earlier)
-            QCOMPARE(fileBytes(stem + suffix + ".txt"), "dichiarazione di stamattina\n");
+            QCOMPARE(file_bytes(stem + suffix + ".txt"), "dichiarazione di stamattina\n");
     }
 
     // Two declarations of the day, each saved where proposed: two files, and
     // no overwrite question.
     void twoDeclarationsOfTheDay()
     {
-        const QString stem = m_home + "/Documents/Chiusura_MI_" + todayYearMonthDay();
+        const QString stem = m_home + "/Documents/Chiusura_MI_" + today_year_month_day();
         const auto removeSaved = qScopeGuard([&] {
             QFile::remove(stem + ".txt");
             QFile::remove(stem + "_2.txt");
@@ -510,8 +477,8 @@ private slots:
                                   + " | File di testo (*.txt)",
                               box("information", "File salvato",
                                   "Testo salvato correttamente in:\n" + stem + "_2.txt")}));
-        QVERIFY(fileBytes(stem + ".txt").contains(text_file_bytes("[kWh/anno]: 24.89\n")));
-        QVERIFY(fileBytes(stem + "_2.txt").contains(text_file_bytes("[kWh/anno]: 49.78\n")));
+        QVERIFY(file_bytes(stem + ".txt").contains(text_file_bytes("[kWh/anno]: 24.89\n")));
+        QVERIFY(file_bytes(stem + "_2.txt").contains(text_file_bytes("[kWh/anno]: 49.78\n")));
     }
 
     void cancelledDialogWritesNothing()
@@ -531,14 +498,14 @@ private slots:
         Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
         w.Calcola();
         const QString target = m_fixture->folder.path("vecchia.txt");
-        writeFile(target, "vecchia dichiarazione\n");
+        write_file(target, "vecchia dichiarazione\n");
         m_fixture->recorder.saveAs = target;
         w.Salva();
         QCOMPARE(m_fixture->recorder.shown.size(), 3);
         QVERIFY(m_fixture->recorder.shown[1].startsWith("question | "));
         QCOMPARE(m_fixture->recorder.shown[2],
                  box("information", "File salvato", "Testo salvato correttamente in:\n" + target));
-        QVERIFY(fileBytes(target).startsWith(text_file_bytes("CHIUSURA OSCURANTE N:\n")));
+        QVERIFY(file_bytes(target).startsWith(text_file_bytes("CHIUSURA OSCURANTE N:\n")));
     }
 
     void failedSaves_data()
@@ -576,7 +543,7 @@ private slots:
         m_fixture->recorder.saveAs = target;
         w.Salva();
         m_fixture->recorder.whileDialogOpen = nullptr;
-        const QByteArray afterwards = fileBytes(target);
+        const QByteArray afterwards = file_bytes(target);
         const QStringList leftInFolder = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         undo();
 

@@ -61,11 +61,6 @@ void fill(Widget &w, const QString &province, const QString &comune,
     w.lineEdit_trasmittanza->setText(inputs.transmittance);
 }
 
-QString todayText(const char *format)
-{
-    return QDate::currentDate().toString(QString::fromLatin1(format));
-}
-
 } // namespace
 
 class TestComuni : public QObject
@@ -247,7 +242,7 @@ private slots:
 
         // The proposed name does not change with the municipality.
         const QString proposed = QDir::toNativeSeparators(
-            QDir::homePath() + "/Documents/Chiusura_MI_" + todayText("yyyy-MM-dd") + ".txt");
+            QDir::homePath() + "/Documents/Chiusura_MI_" + today_year_month_day() + ".txt");
         QCOMPARE(recorder.shown.first(),
                  "dialog | Salva il file | " + proposed + " | File di testo (*.txt)");
         QStringList lines = {
@@ -268,7 +263,7 @@ private slots:
             QString(76, u'_'),
             "Risparmio di energia primaria non rinnovabile [kWh/anno]: " + result,
             QString(76, u'_'),
-            "Data: " + todayText("dd/MM/yyyy"),
+            "Data: " + today_day_month_year(),
             "",
             "Il dichiarante (timbro e firma)",
         };

@@ -35,38 +35,6 @@ CREATE TABLE Comuni (Provincia TEXT, Comune TEXT, GradiGiorno, Zona TEXT);
 INSERT INTO Comuni VALUES ('AA', 'Alfa', 2100, 'E'), ('AA', 'Beta', 3050.0, 'F');
 )sql";
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QString twoDigits(int n)
-{
-    return QString::number(n).rightJustified(2, u'0');
-}
-
-QString todayDayMonthYear()
-{
-    const QDate date = QDate::currentDate();
-    return twoDigits(date.day()) + u'/' + twoDigits(date.month()) + u'/'
-           + QString::number(date.year());
-}
-
-QString todayYearMonthDay()
-{
-    const QDate date = QDate::currentDate();
-    return QString::number(date.year()) + u'-' + twoDigits(date.month()) + u'-'
-           + twoDigits(date.day());
-}
-
 // A closure with only what the table and the total read.
 Chiusura closure(const QString &risparmio, const QString &posizione = QString())
 {
@@ -516,7 +484,7 @@ private slots:
         recorder().saveAs = target;
         QTest::mouseClick(w.pushButton_DICHIARAZIONE, Qt::LeftButton);
         const QString proposed =
-            QDir::toNativeSeparators(documents("Pratica_AA_" + todayYearMonthDay() + ".txt"));
+            QDir::toNativeSeparators(documents("Pratica_AA_" + today_year_month_day() + ".txt"));
         QCOMPARE(recorder().shown,
                  QStringList({"dialog | Salva la dichiarazione | " + proposed
                                   + " | File di testo (*.txt);Documento PDF (*.pdf)",
@@ -559,9 +527,9 @@ private slots:
             + QStringList{equals, "Numero di chiusure oscuranti: 3",
                           "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: "
                               + cents_text(total),
-                          equals, "Data: " + todayDayMonthYear(), "",
+                          equals, "Data: " + today_day_month_year(), "",
                           "Il dichiarante (timbro e firma)"};
-        QCOMPARE(fileBytes(target), text_file_bytes(lines.join('\n') + '\n'));
+        QCOMPARE(file_bytes(target), text_file_bytes(lines.join('\n') + '\n'));
     }
 
     // The report of the form alone keeps its unnumbered first line, even
@@ -573,8 +541,8 @@ private slots:
         const QString target = m_folder->path("report.txt");
         recorder().saveAs = target;
         w.Salva();
-        QVERIFY(fileBytes(target).startsWith(text_file_bytes("CHIUSURA OSCURANTE N:\n")));
-        QVERIFY(!fileBytes(target).contains("Posizione"));
+        QVERIFY(file_bytes(target).startsWith(text_file_bytes("CHIUSURA OSCURANTE N:\n")));
+        QVERIFY(!file_bytes(target).contains("Posizione"));
     }
 
     void declarationPdf_data()
@@ -608,7 +576,7 @@ private slots:
         const QString target = m_folder->path(written);
         QCOMPARE(recorder().shown.last(), box("information", "File salvato",
                                               "Testo salvato correttamente in:\n" + target));
-        const QByteArray bytes = fileBytes(target);
+        const QByteArray bytes = file_bytes(target);
         QCOMPARE(bytes.startsWith("%PDF-"), pdf);
         if (!pdf)
             return;
@@ -632,7 +600,7 @@ private slots:
               QString("Numero di chiusure oscuranti: 2"),
               "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: "
                   + cents_text(total),
-              "Data: " + todayDayMonthYear(), QString("Il dichiarante (timbro e firma)")})
+              "Data: " + today_day_month_year(), QString("Il dichiarante (timbro e firma)")})
             QVERIFY2(shown.contains(line), qPrintable(line + "\nnot in:\n" + shown));
     }
 
@@ -644,7 +612,7 @@ private slots:
         const QString first = documents("prima.velandra");
         QString error;
         QVERIFY(write_pratica(first, job, &error));
-        const QByteArray bytes = fileBytes(first);
+        const QByteArray bytes = file_bytes(first);
         QVERIFY(bytes.contains("\"formato\": \"velandra-pratica\""));
         QVERIFY(bytes.contains("\"versione\": 1"));
 
@@ -661,7 +629,7 @@ private slots:
         QVERIFY(w.SalvaPratica());
         QCOMPARE(recorder().shown,
                  QStringList{saveDialog(first)});
-        QCOMPARE(fileBytes(second + ".velandra"), bytes);
+        QCOMPARE(file_bytes(second + ".velandra"), bytes);
         QCOMPARE(w.windowTitle(), "seconda.velandra[*] – Velandra 2.25");
 
         m_window = std::make_unique<Widget>();
@@ -677,8 +645,8 @@ private slots:
         addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
         QCOMPARE(w.windowTitle(), "Velandra 2.25[*]");
         QVERIFY(w.isWindowModified());
-        const QString stem = "Pratica_MI_" + todayYearMonthDay();
-        writeFile(documents(stem + ".velandra"), "{}");
+        const QString stem = "Pratica_MI_" + today_year_month_day();
+        write_file(documents(stem + ".velandra"), "{}");
         QVERIFY(!w.SalvaPratica());
         QCOMPARE(recorder().shown, QStringList{saveDialog(documents(stem + "_2.velandra"))});
         QVERIFY(w.isWindowModified());
@@ -818,7 +786,7 @@ private slots:
         if (bytes == "<folder>")
             QVERIFY(QDir().mkdir(path));
         else if (bytes != "<missing>")
-            writeFile(path, bytes);
+            write_file(path, bytes);
         QVERIFY(!w.apri_pratica(path));
         QCOMPARE(recorder().shown,
                  QStringList{box("critical", "Errore",
@@ -869,7 +837,7 @@ private slots:
 
         QStringList expected{kQuestion};
         if (choice == QMessageBox::Save)
-            expected << saveDialog(documents("Pratica_MI_" + todayYearMonthDay() + ".velandra"));
+            expected << saveDialog(documents("Pratica_MI_" + today_year_month_day() + ".velandra"));
         if (action == "open" && proceeds)
             expected << "dialog | Apri una pratica | " + (saveDialogAnswered ? target : QString())
                             + " | " + kJobFilter;
