@@ -35,13 +35,7 @@ install(FILES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_it.qm
 # qt.conf also picks DirectWrite for text (Qt 6.4's default, GDI, draws no
 # text in line edits under Wine; DirectWrite draws it on both).
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
-install(FILES
-    ${VELANDRA_APP_DIR}/velandra.sqlite
-    ${VELANDRA_APP_DIR}/app_icon.png
-    ${VELANDRA_APP_DIR}/Calculator.png
-    ${VELANDRA_APP_DIR}/pulisci.png
-    ${VELANDRA_APP_DIR}/salva.png
-    DESTINATION .)
+install(FILES ${VELANDRA_APP_FILES} DESTINATION .)
 
 set(CPACK_PACKAGE_NAME velandra)
 set(CPACK_PACKAGE_VENDOR Velandra)
