@@ -3,6 +3,7 @@
 
 #include "database.h"
 #include "dossier.h"
+#include "schedaportale.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +50,7 @@ private slots:
     void portalSaving();
     void portalRows();
     void missingValues();
+    void sheetText();
     void spreadsheetText_data();
     void spreadsheetText();
 };
@@ -173,6 +175,40 @@ void TestDossier::missingValues()
                           "Manca la superficie finestrata protetta: righe 2, 3, 5",
                           "Manca l'esposizione: riga 3",
                           "Manca la modalità di calcolo: riga 3"}));
+}
+
+void TestDossier::sheetText()
+{
+    Chiusura group = closure("2.40", "24.89", 3);
+    group.tipoSchermatura = QStringLiteral("Persiana avvolgibile");
+    group.installazione = QStringLiteral("Esterna");
+    group.superficieFinestrata = QStringLiteral("1.85");
+    group.esposizione = QStringLiteral("Sud");
+    group.modalitaCalcolo = QStringLiteral("Da tabella di riferimento");
+    group.materiale = QStringLiteral("PVC");
+    Pratica pratica;
+    pratica.committente = QStringLiteral("Rossi Mario");
+    pratica.chiusure = {group};
+    QCOMPARE(scheda_text(pratica, QDate(2026, 12, 15)),
+             QStringLiteral("Scheda per il portale\n"
+                            "Committente: Rossi Mario\n"
+                            "Data: 15/12/2026\n"
+                            "\n"
+                            "Riga 1\n"
+                            "Tipo schermatura: Persiana avvolgibile\n"
+                            "Installazione: Esterna\n"
+                            "Superficie schermatura [m²]: 7.2\n"
+                            "Superficie finestrata protetta [m²]: 5.55\n"
+                            "Resistenza termica supplementare (Rsupp) [Km²/W]: 0.16\n"
+                            "Esposizione: Sud\n"
+                            "Modalità di calcolo: Da tabella di riferimento\n"
+                            "Fattore di trasmissione solare (gtot):\n"
+                            "Materiale schermature: PVC\n"
+                            "Meccanismo di regolazione:\n"
+                            "\n"
+                            "Tutti i dati richiesti sono presenti\n"
+                            "2. Risparmio stimato di energia primaria non rinnovabile "
+                            "[kWh/anno]: 75 (totale calcolato: 74.67)\n"));
 }
 
 void TestDossier::spreadsheetText_data()
