@@ -1,6 +1,7 @@
 #include "widget.h"
 
 #include "chiusura.h"
+#include "namecompleter.h"
 #include "namesearch.h"
 #include "savepaths.h"
 #include "savefile.h"
