@@ -6,6 +6,7 @@
 #include "namesearch.h"
 #include "savepaths.h"
 #include "savefile.h"
+#include "version.h"
 
 #include <QComboBox>
 #include <QAbstractItemView>
@@ -76,7 +77,7 @@ Widget::Widget(QWidget *parent)
     : QWidget(parent)
 {
     setupUi(this);
-    setWindowTitle(tr("Velandra 2.25"));
+    setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(QStringLiteral("app_icon.png")));
     setup_pratica();
 
