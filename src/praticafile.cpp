@@ -236,7 +236,7 @@ QString impossible_values(const Chiusura &c, int number)
         return QStringLiteral("la trasmittanza %1 non è maggiore di zero: «%2».")
             .arg(whose, c.trasmittanza);
     const auto typedOutOfRange = [](const QString &type, double value) {
-        return type == QLatin1String("Altra") && !kIntervalloResistenza.contiene(value);
+        return resistenza_inserita(type) && !kIntervalloResistenza.contiene(value);
     };
     if (typedOutOfRange(c.chiusuraIniziale, resistenzaIniziale))
         return QStringLiteral("la resistenza iniziale %1 non è %2 m²K/W: «%3».")

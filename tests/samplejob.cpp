@@ -57,3 +57,19 @@ Pratica full_job()
     p.chiusure = {a, b};
     return p;
 }
+
+QStringList expected_method_section()
+{
+    return {"Metodo di calcolo",
+            "-----------------",
+            "Per ogni chiusura oscurante, con U la trasmittanza dell'infisso [W/m²K] e R la "
+            "resistenza termica supplementare della chiusura [m²K/W]:",
+            "- trasmittanza corretta [W/m²K] = 0.6 × 1/(1/U + R) + 0.4 × U, con la resistenza "
+            "iniziale e con quella finale;",
+            "- risparmio [kWh/anno] = superficie [m²] × (trasmittanza corretta iniziale − "
+            "trasmittanza corretta finale) × 0.0216 × coefficiente del confine × gradi giorno × "
+            "rendimento dell'impianto termico;",
+            "- ogni risparmio è arrotondato al centesimo di kWh;",
+            "- il risparmio totale è la somma dei risparmi, fatta in centesimi.",
+            ""};
+}

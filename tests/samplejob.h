@@ -13,3 +13,7 @@ Chiusura example_closure(const QString &posizione = QString());
 // exposure and its row of the dossier, and one with a manual transmittance, typed resistances and
 // reference values that only an exact file keeps.
 Pratica full_job();
+
+// The declaration's method section, written out apart from the code under
+// test, with the rule under its heading and the blank line after it.
+QStringList expected_method_section();
