@@ -10,6 +10,8 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -159,6 +161,20 @@ std::optional<Chiusura> read_chiusura(const QJsonValue &value, int number, QStri
     return c;
 }
 
+// Each result is below 1e13 kWh, but a file can hold thousands of closures:
+// their total, which the job shows, must not overflow.
+bool results_add_up(const QList<Chiusura> &chiusure)
+{
+    qint64 sum = 0;
+    for (const Chiusura &c : chiusure) {
+        const qint64 cents = std::llabs(result_cents(c.risparmio).value_or(0));
+        if (sum > std::numeric_limits<qint64>::max() - cents)
+            return false;
+        sum += cents;
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray pratica_json(const Pratica &pratica)
@@ -223,6 +239,10 @@ std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error
         if (!c)
             return std::nullopt;
         pratica.chiusure.append(*c);
+    }
+    if (!results_add_up(pratica.chiusure)) {
+        *error = QStringLiteral("La somma dei risparmi delle chiusure è troppo grande.");
+        return std::nullopt;
     }
     return pratica;
 }

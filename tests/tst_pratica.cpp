@@ -769,6 +769,18 @@ private slots:
             << QStringLiteral("Il file è troppo grande per una pratica (%1 byte; al massimo %2).")
                    .arg(huge.size())
                    .arg(kPraticaMaxBytes);
+        // Results each within bounds, in a file within bounds, whose total
+        // would overflow.
+        QJsonObject largest = good["chiusure"].toArray()[0].toObject();
+        largest["risparmio"] = "9999999999999.99";
+        QJsonArray many;
+        for (int i = 0; i < 9300; ++i)
+            many.append(largest);
+        QJsonObject overflowing = good;
+        overflowing["chiusure"] = many;
+        QTest::newRow("total overflows")
+            << QJsonDocument(overflowing).toJson(QJsonDocument::Compact)
+            << "La somma dei risparmi delle chiusure è troppo grande.";
         QTest::newRow("missing") << QByteArray("<missing>") << "Il file non esiste.";
         QTest::newRow("a folder") << QByteArray("<folder>") << "È una cartella, non un file.";
     }
