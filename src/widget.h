@@ -2,8 +2,8 @@
 
 #include "ui_widget.h"
 
+#include "comunefield.h"
 #include "database.h"
-#include "namesearch.h"
 #include "numbers.h"
 
 #include <QList>
@@ -13,14 +13,6 @@
 #include <QWidget>
 
 #include <optional>
-
-// A municipality of the degree-day table, as its list shows and reports it.
-struct Comune
-{
-    QString name;
-    QVariant degreeDays;
-    QVariant zone;
-};
 
 class PraticaModel;
 struct Chiusura;
@@ -146,16 +138,11 @@ private:
     void lookup_transmittance(UnknownFrame unknownFrame);
     std::optional<double> reference_value(sqlite3 *db, const char *statement,
                                           const QStringList &keys);
-    void show_comuni(const QList<Comune> &comuni);
-    bool settle_comune();
-    bool filter_comuni_popup(QEvent *event);
-    void take_comune_suggestion();
-    std::optional<Comune> chosen_comune() const;
 
     void replace_commas(QLineEdit *field, const QString &text);
     void check_input(QLineEdit *field);
     void show_error(QLineEdit *field, const QString &message);
     QString report_text() const;
 
-    NameCompleter *m_comuni = nullptr;
+    ComuneField *m_comuneField = nullptr;
 };
