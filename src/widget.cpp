@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <sqlite3.h>
@@ -37,6 +38,17 @@ constexpr double kTransmittanceHighest = 7.0;
 constexpr double kAreaLowest = 0.0;
 constexpr double kAreaHighest = 100.0;
 constexpr int kDecimals = 2;
+
+// The keys that compute from any field of the form; the keypad's Enter counts
+// as Enter.
+const QList<QKeySequence> kCalcolaKeys = {QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                          QKeySequence(Qt::CTRL | Qt::Key_Enter)};
+
+bool is_calcola_key(const QKeyEvent *key)
+{
+    const QKeyCombination pressed(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
+    return kCalcolaKeys.contains(QKeySequence(pressed));
+}
 
 struct FrameTable
 {
@@ -127,6 +139,16 @@ Widget::Widget(QWidget *parent)
     connect(pushButton_CALCOLA, &QPushButton::clicked, this, &Widget::Calcola);
     connect(pushButton_PULISCI, &QPushButton::clicked, this, &Widget::Pulisci);
     connect(pushButton_SALVA, &QPushButton::clicked, this, &Widget::Salva);
+
+    auto *calcolaShortcut = new QShortcut(this);
+    calcolaShortcut->setKeys(kCalcolaKeys);
+    calcolaShortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(calcolaShortcut, &QShortcut::activated, this, &Widget::calcola_da_tastiera);
+    pushButton_CALCOLA->setToolTip(
+        tr("Calcola (%1)").arg(kCalcolaKeys.first().toString(QKeySequence::NativeText)));
+    // The job panel keeps these keys for its own fields: in its table they
+    // confirm an open edit, as Return does.
+    groupBox_Pratica->installEventFilter(this);
 }
 
 // The children outlive this part of the window, and a field that loses the
@@ -538,6 +560,11 @@ bool Widget::eventFilter(QObject *watched, QEvent *event)
         if (watched == numberField)
             field = numberField;
     }
+    if (watched == groupBox_Pratica && event->type() == QEvent::ShortcutOverride
+        && is_calcola_key(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
     if (field) {
         if (event->type() == QEvent::KeyPress
             && static_cast<QKeyEvent *>(event)->text() == QLatin1String(",")) {
@@ -789,6 +816,20 @@ void Widget::Calcola()
     m_coefficiente = *coeff;
     m_rendimento = *rendiG;
     pushButton_AGGIUNGI->setEnabled(true);
+}
+
+// As a click on "Calcola", which takes the focus first: the field being typed
+// in is checked and rewritten as on leaving it, and a value it refuses stops
+// the calculation. The focus then goes back to that field for the next change.
+void Widget::calcola_da_tastiera()
+{
+    QWidget *field = focusWidget();
+    pushButton_CALCOLA->setFocus(Qt::ShortcutFocusReason);
+    if (!pushButton_CALCOLA->hasFocus())
+        return;
+    Calcola();
+    if (field)
+        field->setFocus(Qt::ShortcutFocusReason);
 }
 
 // Form reset

@@ -86,6 +86,8 @@ public:
     void show_errorSUP(const QString &message);
 
     void Calcola();
+    // Ctrl+Return (or Ctrl+Enter) from any field of the form.
+    void calcola_da_tastiera();
     void Pulisci();
     void Salva();
 

@@ -303,6 +303,8 @@ private slots:
             "", "28.37");
         row("part of one name, popup closed", "BL", "cortina", "Escape", "Cortina d'Ampezzo", "",
             "28.37");
+        row("part of one name, Ctrl+Return", "BL", "cortina", "Ctrl+Return", "Cortina d'Ampezzo",
+            "", "28.37");
         row("without accent", "BL", "arsie", "Return", "Arsiè", "", "19.6");
         row("without accent, capitals", "FC", "FORLI", "Tab", "Forlì", "", "13.36");
         row("without accent, left", "CO", "cantu", "Calcola", "Cantù", "", "16.6");
@@ -317,6 +319,8 @@ private slots:
             several, "19.48");
         row("several, then Calcola", "BL", "san", "Calcola", "Capoluogo di provincia", several,
             "");
+        row("several, then Ctrl+Return", "BL", "san", "Ctrl+Return", "Capoluogo di provincia",
+            several, "");
         row("none", "BL", "atlantide", "Return", "Capoluogo di provincia",
             "Nessun comune della provincia corrisponde a «atlantide».", "19.48");
         row("none, then Calcola", "FC", "xyz", "Calcola", "Capoluogo di provincia",
@@ -350,7 +354,10 @@ private slots:
                                      : key == "Tab" ? Qt::Key_Tab
                                      : key == "Escape" ? Qt::Key_Escape
                                                        : Qt::Key_Return;
-                QTest::keyClick(popup->isVisible() ? popup : w.comboBox_Comune->lineEdit(), code);
+                const Qt::KeyboardModifiers modifiers =
+                    key.startsWith("Ctrl+") ? Qt::ControlModifier : Qt::NoModifier;
+                QTest::keyClick(popup->isVisible() ? popup : w.comboBox_Comune->lineEdit(), code,
+                                modifiers);
             }
         }
         const QStringList boxes = boxText.isEmpty()
@@ -360,7 +367,7 @@ private slots:
         QTRY_COMPARE(recorder.shown, boxes);
         QVERIFY(!popup->isVisible());
         QCOMPARE(w.comboBox_Comune->itemText(w.comboBox_Comune->currentIndex()), entry);
-        if (then != "Calcola")
+        if (then != "Calcola" && then != "Ctrl+Return")
             QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
         QCOMPARE(recorder.shown, boxes);
         QCOMPARE(w.lineEdit_Risparmio->text(), result);
