@@ -2,12 +2,17 @@
 // database: what each entry carries, and what settling a typed text returns.
 
 #include "comunefield.h"
+#include "testsupport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -50,20 +55,21 @@ class TestComuneField : public QObject
     Q_OBJECT
 
     // A form of one editable list, as a window holds it.
-    QWidget m_form;
+    std::unique_ptr<QWidget> m_form;
     QComboBox *m_list = nullptr;
     ComuneField *m_field = nullptr;
 
 private slots:
     void init()
     {
-        m_list = new QComboBox(&m_form);
+        m_form = std::make_unique<QWidget>();
+        m_list = new QComboBox(m_form.get());
         m_list->setEditable(true);
         m_field = new ComuneField(m_list);
         m_field->show_comuni(kComuni);
     }
 
-    void cleanup() { delete m_list; }
+    void cleanup() { m_form.reset(); }
 
     // The stored values come back as the table gave them, of whatever type:
     // the calculation and the report decide what a text or a NULL means.
@@ -131,7 +137,58 @@ private slots:
         QCOMPARE(m_list->currentText(), entry);
         QCOMPARE(m_list->itemText(m_list->currentIndex()), entry);
         QCOMPARE(boxes.texts, boxText.isEmpty() ? QStringList() : QStringList{boxText});
-        QCOMPARE(boxes.parents, QList<QWidget *>(boxes.texts.size(), &m_form));
+        QCOMPARE(boxes.parents, QList<QWidget *>(boxes.texts.size(), m_form.get()));
+    }
+
+    // The popup lists the names that start with the typed text before those
+    // that only contain it, each group in table order, and highlights the
+    // first, unless the text spells a name.
+    void suggestionsRankPrefixesFirst_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("highlighted");
+        QTest::newRow("prefix before inside")
+            << "san"
+            << QStringList{"San Biagio di Callalta", "San Fiorano", "San Fior",
+                           "Santa Lucia di Piave", "Caerano di San Marco",
+                           "Godega di Sant'Urbano", "Resana"}
+            << "San Biagio di Callalta";
+        QTest::newRow("case and accents folded")
+            << "SANTÀ" << QStringList{"Santa Lucia di Piave"} << "Santa Lucia di Piave";
+        QTest::newRow("none starts with it")
+            << "an" << QStringList{"Caerano di San Marco", "Godega di Sant'Urbano", "Resana",
+                                   "San Biagio di Callalta", "San Fiorano", "San Fior",
+                                   "Santa Lucia di Piave"}
+            << "Caerano di San Marco";
+        QTest::newRow("the name spelled, though not first")
+            << "san fior" << QStringList{"San Fiorano", "San Fior"} << "San Fior";
+    }
+
+    void suggestionsRankPrefixesFirst()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, highlighted);
+        QList<Comune> comuni;
+        for (const char *name : {"Caerano di San Marco", "Godega di Sant'Urbano", "Resana",
+                                 "San Biagio di Callalta", "San Fiorano", "San Fior",
+                                 "Santa Lucia di Piave"})
+            comuni.append({name, 2400, "E"});
+        m_field->show_comuni(comuni);
+        activate(*m_form);
+        QVERIFY(type_in_list(m_list, typed, Qt::Key_unknown));
+        const QAbstractItemView *popup = m_list->completer()->popup();
+        QVERIFY(popup->isVisible());
+        QStringList rows;
+        for (int row = 0; row < popup->model()->rowCount(); ++row)
+            rows.append(popup->model()->index(row, 0).data().toString());
+        QCOMPARE(rows, shown);
+        QCOMPARE(popup->currentIndex().data().toString(), highlighted);
+        // Return takes the highlighted name.
+        QTest::keyClick(m_list->completer()->popup(), Qt::Key_Return);
+        QCOMPARE(m_list->currentText(), highlighted);
+        QCOMPARE(m_field->chosen_comune()->name, highlighted);
     }
 };
 

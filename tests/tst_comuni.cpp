@@ -310,11 +310,16 @@ private slots:
         row("without accent, left", "CO", "cantu", "Calcola", "Cantù", "", "16.6");
         // An earlier entry ("Tione di Trento") contains the name typed.
         row("whole name inside another", "TN", "trento", "Return", "Trento", "", "16.43");
-        row("several, Return takes the first", "BL", "san", "Return", "Colle Santa Lucia", "",
-            "31.23");
-        row("several, Tab takes the first", "BL", "san", "Tab", "Colle Santa Lucia", "", "31.23");
-        row("several, Down moves on", "BL", "san", "Down Return", "San Gregorio nelle Alpi", "",
+        // The names that start with the text come first ("Colle Santa Lucia"
+        // is earlier in the table), each group in table order.
+        row("several, Return takes the first", "BL", "san", "Return", "San Gregorio nelle Alpi",
+            "", "21.88");
+        row("several, Tab takes the first", "BL", "san", "Tab", "San Gregorio nelle Alpi", "",
             "21.88");
+        row("several, Down moves on", "BL", "san", "Down Return", "San Nicolò di Comelico", "",
+            "27.27");
+        row("several, before Caerano di San Marco", "TV", "san", "Return",
+            "San Biagio di Callalta", "", "15.0");
         row("several, a click elsewhere", "BL", "san", "click outside", "Capoluogo di provincia",
             several, "19.48");
         row("several, then Calcola", "BL", "san", "Calcola", "Capoluogo di provincia", several,
