@@ -36,6 +36,16 @@ struct Chiusura
     // Set in the job's table; empty until then.
     QString posizione;
     QString esposizione;
+    // The closure's row of the agency's dossier, also set in the job's table:
+    // how many identical closures it stands for, and values from the lists
+    // of dossier.h, empty until chosen.
+    int pezzi = 1;
+    QString tipoSchermatura;
+    QString installazione;
+    QString superficieFinestrata;
+    QString modalitaCalcolo;
+    QString materiale;
+    QString meccanismo;
 
     bool operator==(const Chiusura &other) const;
 };
@@ -55,8 +65,28 @@ struct Pratica
 // The exposures the national dossier accepts, in its order; empty is unset.
 const QStringList &esposizioni();
 
-// The closure's block of the declaration: from "CHIUSURA OSCURANTE N:" to the
-// rule under the result. Without a number, line 1 ends with the colon.
+// One value of a closure's block: its label, with the colon and the blank,
+// and the value as on screen.
+struct BloccoCampo
+{
+    QString etichetta;
+    QString valore;
+};
+
+// A closure's block, as the report and the declaration show it, apart from
+// how each lays it out: a heading, the data entered and the result.
+struct BloccoChiusura
+{
+    QString titolo;
+    QList<BloccoCampo> dati;
+    BloccoCampo risultato;
+};
+
+// Without a number, the heading ends with the colon.
+BloccoChiusura chiusura_block(const Chiusura &chiusura, std::optional<int> number = std::nullopt);
+
+// The block as text: from "CHIUSURA OSCURANTE N:" to the rule under the result.
+QStringList block_lines(const BloccoChiusura &block);
 QStringList chiusura_lines(const Chiusura &chiusura, std::optional<int> number = std::nullopt);
 
 // The date line and the signature that close every declaration.
@@ -66,7 +96,7 @@ QStringList closing_lines(const QDate &date);
 // text that is not a number, not a whole number of cents, or too large to add
 // up exactly.
 std::optional<qint64> result_cents(const QString &risparmio);
-// The sum of the closures' results, in cents.
+// The sum of the closures' results, each counted for all its pieces, in cents.
 qint64 total_cents(const QList<Chiusura> &chiusure);
 // A sum of cents written as a result is ("24.5", "0.3").
 QString cents_text(qint64 cents);

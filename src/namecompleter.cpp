@@ -1,5 +1,7 @@
 #include "namecompleter.h"
 
+#include "namesearch.h"
+
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QItemSelectionModel>

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "namesearch.h"
-
 #include <QCompleter>
+#include <QString>
+#include <QStringList>
+
+class NameFilter;
+class QAbstractItemModel;
 
 // A popup of the names that contain the typed text. The one the text spells,
 // else the first, is the current one, so that Enter or Tab takes it.

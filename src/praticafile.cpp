@@ -1,5 +1,7 @@
 #include "praticafile.h"
 
+#include "calcolo.h"
+#include "limiti.h"
 #include "numbers.h"
 #include "savefile.h"
 
@@ -8,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <cmath>
 
@@ -136,6 +139,69 @@ private:
     bool m_ok = true;
 };
 
+// As the form's range messages write a number: 0, 7, 0.455.
+QString plain_number(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString range_text(const Intervallo &range)
+{
+    return QStringLiteral("tra %1 e %2").arg(plain_number(range.minimo),
+                                             plain_number(range.massimo));
+}
+
+// Why the closure's values are none the form can give, or nothing when they
+// are. Its number texts are known to read as numbers.
+QString impossible_values(const Chiusura &c, int number)
+{
+    const QString whose = QStringLiteral("della chiusura %1").arg(number);
+    const double superficie = *parse_decimal(c.superficie);
+    const double trasmittanza = *parse_decimal(c.trasmittanza);
+    const double resistenzaIniziale = *parse_decimal(c.resistenzaIniziale);
+    const double resistenzaFinale = *parse_decimal(c.resistenzaFinale);
+    if (!kIntervalloSuperficie.contiene(superficie))
+        return QStringLiteral("la superficie %1 non è %2 m²: «%3».")
+            .arg(whose, range_text(kIntervalloSuperficie), c.superficie);
+    if (!kIntervalloTrasmittanza.contiene(trasmittanza))
+        return QStringLiteral("la trasmittanza %1 non è %2 W/m²K: «%3».")
+            .arg(whose, range_text(kIntervalloTrasmittanza), c.trasmittanza);
+    // The calculation divides by it.
+    if (trasmittanza == 0)
+        return QStringLiteral("la trasmittanza %1 non è maggiore di zero: «%2».")
+            .arg(whose, c.trasmittanza);
+    const auto typedOutOfRange = [](const QString &type, double value) {
+        return type == QLatin1String("Altra") && !kIntervalloResistenza.contiene(value);
+    };
+    if (typedOutOfRange(c.chiusuraIniziale, resistenzaIniziale))
+        return QStringLiteral("la resistenza iniziale %1 non è %2 m²K/W: «%3».")
+            .arg(whose, range_text(kIntervalloResistenza), c.resistenzaIniziale);
+    if (typedOutOfRange(c.chiusuraFinale, resistenzaFinale))
+        return QStringLiteral("la resistenza finale %1 non è %2 m²K/W: «%3».")
+            .arg(whose, range_text(kIntervalloResistenza), c.resistenzaFinale);
+    if (!(resistenzaIniziale < resistenzaFinale))
+        return QStringLiteral("la resistenza iniziale %1 non è minore di quella finale: «%2» e "
+                              "«%3».")
+            .arg(whose, c.resistenzaIniziale, c.resistenzaFinale);
+    const std::pair<const char *, double> references[] = {
+        {"i gradi giorno %1 non sono positivi: %2.", c.gradiGiorno},
+        {"il coefficiente %1 non è positivo: %2.", c.coefficiente},
+        {"il rendimento %1 non è positivo: %2.", c.rendimento},
+    };
+    for (const auto &[reason, value] : references)
+        if (!(value > 0))
+            return QString::fromUtf8(reason).arg(whose, plain_number(value));
+    const std::optional<double> risparmio =
+        risparmio_netto({superficie, trasmittanza, resistenzaIniziale, resistenzaFinale,
+                         c.gradiGiorno, c.coefficiente, c.rendimento});
+    if (!risparmio)
+        return QStringLiteral("il risparmio %1 non si può calcolare dai suoi dati.").arg(whose);
+    if (c.risparmio != number_text(*risparmio))
+        return QStringLiteral("il risparmio %1 non corrisponde ai suoi dati: %2 invece di %3.")
+            .arg(whose, c.risparmio, number_text(*risparmio));
+    return QString();
+}
+
 std::optional<Chiusura> read_chiusura(const QJsonValue &value, int number, QString *error)
 {
     const QString where = QStringLiteral("nella chiusura %1").arg(number);
@@ -154,6 +220,9 @@ std::optional<Chiusura> read_chiusura(const QJsonValue &value, int number, QStri
     if (reader.ok() && !result_cents(c.risparmio))
         reader.fail(QStringLiteral("il risparmio %1 non è un numero di kWh al centesimo: «%2».")
                         .arg(where, c.risparmio));
+    if (reader.ok())
+        if (const QString reason = impossible_values(c, number); !reason.isEmpty())
+            reader.fail(reason);
     if (!reader.ok())
         return std::nullopt;
     return c;

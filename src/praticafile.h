@@ -16,7 +16,9 @@ constexpr int kPraticaVersion = 1;
 constexpr qint64 kPraticaMaxBytes = 8 * 1024 * 1024;
 
 QByteArray pratica_json(const Pratica &pratica);
-// The job in the bytes, or none with the reason, in Italian, in *error.
+// The job in the bytes, or none with the reason, in Italian, in *error. Each
+// closure must hold values the form can give, and the saving its own values
+// give; one that does not refuses the whole job.
 std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error);
 
 // The file written whole or not at all; on failure the system's description

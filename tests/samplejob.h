@@ -1,0 +1,15 @@
+#pragma once
+
+#include "chiusura.h"
+
+// The worked example of the calculation as a closure: 1.50 m² of a 2.8 W/m²K
+// window, shutter resistance from 0.1 to 0.3 m²K/W, 2404 degree days,
+// coefficient 1 and efficiency 0.8, saving "24.89"; only what the table, the
+// total and the job file's check read.
+Chiusura example_closure(const QString &posizione = QString());
+
+// A job with every value set, as the form could have given it, with texts a
+// file must keep exactly: a closure of a municipality with its position and
+// exposure, and one with a manual transmittance, typed resistances and
+// reference values that only an exact file keeps.
+Pratica full_job();
