@@ -80,6 +80,9 @@ public:
     void check_inputRESFIN();
     void check_inputTRASM();
     void check_inputSUP();
+    // Named handlers of the form, kept as its public interface beside the
+    // other named handlers of each number field; the checks call the
+    // parameterised show_error, which knows the field, directly.
     void show_errorRESIN(const QString &message);
     void show_errorRESFIN(const QString &message);
     void show_errorTRASM(const QString &message);
@@ -146,5 +149,7 @@ private:
     void show_error(QLineEdit *field, const QString &message);
     QString report_text() const;
 
+    // What the window holds besides its form.
+    // The municipality list's typing, settling and suggestions.
     ComuneField *m_comuneField = nullptr;
 };
