@@ -12,7 +12,9 @@ bool Chiusura::operator==(const Chiusura &other) const
                         c.impianto, c.superficie, c.telaio, c.vetro, c.trasmittanzaManuale,
                         c.trasmittanza, c.chiusuraIniziale, c.chiusuraFinale,
                         c.resistenzaIniziale, c.resistenzaFinale, c.risparmio, c.gradiGiorno,
-                        c.coefficiente, c.rendimento, c.posizione, c.esposizione);
+                        c.coefficiente, c.rendimento, c.posizione, c.esposizione, c.pezzi,
+                        c.tipoSchermatura, c.installazione, c.superficieFinestrata,
+                        c.modalitaCalcolo, c.materiale, c.meccanismo);
     };
     return fields(*this) == fields(other);
 }
@@ -123,6 +125,6 @@ qint64 total_cents(const QList<Chiusura> &chiusure)
 {
     qint64 total = 0;
     for (const Chiusura &c : chiusure)
-        total += result_cents(c.risparmio).value_or(0);
+        total += result_cents(c.risparmio).value_or(0) * c.pezzi;
     return total;
 }

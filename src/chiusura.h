@@ -36,6 +36,16 @@ struct Chiusura
     // Set in the job's table; empty until then.
     QString posizione;
     QString esposizione;
+    // The closure's row of the agency's dossier, also set in the job's table:
+    // how many identical closures it stands for, and values from the lists
+    // of dossier.h, empty until chosen.
+    int pezzi = 1;
+    QString tipoSchermatura;
+    QString installazione;
+    QString superficieFinestrata;
+    QString modalitaCalcolo;
+    QString materiale;
+    QString meccanismo;
 
     bool operator==(const Chiusura &other) const;
 };
@@ -96,7 +106,7 @@ QStringList closing_lines(const QDate &date);
 // text that is not a number, not a whole number of cents, or too large to add
 // up exactly.
 std::optional<qint64> result_cents(const QString &risparmio);
-// The sum of the closures' results, in cents.
+// The sum of the closures' results, each counted for all its pieces, in cents.
 qint64 total_cents(const QList<Chiusura> &chiusure);
 // A sum of cents written as a result is ("24.5", "0.3").
 QString cents_text(qint64 cents);

@@ -9,6 +9,7 @@
 #include "praticamodel.h"
 #include "savefile.h"
 #include "savepaths.h"
+#include "version.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -28,7 +29,6 @@
 
 namespace {
 
-const auto kProgramTitle = QStringLiteral("Velandra 2.25");
 const auto kPraticaFilter = QStringLiteral("Pratica Velandra (*.velandra)");
 
 // The name the job's documents are proposed under: its first closure's

@@ -2,9 +2,11 @@
 
 #include "calcolo.h"
 #include "chiusura.h"
+#include "namecompleter.h"
 #include "namesearch.h"
 #include "savepaths.h"
 #include "savefile.h"
+#include "version.h"
 
 #include <QComboBox>
 #include <QAbstractItemView>
@@ -75,7 +77,7 @@ Widget::Widget(QWidget *parent)
     : QWidget(parent)
 {
     setupUi(this);
-    setWindowTitle(tr("Velandra 2.25"));
+    setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(QStringLiteral("app_icon.png")));
     setup_pratica();
 

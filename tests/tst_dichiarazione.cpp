@@ -4,7 +4,7 @@
 // date and the signature.
 
 #include "samplejob.h"
-#include "testsupport.h"
+#include "coresupport.h"
 
 #include "chiusura.h"
 #include "dichiarazione.h"

@@ -2,7 +2,7 @@
 // impossible file is refused with its reason.
 
 #include "samplejob.h"
-#include "testsupport.h"
+#include "coresupport.h"
 
 #include "calcolo.h"
 #include "chiusura.h"
