@@ -61,6 +61,20 @@ BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number)
         field("Posizione: ", c.posizione);
     if (!c.esposizione.isEmpty())
         field("Esposizione: ", c.esposizione);
+    // The closure's row of the dossier, each value only once it is set.
+    if (c.pezzi > 1)
+        field("Pezzi: ", QString::number(c.pezzi));
+    const std::pair<const char *, const QString &> dossier[] = {
+        {"Tipo schermatura: ", c.tipoSchermatura},
+        {"Installazione: ", c.installazione},
+        {"Superficie finestrata protetta [m²]: ", c.superficieFinestrata},
+        {"Modalità di calcolo: ", c.modalitaCalcolo},
+        {"Materiale schermature: ", c.materiale},
+        {"Meccanismo di regolazione: ", c.meccanismo},
+    };
+    for (const auto &[label, value] : dossier)
+        if (!value.isEmpty())
+            field(label, value);
     field("Tipo di generatore: ", c.impianto);
     field("Superficie [m²]: ", c.superficie);
     field("Trasmittanza Infisso [W/m²K]: ", c.trasmittanza, c.trasmittanzaManuale);
@@ -73,6 +87,11 @@ BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number)
           resistenza_inserita(c.chiusuraFinale));
     block.risultato = {QStringLiteral("Risparmio di energia primaria non rinnovabile [kWh/anno]: "),
                        c.risparmio};
+    if (c.pezzi > 1)
+        if (const std::optional<qint64> cents = result_cents(c.risparmio))
+            block.risultatoPezzi = {
+                QStringLiteral("Risparmio dei %1 pezzi [kWh/anno]: ").arg(c.pezzi),
+                cents_text(*cents * c.pezzi)};
     return block;
 }
 
@@ -84,6 +103,8 @@ QStringList block_lines(const BloccoChiusura &block, Segni segni)
     for (const BloccoCampo &field : block.dati)
         lines << campo_text(field, segni);
     lines << rule << campo_text(block.risultato, segni) << rule;
+    if (block.risultatoPezzi)
+        lines << campo_text(*block.risultatoPezzi, segni);
     return lines;
 }
 

@@ -90,6 +90,8 @@ struct BloccoChiusura
     QString titolo;
     QList<BloccoCampo> dati;
     BloccoCampo risultato;
+    // For a closure of several identical pieces, the result of them all.
+    std::optional<BloccoCampo> risultatoPezzi;
 };
 
 // Without a number, the heading ends with the colon.

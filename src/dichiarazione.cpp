@@ -61,7 +61,10 @@ QStringList job_lines(const Pratica &pratica)
 
 QStringList total_lines(const Pratica &pratica)
 {
-    return {QStringLiteral("Numero di chiusure oscuranti: %1").arg(pratica.chiusure.size()),
+    qsizetype pezzi = 0;
+    for (const Chiusura &c : pratica.chiusure)
+        pezzi += c.pezzi;
+    return {QStringLiteral("Numero di chiusure oscuranti: %1").arg(pezzi),
             QStringLiteral("Risparmio totale di energia primaria non rinnovabile [kWh/anno]: ")
                 + cents_text(total_cents(pratica.chiusure))};
 }
@@ -87,6 +90,9 @@ QString chiusura_html(const Chiusura &c, int number)
         body += paragraph(campo_text(field, Segni::Manuali), "margin: 0");
     body += paragraph(campo_text(block.risultato, Segni::Manuali),
                       "font-weight: bold; margin-top: 6px");
+    if (block.risultatoPezzi)
+        body += paragraph(campo_text(*block.risultatoPezzi, Segni::Manuali),
+                          "font-weight: bold; margin: 0");
     html += QStringLiteral("<tr><td>%1</td></tr></table>").arg(body);
     return html;
 }

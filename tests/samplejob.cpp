@@ -36,6 +36,14 @@ Pratica full_job()
     a.chiusuraIniziale = QStringLiteral("Persiana");
     a.chiusuraFinale = QStringLiteral("Tenuta");
     a.esposizione = QStringLiteral("Sud-Ovest");
+    // A group of three with every value of the dossier's row set.
+    a.pezzi = 3;
+    a.tipoSchermatura = QStringLiteral("Persiana avvolgibile");
+    a.installazione = QStringLiteral("Interna");
+    a.superficieFinestrata = QStringLiteral("1.25");
+    a.modalitaCalcolo = QStringLiteral("Calcolato secondo UNI EN 13125");
+    a.materiale = QStringLiteral("PVC");
+    a.meccanismo = QStringLiteral("Servoassistito");
     Chiusura b = example_closure();
     b.trasmittanzaManuale = true;
     b.telaio = b.vetro = QStringLiteral("Seleziona");

@@ -50,7 +50,8 @@ private slots:
         m_pdftotext = QStandardPaths::findExecutable("pdftotext");
     }
 
-    // Every line of a job with both kinds of closure, in order.
+    // Every line of a job with both kinds of closure, in order: a group of
+    // three with its dossier row, and a single one without.
     void text()
     {
         const Pratica job = full_job();
@@ -64,7 +65,12 @@ private slots:
                         "Immobile: " + job.immobile, "Dichiarante: " + job.dichiarante, "",
                         "CHIUSURA OSCURANTE N: 1", stars, "DATI INSERITI:", stars, "",
                         "Provincia: MI", "Comune: Alfa (gradi giorno: 2404, zona E)",
-                        "Posizione: Cucina, piano 1", "Esposizione: Sud-Ovest",
+                        "Posizione: Cucina, piano 1", "Esposizione: Sud-Ovest", "Pezzi: 3",
+                        "Tipo schermatura: Persiana avvolgibile", "Installazione: Interna",
+                        "Superficie finestrata protetta [m²]: 1.25",
+                        "Modalità di calcolo: Calcolato secondo UNI EN 13125",
+                        "Materiale schermature: PVC",
+                        "Meccanismo di regolazione: Servoassistito",
                         "Tipo di generatore: Caldaia", "Superficie [m²]: 1.50",
                         "Trasmittanza Infisso [W/m²K]: 2.8", "Confine: Esterno",
                         "Tipo di chiusura oscurante iniziale: Persiana",
@@ -72,7 +78,7 @@ private slots:
                         "Resistenza termica supplementare iniziale [m²K/W]: 0.1",
                         "Resistenza termica supplementare finale [m²K/W]: 0.3", rule,
                         "Risparmio di energia primaria non rinnovabile [kWh/anno]: 24.89", rule,
-                        "", "CHIUSURA OSCURANTE N: 2", stars, "DATI INSERITI:", stars, "",
+                        "Risparmio dei 3 pezzi [kWh/anno]: 74.67", "", "CHIUSURA OSCURANTE N: 2", stars, "DATI INSERITI:", stars, "",
                         "Provincia: MI", "Tipo di generatore: ", "Superficie [m²]: 100.00",
                         "Trasmittanza Infisso [W/m²K]: 2.8" + kManual, "Confine: ",
                         "Tipo di chiusura oscurante iniziale: Altra",
@@ -82,9 +88,9 @@ private slots:
                         "Risparmio di energia primaria non rinnovabile [kWh/anno]: " + b.risparmio,
                         rule, ""}
             + expected_method_section()
-            + QStringList{equals, "Numero di chiusure oscuranti: 2",
+            + QStringList{equals, "Numero di chiusure oscuranti: 4",
                           "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: "
-                              + cents_text(*result_cents(a.risparmio)
+                              + cents_text(3 * *result_cents(a.risparmio)
                                            + *result_cents(b.risparmio)),
                           equals, "Data: 07/03/2025", "", "Il dichiarante (timbro e firma)"};
         QCOMPARE(dichiarazione_text(job, kDate), lines.join('\n') + '\n');

@@ -581,7 +581,7 @@ private slots:
         QVERIFY(write_pratica(first, job, &error));
         const QByteArray bytes = file_bytes(first);
         QVERIFY(bytes.contains("\"formato\": \"velandra-pratica\""));
-        QVERIFY(bytes.contains("\"versione\": 1"));
+        QVERIFY(bytes.contains("\"versione\": 2"));
 
         Widget &w = *m_window;
         QVERIFY(w.apri_pratica(first));
