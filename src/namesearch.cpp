@@ -27,10 +27,17 @@ NameMatch match_name(const QStringList &names, const QString &typed)
     return {count == 0 ? NameMatch::NoMatch : NameMatch::SeveralMatches, -1};
 }
 
+NameFilter::NameFilter(QObject *parent)
+    : QSortFilterProxyModel(parent)
+{
+    sort(0);
+}
+
 void NameFilter::setTyped(const QString &typed)
 {
     m_key = search_key(typed);
-    invalidateFilter();
+    // The order depends on the text as much as the rows kept do.
+    invalidate();
 }
 
 QModelIndex NameFilter::namedRow() const
@@ -47,4 +54,13 @@ bool NameFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent
 {
     const QString name = sourceModel()->index(sourceRow, 0, sourceParent).data().toString();
     return search_key(name).contains(m_key);
+}
+
+bool NameFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const bool leftStarts = search_key(left.data().toString()).startsWith(m_key);
+    const bool rightStarts = search_key(right.data().toString()).startsWith(m_key);
+    if (leftStarts != rightStarts)
+        return leftStarts;
+    return left.row() < right.row();
 }

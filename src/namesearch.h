@@ -21,17 +21,19 @@ struct NameMatch
 };
 NameMatch match_name(const QStringList &names, const QString &typed);
 
-// The rows of a list of names that contain the typed text, in list order.
+// The rows of a list of names that contain the typed text: first those that
+// start with it, then the others, each in list order.
 class NameFilter : public QSortFilterProxyModel
 {
 public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
+    explicit NameFilter(QObject *parent = nullptr);
     void setTyped(const QString &typed);
     // The kept row whose name the typed text spells, if any.
     QModelIndex namedRow() const;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
     QString m_key;

@@ -92,7 +92,7 @@ Chiusura Widget::form_chiusura() const
 {
     Chiusura c;
     c.provincia = comboBox_Prov->currentText();
-    if (const std::optional<Comune> comune = chosen_comune()) {
+    if (const std::optional<Comune> comune = m_comuneField->chosen_comune()) {
         const std::optional<double> degreeDays = stored_value_number(comune->degreeDays);
         c.comune = comune->name;
         c.comuneGradiGiorno =

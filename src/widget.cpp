@@ -2,15 +2,11 @@
 
 #include "calcolo.h"
 #include "chiusura.h"
-#include "namecompleter.h"
-#include "namesearch.h"
 #include "savepaths.h"
 #include "savefile.h"
 #include "version.h"
 
 #include <QComboBox>
-#include <QAbstractItemView>
-#include <QCompleter>
 #include <QDate>
 #include <QDoubleValidator>
 #include <QFileDialog>
@@ -20,7 +16,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QMouseEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <sqlite3.h>
@@ -35,11 +31,6 @@ namespace {
 const auto kDatabaseFile = QStringLiteral("velandra.sqlite");
 const auto kPlaceholder = QStringLiteral("Seleziona");
 const auto kOtherShutter = QStringLiteral("Altra");
-// The first entry of the municipality list: the province's own degree days.
-const auto kCapital = QStringLiteral("Capoluogo di provincia");
-// What a municipality's entry carries besides its name, for the report.
-constexpr int kDegreeDaysRole = Qt::UserRole;
-constexpr int kZoneRole = Qt::UserRole + 1;
 
 // The same bounds serve the validators and the final checks.
 constexpr double kResistanceLowest = 0.08;
@@ -49,6 +40,17 @@ constexpr double kTransmittanceHighest = 7.0;
 constexpr double kAreaLowest = 0.0;
 constexpr double kAreaHighest = 100.0;
 constexpr int kDecimals = 2;
+
+// The keys that compute from any field of the form; the keypad's Enter counts
+// as Enter.
+const QList<QKeySequence> kCalcolaKeys = {QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                          QKeySequence(Qt::CTRL | Qt::Key_Enter)};
+
+bool is_calcola_key(const QKeyEvent *key)
+{
+    const QKeyCombination pressed(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
+    return kCalcolaKeys.contains(QKeySequence(pressed));
+}
 
 struct FrameTable
 {
@@ -80,6 +82,7 @@ Widget::Widget(QWidget *parent)
     setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(QStringLiteral("app_icon.png")));
     setup_pratica();
+    m_comuneField = new ComuneField(comboBox_Comune);
 
     // Loaded before anything is connected, so that the initial selection of
     // each list runs no handler.
@@ -106,16 +109,6 @@ Widget::Widget(QWidget *parent)
             &Widget::on_combobox_selecttipovetro);
     connect(comboBox_Comune, &QComboBox::currentIndexChanged, this,
             &Widget::on_combobox_selectComune);
-    // Any part of a name finds it, whatever its case and accents; leaving the
-    // field, or closing its popup without a choice, settles what it shows on an
-    // entry of the list.
-    m_comuni = new NameCompleter(comboBox_Comune->model(), comboBox_Comune);
-    comboBox_Comune->setCompleter(m_comuni);
-    m_comuni->popup()->installEventFilter(this);
-    // Queued, so that a click on "Calcola" that takes the focus away settles
-    // within the calculation, which then stops if the text named no entry.
-    connect(comboBox_Comune->lineEdit(), &QLineEdit::editingFinished, this,
-            &Widget::settle_comune, Qt::QueuedConnection);
 
     const auto setNumberValidator = [this](QLineEdit *field, double lowest, double highest) {
         auto *validator = new QDoubleValidator(lowest, highest, kDecimals, this);
@@ -148,6 +141,16 @@ Widget::Widget(QWidget *parent)
     connect(pushButton_CALCOLA, &QPushButton::clicked, this, &Widget::Calcola);
     connect(pushButton_PULISCI, &QPushButton::clicked, this, &Widget::Pulisci);
     connect(pushButton_SALVA, &QPushButton::clicked, this, &Widget::Salva);
+
+    auto *calcolaShortcut = new QShortcut(this);
+    calcolaShortcut->setKeys(kCalcolaKeys);
+    calcolaShortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(calcolaShortcut, &QShortcut::activated, this, &Widget::calcola_da_tastiera);
+    pushButton_CALCOLA->setToolTip(
+        tr("Calcola (%1)").arg(kCalcolaKeys.first().toString(QKeySequence::NativeText)));
+    // The job panel keeps these keys for its own fields: in its table they
+    // confirm an open edit, as Return does.
+    groupBox_Pratica->installEventFilter(this);
 }
 
 // The children outlive this part of the window, and a field that loses the
@@ -409,113 +412,14 @@ void Widget::load_comuni()
 {
     const QString province = comboBox_Prov->currentText();
     if (province.isEmpty() || province == kPlaceholder)
-        show_comuni({});
+        m_comuneField->show_comuni({});
     else
-        show_comuni(get_comuni(province).value_or(QList<Comune>()));
-}
-
-// The capital first, then the municipalities; a list with nothing to choose
-// stays disabled.
-void Widget::show_comuni(const QList<Comune> &comuni)
-{
-    comboBox_Comune->clear();
-    comboBox_Comune->addItem(kCapital);
-    for (const Comune &comune : comuni) {
-        comboBox_Comune->addItem(comune.name);
-        const int index = comboBox_Comune->count() - 1;
-        comboBox_Comune->setItemData(index, comune.degreeDays, kDegreeDaysRole);
-        comboBox_Comune->setItemData(index, comune.zone, kZoneRole);
-    }
-    comboBox_Comune->setCurrentIndex(0);
-    comboBox_Comune->setEnabled(!comuni.isEmpty());
+        m_comuneField->show_comuni(get_comuni(province).value_or(QList<Comune>()));
 }
 
 void Widget::on_combobox_selectComune(int)
 {
     clear_result();
-}
-
-// A typed text that names an entry, or is part of only one, chooses it; any
-// other text gives way to the entry chosen before, with a box that says why,
-// so the list never shows a name the calculation would not use. False when
-// the box was shown.
-bool Widget::settle_comune()
-{
-    const QString typed = comboBox_Comune->currentText();
-    const int chosen = comboBox_Comune->currentIndex();
-    if (typed == comboBox_Comune->itemText(chosen))
-        return true;
-    m_comuni->popup()->hide();
-    QStringList names;
-    for (int row = 0; row < comboBox_Comune->count(); ++row)
-        names.append(comboBox_Comune->itemText(row));
-    const NameMatch match = match_name(names, typed);
-    if (match.kind == NameMatch::Found) {
-        comboBox_Comune->setCurrentIndex(match.row);
-        comboBox_Comune->setEditText(names[match.row]);
-        return true;
-    }
-    // Put back before the box, which takes the focus and so finishes the
-    // editing once more.
-    comboBox_Comune->setEditText(names.value(chosen));
-    if (typed.isEmpty())
-        return true;
-    QMessageBox::warning(
-        this, tr("Comune non trovato"),
-        match.kind == NameMatch::NoMatch
-            ? tr("Nessun comune della provincia corrisponde a «%1».").arg(typed)
-            : tr("Più comuni della provincia contengono «%1»: sceglilo dall'elenco.").arg(typed));
-    return false;
-}
-
-// Keys and clicks on the open list of matches, before the completer sees
-// them: Enter and Tab take the highlighted match (Tab then moves on, as
-// always); Escape or a click outside closes the list without a choice, which
-// settles the typed text once the list has done with the event.
-bool Widget::filter_comuni_popup(QEvent *event)
-{
-    QWidget *popup = m_comuni->popup();
-    if (event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            take_comune_suggestion();
-            return true;
-        case Qt::Key_Tab:
-            take_comune_suggestion();
-            return false;
-        case Qt::Key_Escape:
-            popup->hide();
-            QMetaObject::invokeMethod(this, &Widget::settle_comune, Qt::QueuedConnection);
-            return true;
-        default:
-            return false;
-        }
-    }
-    if (event->type() == QEvent::MouseButtonPress
-        && !popup->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
-        QMetaObject::invokeMethod(this, &Widget::settle_comune, Qt::QueuedConnection);
-    return false;
-}
-
-void Widget::take_comune_suggestion()
-{
-    const int row = m_comuni->currentRow();
-    m_comuni->popup()->hide();
-    if (row < 0)
-        return;
-    comboBox_Comune->setCurrentIndex(row);
-    comboBox_Comune->setEditText(comboBox_Comune->itemText(row));
-}
-
-std::optional<Comune> Widget::chosen_comune() const
-{
-    const int index = comboBox_Comune->currentIndex();
-    if (index <= 0)
-        return std::nullopt;
-    return Comune{comboBox_Comune->itemText(index),
-                  comboBox_Comune->itemData(index, kDegreeDaysRole),
-                  comboBox_Comune->itemData(index, kZoneRole)};
 }
 
 // Shutter types and their resistances
@@ -658,6 +562,11 @@ bool Widget::eventFilter(QObject *watched, QEvent *event)
         if (watched == numberField)
             field = numberField;
     }
+    if (watched == groupBox_Pratica && event->type() == QEvent::ShortcutOverride
+        && is_calcola_key(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
     if (field) {
         if (event->type() == QEvent::KeyPress
             && static_cast<QKeyEvent *>(event)->text() == QLatin1String(",")) {
@@ -671,8 +580,6 @@ bool Widget::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusOut)
             check_input(field);
     }
-    if (watched == m_comuni->popup())
-        return filter_comuni_popup(event);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -821,7 +728,7 @@ void Widget::Calcola()
 {
     // A typed municipality name on screen becomes the entry the calculation
     // uses, or stops it.
-    if (!settle_comune())
+    if (!m_comuneField->settle())
         return;
     const bool complete = comboBox_Prov->currentText() != kPlaceholder
                           && comboBox_Amb->currentText() != kPlaceholder
@@ -863,7 +770,7 @@ void Widget::Calcola()
         const DbConnection db = get_db_connection();
         if (!db)
             return;
-        if (const std::optional<Comune> comune = chosen_comune())
+        if (const std::optional<Comune> comune = m_comuneField->chosen_comune())
             Gradig = reference_value(
                 db.get(), "SELECT GradiGiorno FROM Comuni WHERE Provincia = ? AND Comune = ?",
                 {comboBox_Prov->currentText(), comune->name});
@@ -902,6 +809,20 @@ void Widget::Calcola()
     pushButton_AGGIUNGI->setEnabled(true);
 }
 
+// As a click on "Calcola", which takes the focus first: the field being typed
+// in is checked and rewritten as on leaving it, and a value it refuses stops
+// the calculation. The focus then goes back to that field for the next change.
+void Widget::calcola_da_tastiera()
+{
+    QWidget *field = focusWidget();
+    pushButton_CALCOLA->setFocus(Qt::ShortcutFocusReason);
+    if (!pushButton_CALCOLA->hasFocus())
+        return;
+    Calcola();
+    if (field)
+        field->setFocus(Qt::ShortcutFocusReason);
+}
+
 // Form reset
 
 void Widget::Pulisci()
@@ -909,7 +830,7 @@ void Widget::Pulisci()
     comboBox_Prov->setCurrentText(kPlaceholder);
     comboBox_Amb->setCurrentText(kPlaceholder);
     comboBox_impterm->setCurrentText(kPlaceholder);
-    show_comuni({});
+    m_comuneField->show_comuni({});
     lineEdit_SUP->clear();
     lineEdit_ResIN->clear();
     lineEdit_ResIN->setEnabled(false);

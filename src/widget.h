@@ -2,8 +2,8 @@
 
 #include "ui_widget.h"
 
+#include "comunefield.h"
 #include "database.h"
-#include "namecompleter.h"
 #include "numbers.h"
 
 #include <QList>
@@ -13,14 +13,6 @@
 #include <QWidget>
 
 #include <optional>
-
-// A municipality of the degree-day table, as its list shows and reports it.
-struct Comune
-{
-    QString name;
-    QVariant degreeDays;
-    QVariant zone;
-};
 
 class PraticaModel;
 struct Chiusura;
@@ -88,12 +80,17 @@ public:
     void check_inputRESFIN();
     void check_inputTRASM();
     void check_inputSUP();
+    // Named handlers of the form, kept as its public interface beside the
+    // other named handlers of each number field; the checks call the
+    // parameterised show_error, which knows the field, directly.
     void show_errorRESIN(const QString &message);
     void show_errorRESFIN(const QString &message);
     void show_errorTRASM(const QString &message);
     void show_errorSUP(const QString &message);
 
     void Calcola();
+    // Ctrl+Return (or Ctrl+Enter) from any field of the form.
+    void calcola_da_tastiera();
     void Pulisci();
     void Salva();
 
@@ -146,16 +143,13 @@ private:
     void lookup_transmittance(UnknownFrame unknownFrame);
     std::optional<double> reference_value(sqlite3 *db, const char *statement,
                                           const QStringList &keys);
-    void show_comuni(const QList<Comune> &comuni);
-    bool settle_comune();
-    bool filter_comuni_popup(QEvent *event);
-    void take_comune_suggestion();
-    std::optional<Comune> chosen_comune() const;
 
     void replace_commas(QLineEdit *field, const QString &text);
     void check_input(QLineEdit *field);
     void show_error(QLineEdit *field, const QString &message);
     QString report_text() const;
 
-    NameCompleter *m_comuni = nullptr;
+    // What the window holds besides its form.
+    // The municipality list's typing, settling and suggestions.
+    ComuneField *m_comuneField = nullptr;
 };

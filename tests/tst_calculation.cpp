@@ -1,12 +1,17 @@
 #include "savefaults.h"
 #include "testsupport.h"
+#include "praticamodel.h"
 #include "widget.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -111,6 +116,87 @@ private slots:
         QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
         QCOMPARE(w.lineEdit_Risparmio->text(), result);
         QVERIFY(w.pushButton_SALVA->isEnabled());
+        QCOMPARE(m_fixture->recorder.shown, QStringList());
+    }
+
+    // Ctrl+Return, or Ctrl and the keypad's Enter, computes from any field of
+    // the form as a click on "Calcola" does: the field being typed in is
+    // checked and rewritten first, then keeps the focus.
+    void keyboardComputes_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("areaShown");
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList none;
+        QTest::newRow("area just typed") << "lineEdit_SUP" << "2" << int(Qt::Key_Return)
+                                         << "3.93" << "2.00" << none;
+        QTest::newRow("keypad Enter") << "lineEdit_SUP" << "2" << int(Qt::Key_Enter) << "3.93"
+                                      << "2.00" << none;
+        QTest::newRow("from a list") << "comboBox_tipovetro" << "2" << int(Qt::Key_Return)
+                                     << "3.93" << "2.00" << none;
+        QTest::newRow("area out of range")
+            << "lineEdit_SUP" << "150" << int(Qt::Key_Return) << "" << ""
+            << QStringList{box("warning", "Errore di inserimento",
+                               "Il valore deve essere compreso tra 0 e 100")};
+    }
+
+    void keyboardComputes()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, area);
+        QFETCH(int, key);
+        QFETCH(QString, result);
+        QFETCH(QString, areaShown);
+        QFETCH(QStringList, boxes);
+        Widget &w = m_fixture->window;
+        activate(w);
+        choose(w.comboBox_Prov, "AA");
+        choose(w.comboBox_Amb, "Esterno");
+        choose(w.comboBox_impterm, "Unitario");
+        choose(w.comboBox_ChiuIN, "Persiana");
+        choose(w.comboBox_ChiuFin, "Media");
+        choose(w.comboBox_tipotelaio, "Legno");
+        choose(w.comboBox_tipovetro, "Doppio");
+        w.lineEdit_SUP->setFocus();
+        QTest::keyClicks(w.lineEdit_SUP, area);
+        auto *focused = w.findChild<QWidget *>(field);
+        focused->setFocus();
+        const Qt::KeyboardModifiers keypad =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier | keypad);
+        QCOMPARE(m_fixture->recorder.shown, boxes);
+        QCOMPARE(w.lineEdit_Risparmio->text(), result);
+        QCOMPARE(w.lineEdit_SUP->text(), areaShown);
+        if (boxes.isEmpty())
+            QCOMPARE(QApplication::focusWidget(), focused);
+        // The button tells of the keys as the desktop names them.
+        QVERIFY(w.pushButton_CALCOLA->toolTip().contains(
+            QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText)));
+    }
+
+    // In the job panel's table the same keys confirm an open edit, as Return
+    // does there, and compute nothing.
+    void jobTableKeepsItsKeys()
+    {
+        Widget &w = workedExample("AA", "Unitario", "2", "Media", "Doppio");
+        QCOMPARE(w.lineEdit_Risparmio->text(), "3.93");
+        w.findChild<QPushButton *>("pushButton_AGGIUNGI")->click();
+        auto *view = w.findChild<QTableView *>("tableView_Pratica");
+        QCOMPARE(view->model()->rowCount(), 1);
+        w.clear_result();
+        const QModelIndex position = view->model()->index(0, PraticaModel::Posizione);
+        view->setFocus();
+        view->edit(position);
+        auto *editor = view->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->hasFocus());
+        QTest::keyClicks(editor, "Cucina");
+        QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+        QTRY_COMPARE(position.data().toString(), "Cucina");
+        QCOMPARE(w.lineEdit_Risparmio->text(), "");
         QCOMPARE(m_fixture->recorder.shown, QStringList());
     }
 

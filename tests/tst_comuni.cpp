@@ -303,20 +303,29 @@ private slots:
             "", "28.37");
         row("part of one name, popup closed", "BL", "cortina", "Escape", "Cortina d'Ampezzo", "",
             "28.37");
+        row("part of one name, Ctrl+Return", "BL", "cortina", "Ctrl+Return", "Cortina d'Ampezzo",
+            "", "28.37");
         row("without accent", "BL", "arsie", "Return", "Arsiè", "", "19.6");
         row("without accent, capitals", "FC", "FORLI", "Tab", "Forlì", "", "13.36");
         row("without accent, left", "CO", "cantu", "Calcola", "Cantù", "", "16.6");
         // An earlier entry ("Tione di Trento") contains the name typed.
         row("whole name inside another", "TN", "trento", "Return", "Trento", "", "16.43");
-        row("several, Return takes the first", "BL", "san", "Return", "Colle Santa Lucia", "",
-            "31.23");
-        row("several, Tab takes the first", "BL", "san", "Tab", "Colle Santa Lucia", "", "31.23");
-        row("several, Down moves on", "BL", "san", "Down Return", "San Gregorio nelle Alpi", "",
+        // The names that start with the text come first ("Colle Santa Lucia"
+        // is earlier in the table), each group in table order.
+        row("several, Return takes the first", "BL", "san", "Return", "San Gregorio nelle Alpi",
+            "", "21.88");
+        row("several, Tab takes the first", "BL", "san", "Tab", "San Gregorio nelle Alpi", "",
             "21.88");
+        row("several, Down moves on", "BL", "san", "Down Return", "San Nicolò di Comelico", "",
+            "27.27");
+        row("several, before Caerano di San Marco", "TV", "san", "Return",
+            "San Biagio di Callalta", "", "15.0");
         row("several, a click elsewhere", "BL", "san", "click outside", "Capoluogo di provincia",
             several, "19.48");
         row("several, then Calcola", "BL", "san", "Calcola", "Capoluogo di provincia", several,
             "");
+        row("several, then Ctrl+Return", "BL", "san", "Ctrl+Return", "Capoluogo di provincia",
+            several, "");
         row("none", "BL", "atlantide", "Return", "Capoluogo di provincia",
             "Nessun comune della provincia corrisponde a «atlantide».", "19.48");
         row("none, then Calcola", "FC", "xyz", "Calcola", "Capoluogo di provincia",
@@ -350,7 +359,10 @@ private slots:
                                      : key == "Tab" ? Qt::Key_Tab
                                      : key == "Escape" ? Qt::Key_Escape
                                                        : Qt::Key_Return;
-                QTest::keyClick(popup->isVisible() ? popup : w.comboBox_Comune->lineEdit(), code);
+                const Qt::KeyboardModifiers modifiers =
+                    key.startsWith("Ctrl+") ? Qt::ControlModifier : Qt::NoModifier;
+                QTest::keyClick(popup->isVisible() ? popup : w.comboBox_Comune->lineEdit(), code,
+                                modifiers);
             }
         }
         const QStringList boxes = boxText.isEmpty()
@@ -360,7 +372,7 @@ private slots:
         QTRY_COMPARE(recorder.shown, boxes);
         QVERIFY(!popup->isVisible());
         QCOMPARE(w.comboBox_Comune->itemText(w.comboBox_Comune->currentIndex()), entry);
-        if (then != "Calcola")
+        if (then != "Calcola" && then != "Ctrl+Return")
             QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
         QCOMPARE(recorder.shown, boxes);
         QCOMPARE(w.lineEdit_Risparmio->text(), result);

@@ -589,7 +589,7 @@ private slots:
         QCOMPARE(w.lineEdit_Immobile->text(), job.immobile);
         QCOMPARE(w.label_Totale->text(),
                  "Risparmio totale [kWh/anno]: "
-                     + cents_text(*result_cents(job.chiusure[0].risparmio)
+                     + cents_text(job.chiusure[0].pezzi * *result_cents(job.chiusure[0].risparmio)
                                   + *result_cents(job.chiusure[1].risparmio)));
         QCOMPARE(w.windowTitle(), "prima.velandra[*] – Velandra 2.25");
         QVERIFY(!w.isWindowModified());
