@@ -2,11 +2,13 @@
 
 #include "chiusura.h"
 #include "namesearch.h"
-#include "savepaths.h"
 #include "savefile.h"
+#include "saveoutcome.h"
+#include "savepaths.h"
 
-#include <QComboBox>
 #include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDate>
 #include <QDoubleValidator>
@@ -29,6 +31,7 @@
 
 namespace {
 
+const auto kProgramTitle = QStringLiteral("Velandra 2.25");
 const auto kDatabaseFile = QStringLiteral("velandra.sqlite");
 const auto kPlaceholder = QStringLiteral("Seleziona");
 const auto kOtherShutter = QStringLiteral("Altra");
@@ -74,9 +77,9 @@ Widget::Widget(QWidget *parent)
     : QWidget(parent)
 {
     setupUi(this);
-    setWindowTitle(tr("Velandra 2.25"));
+    setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(QStringLiteral("app_icon.png")));
-    setup_pratica();
+    connect(groupBox_Pratica, &PraticaPanel::documentChanged, this, &Widget::show_document);
 
     // Loaded before anything is connected, so that the initial selection of
     // each list runs no handler.
@@ -161,7 +164,7 @@ void Widget::clear_result()
 {
     lineEdit_Risparmio->clear();
     pushButton_SALVA->setEnabled(false);
-    pushButton_AGGIUNGI->setEnabled(false);
+    groupBox_Pratica->withdraw_chiusura();
 }
 
 // Reference database
@@ -907,7 +910,7 @@ void Widget::Calcola()
     m_gradiGiorno = *Gradig;
     m_coefficiente = *coeff;
     m_rendimento = *rendiG;
-    pushButton_AGGIUNGI->setEnabled(true);
+    groupBox_Pratica->offer_chiusura(form_chiusura());
 }
 
 // Form reset
@@ -958,16 +961,62 @@ void Widget::Salva()
 
     // The new report replaces an existing one only once it is written whole.
     QString error;
-    show_save_outcome(path, save_whole(path, text.toUtf8(), QIODevice::Text, &error), error);
+    show_save_outcome(this, path, save_whole(path, text.toUtf8(), QIODevice::Text, &error),
+                      error);
 }
 
-void Widget::show_save_outcome(const QString &path, bool saved, const QString &error)
+// The closure the form shows, every value as on screen.
+Chiusura Widget::form_chiusura() const
 {
-    if (saved)
-        QMessageBox::information(this, tr("File salvato"),
-                                 tr("Testo salvato correttamente in:") + u'\n' + path);
+    Chiusura c;
+    c.provincia = comboBox_Prov->currentText();
+    if (const std::optional<Comune> comune = chosen_comune()) {
+        const std::optional<double> degreeDays = stored_value_number(comune->degreeDays);
+        c.comune = comune->name;
+        c.comuneGradiGiorno =
+            degreeDays ? QString::number(std::llround(*degreeDays)) : QString();
+        c.comuneZona = comune->zone.toString();
+    }
+    c.confine = comboBox_Amb->currentText();
+    c.impianto = comboBox_impterm->currentText();
+    c.superficie = lineEdit_SUP->text();
+    c.telaio = comboBox_tipotelaio->currentText();
+    c.vetro = comboBox_tipovetro->currentText();
+    c.trasmittanzaManuale = checkBox->isChecked();
+    c.trasmittanza = lineEdit_trasmittanza->text();
+    c.chiusuraIniziale = comboBox_ChiuIN->currentText();
+    c.chiusuraFinale = comboBox_ChiuFin->currentText();
+    c.resistenzaIniziale = lineEdit_ResIN->text();
+    c.resistenzaFinale = lineEdit_ResFin->text();
+    c.risparmio = lineEdit_Risparmio->text();
+    c.gradiGiorno = m_gradiGiorno;
+    c.coefficiente = m_coefficiente;
+    c.rendimento = m_rendimento;
+    return c;
+}
+
+// Job
+
+// Qt marks a change only where the title has its "[*]".
+void Widget::show_document(const QString &fileName, bool modified)
+{
+    if (!fileName.isEmpty())
+        setWindowTitle(fileName + QStringLiteral("[*] – ") + kProgramTitle);
     else
-        QMessageBox::critical(this, tr("Errore"),
-                              tr("Si è verificato un errore durante il salvataggio del file:")
-                                  + u'\n' + error);
+        setWindowTitle(modified ? kProgramTitle + QStringLiteral("[*]") : kProgramTitle);
+    setWindowModified(modified);
+}
+
+void Widget::closeEvent(QCloseEvent *event)
+{
+    if (groupBox_Pratica->maybe_save())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Widget::apri_argomenti(const QStringList &arguments)
+{
+    if (arguments.size() == 1)
+        groupBox_Pratica->apri_pratica(arguments.first());
 }

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QLabel>
 #include <QLineEdit>
 #include <QApplication>
 #include <QDate>
@@ -12,11 +13,41 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <sqlite3.h>
 
 #include <clocale>
+
+namespace {
+
+template<typename T>
+T *named_child(const QWidget *parent, const char *name)
+{
+    T *child = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("%s has no child named %s", qPrintable(parent->objectName()), name);
+    return child;
+}
+
+} // namespace
+
+PraticaParts::PraticaParts(const QWidget *panel)
+    : committente(named_child<QLineEdit>(panel, "lineEdit_Committente"))
+    , immobile(named_child<QLineEdit>(panel, "lineEdit_Immobile"))
+    , dichiarante(named_child<QLineEdit>(panel, "lineEdit_Dichiarante"))
+    , table(named_child<QTableView>(panel, "tableView_Pratica"))
+    , totale(named_child<QLabel>(panel, "label_Totale"))
+    , aggiungi(named_child<QPushButton>(panel, "pushButton_AGGIUNGI"))
+    , rimuovi(named_child<QPushButton>(panel, "pushButton_RIMUOVI"))
+    , nuova(named_child<QPushButton>(panel, "pushButton_NUOVA"))
+    , apri(named_child<QPushButton>(panel, "pushButton_APRI"))
+    , salvaPratica(named_child<QPushButton>(panel, "pushButton_SALVAPRATICA"))
+    , dichiarazione(named_child<QPushButton>(panel, "pushButton_DICHIARAZIONE"))
+{
+}
 
 ModalRecorder::ModalRecorder()
 {

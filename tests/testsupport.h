@@ -66,6 +66,29 @@ struct FixtureWindow
     Widget window;
 };
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+// The job panel's parts, found by their names as any tool outside it finds
+// them; a missing one stops the test.
+struct PraticaParts
+{
+    explicit PraticaParts(const QWidget *panel);
+    QLineEdit *committente;
+    QLineEdit *immobile;
+    QLineEdit *dichiarante;
+    QTableView *table;
+    QLabel *totale;
+    QPushButton *aggiungi;
+    QPushButton *rimuovi;
+    QPushButton *nuova;
+    QPushButton *apri;
+    QPushButton *salvaPratica;
+    QPushButton *dichiarazione;
+};
+
 // Selects the entry with that text, as a user would pick it.
 void choose(QComboBox *list, const QString &text);
 

@@ -289,14 +289,15 @@ class TestSoak : public QObject
     // Adding the result, removing rows, editing a cell, or starting anew.
     void actOnTheJob(Widget &w, ModalRecorder &recorder)
     {
-        PraticaModel *model = w.pratica_model();
+        PraticaModel *model = w.groupBox_Pratica->pratica_model();
+        const PraticaParts panel(w.groupBox_Pratica);
         const int rows = model->rowCount();
         const int roll = below(8);
         if (roll < 3) {
             m_actions << QStringLiteral("Aggiungi alla pratica");
-            const bool enabled = w.pushButton_AGGIUNGI->isEnabled();
+            const bool enabled = panel.aggiungi->isEnabled();
             const qsizetype before = recorder.shown.size();
-            QTest::mouseClick(w.pushButton_AGGIUNGI, Qt::LeftButton);
+            QTest::mouseClick(panel.aggiungi, Qt::LeftButton);
             // Only a result too large to add up to the cent is refused, and
             // says so.
             const bool refused = recorder.shown.size() > before;
@@ -313,7 +314,7 @@ class TestSoak : public QObject
                 QCOMPARE(model->index(rows, PraticaModel::Risparmio).data().toString(),
                          w.lineEdit_Risparmio->text());
         } else if (roll < 5) {
-            QTableView *view = w.tableView_Pratica;
+            QTableView *view = panel.table;
             view->clearSelection();
             QStringList picked;
             for (int row = 0; row < rows; ++row) {
@@ -325,7 +326,7 @@ class TestSoak : public QObject
                 }
             }
             m_actions << QStringLiteral("Rimuovi rows %1").arg(picked.join(u' '));
-            QTest::mouseClick(w.pushButton_RIMUOVI, Qt::LeftButton);
+            QTest::mouseClick(panel.rimuovi, Qt::LeftButton);
             QCOMPARE(model->rowCount(), rows - int(picked.size()));
             m_removed += int(picked.size());
         } else if (roll < 7) {
@@ -341,7 +342,7 @@ class TestSoak : public QObject
         } else {
             recorder.choice = below(2) ? QMessageBox::Discard : QMessageBox::Cancel;
             m_actions << QStringLiteral("Nuova pratica, answering %1").arg(recorder.choice);
-            QTest::mouseClick(w.pushButton_NUOVA, Qt::LeftButton);
+            QTest::mouseClick(panel.nuova, Qt::LeftButton);
         }
     }
 
@@ -359,7 +360,8 @@ class TestSoak : public QObject
 
     static QString brokenJobInvariant(const Widget &w)
     {
-        const PraticaModel *model = w.pratica_model();
+        const PraticaModel *model = w.groupBox_Pratica->pratica_model();
+        const PraticaParts panel(w.groupBox_Pratica);
         qint64 sum = 0;
         for (int row = 0; row < model->rowCount(); ++row) {
             if (model->index(row, PraticaModel::Numero).data().toString() != QString::number(row + 1))
@@ -370,14 +372,14 @@ class TestSoak : public QObject
             sum += *result;
         }
         const QString prefix = QStringLiteral("Risparmio totale [kWh/anno]: ");
-        const QString label = w.label_Totale->text();
+        const QString label = panel.totale->text();
         if (model->rowCount() == 0 ? label != "Nessuna chiusura oscurante nella pratica"
                                    : !label.startsWith(prefix)
                                          || cents(label.mid(prefix.size())) != sum)
             return "the total \"" + label + "\" is not the sum of the rows";
-        if (w.pushButton_AGGIUNGI->isEnabled() && w.lineEdit_Risparmio->text().isEmpty())
+        if (panel.aggiungi->isEnabled() && w.lineEdit_Risparmio->text().isEmpty())
             return "\"Aggiungi alla pratica\" enabled without a result";
-        if (w.pushButton_DICHIARAZIONE->isEnabled() != (model->rowCount() > 0))
+        if (panel.dichiarazione->isEnabled() != (model->rowCount() > 0))
             return "\"Dichiarazione…\" enabled without closures, or disabled with some";
         if (w.windowTitle() != (w.isWindowModified() ? "Velandra 2.25[*]" : "Velandra 2.25"))
             return "the title " + w.windowTitle() + " does not tell the job's state";
