@@ -30,37 +30,50 @@ const QStringList &esposizioni()
     return values;
 }
 
-QStringList chiusura_lines(const Chiusura &c, std::optional<int> number)
+BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number)
+{
+    BloccoChiusura block;
+    block.titolo = QStringLiteral("CHIUSURA OSCURANTE N:");
+    if (number)
+        block.titolo += u' ' + QString::number(*number);
+    const auto field = [&block](const char *label, const QString &value) {
+        block.dati.append({QString::fromUtf8(label), value});
+    };
+    field("Provincia: ", c.provincia);
+    if (!c.comune.isEmpty())
+        field("Comune: ", QStringLiteral("%1 (gradi giorno: %2, zona %3)")
+                              .arg(c.comune, c.comuneGradiGiorno, c.comuneZona));
+    if (!c.posizione.isEmpty())
+        field("Posizione: ", c.posizione);
+    if (!c.esposizione.isEmpty())
+        field("Esposizione: ", c.esposizione);
+    field("Tipo di generatore: ", c.impianto);
+    field("Superficie [m²]: ", c.superficie);
+    field("Trasmittanza Infisso [W/m²K]: ", c.trasmittanza);
+    field("Confine: ", c.confine);
+    field("Tipo di chiusura oscurante iniziale: ", c.chiusuraIniziale);
+    field("Tipo di chiusura oscurante finale: ", c.chiusuraFinale);
+    field("Resistenza termica supplementare iniziale [m²K/W]: ", c.resistenzaIniziale);
+    field("Resistenza termica supplementare finale [m²K/W]: ", c.resistenzaFinale);
+    block.risultato = {QStringLiteral("Risparmio di energia primaria non rinnovabile [kWh/anno]: "),
+                       c.risparmio};
+    return block;
+}
+
+QStringList block_lines(const BloccoChiusura &block)
 {
     const QString stars(74, u'*');
     const QString rule(76, u'_');
-    QString first = QStringLiteral("CHIUSURA OSCURANTE N:");
-    if (number)
-        first += u' ' + QString::number(*number);
-    QStringList lines = {first, stars, QStringLiteral("DATI INSERITI:"), stars, QString(),
-                         QStringLiteral("Provincia: ") + c.provincia};
-    if (!c.comune.isEmpty())
-        lines << QStringLiteral("Comune: %1 (gradi giorno: %2, zona %3)")
-                     .arg(c.comune, c.comuneGradiGiorno, c.comuneZona);
-    if (!c.posizione.isEmpty())
-        lines << QStringLiteral("Posizione: ") + c.posizione;
-    if (!c.esposizione.isEmpty())
-        lines << QStringLiteral("Esposizione: ") + c.esposizione;
-    lines << QStringLiteral("Tipo di generatore: ") + c.impianto
-          << QStringLiteral("Superficie [m²]: ") + c.superficie
-          << QStringLiteral("Trasmittanza Infisso [W/m²K]: ") + c.trasmittanza
-          << QStringLiteral("Confine: ") + c.confine
-          << QStringLiteral("Tipo di chiusura oscurante iniziale: ") + c.chiusuraIniziale
-          << QStringLiteral("Tipo di chiusura oscurante finale: ") + c.chiusuraFinale
-          << QStringLiteral("Resistenza termica supplementare iniziale [m²K/W]: ")
-                 + c.resistenzaIniziale
-          << QStringLiteral("Resistenza termica supplementare finale [m²K/W]: ")
-                 + c.resistenzaFinale
-          << rule
-          << QStringLiteral("Risparmio di energia primaria non rinnovabile [kWh/anno]: ")
-                 + c.risparmio
-          << rule;
+    QStringList lines = {block.titolo, stars, QStringLiteral("DATI INSERITI:"), stars, QString()};
+    for (const BloccoCampo &field : block.dati)
+        lines << field.etichetta + field.valore;
+    lines << rule << block.risultato.etichetta + block.risultato.valore << rule;
     return lines;
+}
+
+QStringList chiusura_lines(const Chiusura &c, std::optional<int> number)
+{
+    return block_lines(chiusura_block(c, number));
 }
 
 QStringList closing_lines(const QDate &date)

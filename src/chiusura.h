@@ -55,8 +55,28 @@ struct Pratica
 // The exposures the national dossier accepts, in its order; empty is unset.
 const QStringList &esposizioni();
 
-// The closure's block of the declaration: from "CHIUSURA OSCURANTE N:" to the
-// rule under the result. Without a number, line 1 ends with the colon.
+// One value of a closure's block: its label, with the colon and the blank,
+// and the value as on screen.
+struct BloccoCampo
+{
+    QString etichetta;
+    QString valore;
+};
+
+// A closure's block, as the report and the declaration show it, apart from
+// how each lays it out: a heading, the data entered and the result.
+struct BloccoChiusura
+{
+    QString titolo;
+    QList<BloccoCampo> dati;
+    BloccoCampo risultato;
+};
+
+// Without a number, the heading ends with the colon.
+BloccoChiusura chiusura_block(const Chiusura &chiusura, std::optional<int> number = std::nullopt);
+
+// The block as text: from "CHIUSURA OSCURANTE N:" to the rule under the result.
+QStringList block_lines(const BloccoChiusura &block);
 QStringList chiusura_lines(const Chiusura &chiusura, std::optional<int> number = std::nullopt);
 
 // The date line and the signature that close every declaration.

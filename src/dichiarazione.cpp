@@ -35,41 +35,27 @@ QStringList total_lines(const Pratica &pratica)
                 + cents_text(total_cents(pratica.chiusure))};
 }
 
-bool is_rule(const QString &line)
-{
-    return !line.isEmpty()
-           && (line == QString(line.size(), u'*') || line == QString(line.size(), u'_'));
-}
-
 QString paragraph(const QString &text, const char *style = "")
 {
     return QStringLiteral("<p style=\"%1\">%2</p>")
         .arg(QString::fromLatin1(style), text.toHtmlEscaped());
 }
 
-// A closure's block as a framed table: the heading, then its lines without
-// the text's rules, the result set apart in bold.
+// A closure's block as a framed table: the heading, then the data entered,
+// the result set apart in bold.
 QString chiusura_html(const Chiusura &c, int number)
 {
-    const QStringList lines = chiusura_lines(c, number);
+    const BloccoChiusura block = chiusura_block(c, number);
     QString html = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" "
                                   "cellpadding=\"6\" style=\"border-collapse: collapse; "
                                   "margin-top: 12px\">");
     html += QStringLiteral("<tr><td style=\"background-color: #e8e8e8\"><b>%1</b></td></tr>")
-                .arg(lines.first().toHtmlEscaped());
+                .arg(block.titolo.toHtmlEscaped());
     QString body;
-    // The result is the line between the two rules of underscores.
-    bool inResult = false;
-    for (const QString &line : lines.mid(1)) {
-        if (is_rule(line)) {
-            inResult = line.startsWith(u'_') ? !inResult : inResult;
-            continue;
-        }
-        if (line.isEmpty() || line == QLatin1String("DATI INSERITI:"))
-            continue;
-        body += inResult ? paragraph(line, "font-weight: bold; margin-top: 6px")
-                           : paragraph(line, "margin: 0");
-    }
+    for (const BloccoCampo &field : block.dati)
+        body += paragraph(field.etichetta + field.valore, "margin: 0");
+    body += paragraph(block.risultato.etichetta + block.risultato.valore,
+                      "font-weight: bold; margin-top: 6px");
     html += QStringLiteral("<tr><td>%1</td></tr></table>").arg(body);
     return html;
 }
@@ -137,7 +123,7 @@ QString dichiarazione_text(const Pratica &pratica, const QDate &date)
     if (!lines.isEmpty())
         lines << QString();
     for (int i = 0; i < pratica.chiusure.size(); ++i)
-        lines << chiusura_lines(pratica.chiusure[i], i + 1) << QString();
+        lines << block_lines(chiusura_block(pratica.chiusure[i], i + 1)) << QString();
     const QString equals(76, u'=');
     lines << equals << total_lines(pratica) << equals << closing_lines(date);
     return lines.join(u'\n') + u'\n';

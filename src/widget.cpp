@@ -1,6 +1,8 @@
 #include "widget.h"
 
+#include "calcolo.h"
 #include "chiusura.h"
+#include "namecompleter.h"
 #include "namesearch.h"
 #include "savefile.h"
 #include "saveoutcome.h"
@@ -858,11 +860,6 @@ void Widget::Calcola()
         return;
     }
 
-    const double TrasmINIZ = 1 / (1 / *trasm_iniziale + *res_in);
-    const double TrasmFIN = 1 / (1 / *trasm_iniziale + *res_fin);
-    const double TrasmCorrIniz = 0.6 * TrasmINIZ + 0.4 * *trasm_iniziale;
-    const double TrasmCorrFin = 0.6 * TrasmFIN + 0.4 * *trasm_iniziale;
-
     std::optional<double> Gradig, coeff, rendiG;
     {
         const DbConnection db = get_db_connection();
@@ -889,23 +886,17 @@ void Widget::Calcola()
             return;
     }
 
-    const double fattore = 0.0216;
-    const double RisparmioIN = *sup * (*trasm_iniziale - TrasmCorrIniz) * fattore * *coeff
-                               * *Gradig * *rendiG;
-    const double RisparmioFIN = *sup * (*trasm_iniziale - TrasmCorrFin) * fattore * *coeff
-                                * *Gradig * *rendiG;
-    const double difference = RisparmioFIN - RisparmioIN;
+    const std::optional<double> RisparmioNETTO = risparmio_netto(
+        {*sup, *trasm_iniziale, *res_in, *res_fin, *Gradig, *coeff, *rendiG});
     // Reference values out of all proportion overflow to no number at all.
-    if (!std::isfinite(difference)) {
+    if (!RisparmioNETTO) {
         QMessageBox::warning(this, tr("Attenzione"),
                              tr("Il risparmio calcolato non è un numero finito: controlla i dati "
                                 "di riferimento."));
         return;
     }
-    // Rounded to cents exactly as the two-decimal text reads back.
-    const double RisparmioNETTO = *parse_decimal(two_decimals_text(difference));
 
-    lineEdit_Risparmio->setText(number_text(RisparmioNETTO));
+    lineEdit_Risparmio->setText(number_text(*RisparmioNETTO));
     pushButton_SALVA->setEnabled(true);
     m_gradiGiorno = *Gradig;
     m_coefficiente = *coeff;

@@ -3,7 +3,7 @@
 #include "ui_widget.h"
 
 #include "database.h"
-#include "namesearch.h"
+#include "namecompleter.h"
 #include "numbers.h"
 
 #include <QList>

@@ -1,5 +1,5 @@
-#include "testsupport.h"
-#include "widget.h"
+#include "coresupport.h"
+#include "numbers.h"
 
 #include <QTest>
 
