@@ -3,6 +3,7 @@
 
 #include "dichiarazione.h"
 #include "esposizionedelegate.h"
+#include "praticacommands.h"
 #include "praticafile.h"
 #include "praticamodel.h"
 #include "savefile.h"
@@ -19,9 +20,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QScrollBar>
-
-#include <algorithm>
-#include <functional>
+#include <QUndoStack>
 
 namespace {
 
@@ -37,6 +36,11 @@ QString pratica_stem(const PraticaModel &pratica)
     return stem + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+QString shortcut_text(QKeySequence::StandardKey key)
+{
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
 } // namespace
 
 PraticaPanel::PraticaPanel(QWidget *parent)
@@ -45,7 +49,10 @@ PraticaPanel::PraticaPanel(QWidget *parent)
 {
     m_ui->setupUi(this);
     m_pratica = new PraticaModel(this);
+    m_undo = new QUndoStack(this);
     setup_table();
+    setup_fields();
+    setup_shortcuts();
 
     connect(m_ui->pushButton_AGGIUNGI, &QPushButton::clicked, this, &PraticaPanel::Aggiungi);
     connect(m_ui->pushButton_RIMUOVI, &QPushButton::clicked, this, &PraticaPanel::Rimuovi);
@@ -55,26 +62,29 @@ PraticaPanel::PraticaPanel(QWidget *parent)
             &PraticaPanel::SalvaPratica);
     connect(m_ui->pushButton_DICHIARAZIONE, &QPushButton::clicked, this,
             &PraticaPanel::Dichiarazione);
-    // Only what the user changes counts as a change: opening a job sets the
-    // same fields and rows without making it unsaved.
-    const auto changed = [this] { set_modified(true); };
-    for (QLineEdit *field :
-         {m_ui->lineEdit_Committente, m_ui->lineEdit_Immobile, m_ui->lineEdit_Dichiarante})
-        connect(field, &QLineEdit::textEdited, this, changed);
-    connect(m_pratica, &QAbstractItemModel::rowsInserted, this, changed);
-    connect(m_pratica, &QAbstractItemModel::rowsRemoved, this, changed);
-    connect(m_pratica, &QAbstractItemModel::dataChanged, this, changed);
+    // Only the user's edits go on the stack: opening a job sets the same
+    // fields and rows and starts a clean stack.
+    connect(m_undo, &QUndoStack::cleanChanged, this, &PraticaPanel::tell_document);
+    // The status tells of the last removal only until the next edit.
+    connect(m_undo, &QUndoStack::indexChanged, m_ui->label_Stato, &QLabel::clear);
+    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_pratica, changed, this, &PraticaPanel::show_pratica_state);
+    connect(m_pratica, &QAbstractItemModel::modelReset, this, &PraticaPanel::show_pratica_state);
     connect(m_ui->tableView_Pratica->selectionModel(), &QItemSelectionModel::selectionChanged,
             this, &PraticaPanel::show_pratica_state);
     show_pratica_state();
 }
 
-PraticaPanel::~PraticaPanel() = default;
+// The stack empties itself as it goes, after this part of the panel.
+PraticaPanel::~PraticaPanel()
+{
+    disconnect(m_undo, nullptr, this, nullptr);
+}
 
 void PraticaPanel::setup_table()
 {
     QTableView *table = m_ui->tableView_Pratica;
-    table->setModel(m_pratica);
+    table->setModel(new UndoableCells(m_pratica, m_undo, this));
     table->setItemDelegateForColumn(PraticaModel::Esposizione, new EsposizioneDelegate(this));
     table->verticalHeader()->hide();
     // One line per closure; the free text takes what the figures leave.
@@ -87,12 +97,69 @@ void PraticaPanel::setup_table()
     table->setMinimumHeight(frame + header->sizeHint().height()
                             + 5 * table->verticalHeader()->defaultSectionSize()
                             + table->horizontalScrollBar()->sizeHint().height());
+}
 
-    auto *copy = new QAction(table);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    table->addAction(copy);
-    connect(copy, &QAction::triggered, this, &PraticaPanel::copia_righe);
+// Each field's edits go on the stack, one run of typing as one edit.
+void PraticaPanel::setup_fields()
+{
+    const QList<QLineEdit *> fields = {m_ui->lineEdit_Committente, m_ui->lineEdit_Immobile,
+                                       m_ui->lineEdit_Dichiarante};
+    for (int i = 0; i < fields.size(); ++i) {
+        QLineEdit *field = fields[i];
+        m_fieldTexts.append(QString());
+        // The field signals an edit before it signals the change of its text,
+        // so the text kept here is still the one before the edit.
+        connect(field, &QLineEdit::textEdited, this, [this, i, field](const QString &text) {
+            m_undo->push(new EditFieldCommand(
+                i, [field](const QString &shown) { field->setText(shown); }, m_fieldTexts[i],
+                text));
+        });
+        connect(field, &QLineEdit::textChanged, this,
+                [this, i](const QString &text) { m_fieldTexts[i] = text; });
+    }
+}
+
+void PraticaPanel::setup_shortcuts()
+{
+    const auto add_action = [this](QWidget *owner, const QKeySequence &key, auto handler) {
+        auto *action = new QAction(owner);
+        action->setShortcut(key);
+        owner->addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    add_action(this, QKeySequence::New, &PraticaPanel::NuovaPratica);
+    add_action(this, QKeySequence::Open, &PraticaPanel::ApriPratica);
+    add_action(this, QKeySequence::Save, &PraticaPanel::SalvaPratica);
+    QAction *saveAs = add_action(this, QKeySequence::SaveAs, &PraticaPanel::SalvaPraticaConNome);
+    saveAs->setText(tr("Salva pratica con nome…"));
+    // Offered on the save button's context menu too.
+    m_ui->pushButton_SALVAPRATICA->addAction(saveAs);
+    m_ui->pushButton_SALVAPRATICA->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    QAction *undo = m_undo->createUndoAction(this);
+    undo->setShortcuts(QKeySequence::Undo);
+    addAction(undo);
+    QAction *redo = m_undo->createRedoAction(this);
+    redo->setShortcuts(QKeySequence::Redo);
+    addAction(redo);
+
+    // Keys of the table itself, not of a field being typed in.
+    QTableView *table = m_ui->tableView_Pratica;
+    for (QAction *action : {add_action(table, QKeySequence::Copy, &PraticaPanel::copia_righe),
+                            add_action(table, QKeySequence::Delete, &PraticaPanel::Rimuovi)})
+        action->setShortcutContext(Qt::WidgetShortcut);
+
+    m_ui->pushButton_NUOVA->setToolTip(tr("Nuova pratica (%1)").arg(shortcut_text(QKeySequence::New)));
+    m_ui->pushButton_APRI->setToolTip(tr("Apri pratica… (%1)").arg(shortcut_text(QKeySequence::Open)));
+    m_ui->pushButton_SALVAPRATICA->setToolTip(
+        tr("Salva pratica (%1); Salva pratica con nome… (%2, o dal menu del tasto destro)")
+            .arg(shortcut_text(QKeySequence::Save), shortcut_text(QKeySequence::SaveAs)));
+    m_ui->pushButton_RIMUOVI->setToolTip(
+        tr("Rimuovi le chiusure selezionate (%1); Annulla: %2, Ripeti: %3")
+            .arg(shortcut_text(QKeySequence::Delete), shortcut_text(QKeySequence::Undo),
+                 shortcut_text(QKeySequence::Redo)));
+    table->setToolTip(tr("Copia le righe selezionate: %1").arg(shortcut_text(QKeySequence::Copy)));
 }
 
 void PraticaPanel::offer_chiusura(const Chiusura &chiusura)
@@ -105,6 +172,11 @@ void PraticaPanel::withdraw_chiusura()
 {
     m_offered.reset();
     m_ui->pushButton_AGGIUNGI->setEnabled(false);
+}
+
+bool PraticaPanel::offer_pending() const
+{
+    return m_offered && m_pratica->rowCount() > 0;
 }
 
 Pratica PraticaPanel::pratica() const
@@ -122,16 +194,16 @@ bool PraticaPanel::pratica_is_empty() const
 
 void PraticaPanel::set_current_file(const QString &path)
 {
-    m_praticaPath = QFileInfo(path).absoluteFilePath();
-    set_modified(false);
+    m_praticaPath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    m_undo->setClean();
+    tell_document();
 }
 
-void PraticaPanel::set_modified(bool modified)
+void PraticaPanel::tell_document()
 {
-    m_modified = modified;
     emit documentChanged(
-        m_praticaPath.isEmpty() ? QString() : QFileInfo(m_praticaPath).fileName(), m_modified);
-    show_pratica_state();
+        m_praticaPath.isEmpty() ? QString() : QFileInfo(m_praticaPath).fileName(),
+        !m_undo->isClean());
 }
 
 void PraticaPanel::show_pratica_state()
@@ -153,28 +225,92 @@ QList<int> PraticaPanel::selected_rows() const
     return rows;
 }
 
+// A cell being typed in holds a change the job does not have yet.
+void PraticaPanel::commit_open_editor()
+{
+    QTableView *table = m_ui->tableView_Pratica;
+    for (int row = 0; row < m_pratica->rowCount(); ++row) {
+        for (int column : {PraticaModel::Posizione, PraticaModel::Esposizione}) {
+            const QModelIndex index = table->model()->index(row, column);
+            if (QWidget *editor = table->indexWidget(index)) {
+                QAbstractItemDelegate *delegate = table->itemDelegateForIndex(index);
+                emit delegate->commitData(editor);
+                emit delegate->closeEditor(editor);
+                return;
+            }
+        }
+    }
+}
+
+// One building per job: a closure whose place or heating differs from the
+// first one's is most likely a mistake.
+bool PraticaPanel::other_building_confirmed(const Chiusura &chiusura)
+{
+    if (m_pratica->rowCount() == 0)
+        return true;
+    const Chiusura &first = m_pratica->chiusure().first();
+    QStringList differences;
+    if (chiusura.provincia != first.provincia)
+        differences << tr("provincia %1 invece di %2").arg(chiusura.provincia, first.provincia);
+    else if (comune_shown(chiusura) != comune_shown(first))
+        differences << tr("comune %1 invece di %2").arg(comune_shown(chiusura), comune_shown(first));
+    if (chiusura.impianto != first.impianto)
+        differences << tr("impianto termico %1 invece di %2").arg(chiusura.impianto, first.impianto);
+    if (differences.isEmpty())
+        return true;
+    QMessageBox question(QMessageBox::Warning, tr("Chiusura di un altro edificio?"),
+                         tr("La chiusura non è dello stesso edificio della prima della pratica: "
+                            "%1.")
+                             .arg(differences.join(QStringLiteral(", "))),
+                         QMessageBox::NoButton, window());
+    QPushButton *add = question.addButton(tr("Aggiungi comunque"), QMessageBox::AcceptRole);
+    question.setDefaultButton(question.addButton(tr("Annulla"), QMessageBox::RejectRole));
+    question.exec();
+    return question.clickedButton() == add;
+}
+
 void PraticaPanel::Aggiungi()
 {
     if (!m_offered)
         return;
-    if (!result_cents(m_offered->risparmio)) {
+    const Chiusura chiusura = *m_offered;
+    const std::optional<qint64> cents = result_cents(chiusura.risparmio);
+    if (!cents) {
         QMessageBox::warning(window(), tr("Attenzione"),
                              tr("Il risparmio è troppo grande per essere sommato nella "
                                 "pratica."));
         return;
     }
-    m_pratica->append(*m_offered);
+    if (*cents == 0) {
+        QMessageBox::warning(window(), tr("Attenzione"),
+                             tr("La chiusura non dà alcun risparmio: non viene aggiunta alla "
+                                "pratica."));
+        return;
+    }
+    if (!other_building_confirmed(chiusura))
+        return;
+    m_undo->push(new AddCommand(m_pratica, chiusura));
     withdraw_chiusura();
-    m_ui->tableView_Pratica->scrollToBottom();
+    QTableView *table = m_ui->tableView_Pratica;
+    const QModelIndex added = table->model()->index(m_pratica->rowCount() - 1, 0);
+    table->setCurrentIndex(added);
+    table->selectionModel()->select(added, QItemSelectionModel::ClearAndSelect
+                                               | QItemSelectionModel::Rows);
+    table->scrollTo(added);
+    emit chiusuraAdded();
 }
 
+// At once and undoably, so no question is needed.
 void PraticaPanel::Rimuovi()
 {
-    QList<int> rows = selected_rows();
-    // From the last, so that each row still has its number when removed.
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (int row : rows)
-        m_pratica->removeRows(row, 1);
+    const QList<int> rows = selected_rows();
+    if (rows.isEmpty())
+        return;
+    m_undo->push(new RemoveCommand(m_pratica, rows));
+    m_ui->label_Stato->setText(rows.size() == 1
+                                   ? tr("Rimossa 1 chiusura: Ctrl+Z per annullare")
+                                   : tr("Rimosse %1 chiusure: Ctrl+Z per annullare")
+                                         .arg(rows.size()));
     show_pratica_state();
 }
 
@@ -187,7 +323,8 @@ void PraticaPanel::copia_righe()
 
 bool PraticaPanel::maybe_save()
 {
-    if (!m_modified || (m_praticaPath.isEmpty() && pratica_is_empty()))
+    commit_open_editor();
+    if (m_undo->isClean() || (m_praticaPath.isEmpty() && pratica_is_empty()))
         return true;
     QMessageBox question(QMessageBox::Question, tr("Pratica non salvata"),
                          tr("La pratica contiene modifiche non salvate. Salvarle?"),
@@ -215,8 +352,8 @@ void PraticaPanel::NuovaPratica()
          {m_ui->lineEdit_Committente, m_ui->lineEdit_Immobile, m_ui->lineEdit_Dichiarante})
         field->clear();
     m_pratica->setChiusure({});
-    m_praticaPath.clear();
-    set_modified(false);
+    m_undo->clear();
+    set_current_file(QString());
 }
 
 void PraticaPanel::ApriPratica()
@@ -239,23 +376,39 @@ bool PraticaPanel::apri_pratica(const QString &path)
                                   + error);
         return false;
     }
+    commit_open_editor();
     m_ui->lineEdit_Committente->setText(opened->committente);
     m_ui->lineEdit_Immobile->setText(opened->immobile);
     m_ui->lineEdit_Dichiarante->setText(opened->dichiarante);
     m_pratica->setChiusure(opened->chiusure);
+    m_undo->clear();
     set_current_file(path);
+    if (!opened->chiusure.isEmpty())
+        emit praticaOpened(opened->chiusure.last());
     return true;
 }
 
 bool PraticaPanel::SalvaPratica()
 {
+    if (m_praticaPath.isEmpty())
+        return SalvaPraticaConNome();
+    commit_open_editor();
+    return save_to(m_praticaPath);
+}
+
+bool PraticaPanel::SalvaPraticaConNome()
+{
+    commit_open_editor();
     const QString proposed = m_praticaPath.isEmpty()
                                  ? proposed_path(pratica_stem(*m_pratica), ".velandra")
                                  : QDir::toNativeSeparators(m_praticaPath);
     const QString path = ask_save_path(tr("Salva la pratica"), proposed,
                                        {{kPraticaFilter, QStringLiteral("velandra")}});
-    if (path.isEmpty())
-        return false;
+    return !path.isEmpty() && save_to(path);
+}
+
+bool PraticaPanel::save_to(const QString &path)
+{
     QString error;
     if (!write_pratica(path, pratica(), &error)) {
         QMessageBox::critical(window(), tr("Errore"),
@@ -269,6 +422,7 @@ bool PraticaPanel::SalvaPratica()
 
 void PraticaPanel::Dichiarazione()
 {
+    commit_open_editor();
     const Pratica current = pratica();
     const QDate today = QDate::currentDate();
     const QString proposed = proposed_path(pratica_stem(*m_pratica), ".txt");
@@ -278,12 +432,15 @@ void PraticaPanel::Dichiarazione()
     if (path.isEmpty())
         return;
     QString error;
+    const bool pdf = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     const bool saved =
-        path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
-            ? save_whole(path, dichiarazione_pdf(current, today), QIODevice::NotOpen, &error)
+        pdf ? save_whole(path, dichiarazione_pdf(current, today), QIODevice::NotOpen, &error)
             : save_whole(path, dichiarazione_text(current, today).toUtf8(), QIODevice::Text,
                          &error);
-    show_save_outcome(window(), path, saved, error);
+    show_save_outcome(window(),
+                      pdf ? tr("Documento salvato correttamente in:")
+                          : tr("Testo salvato correttamente in:"),
+                      path, saved, error);
 }
 
 // Qt's save dialog, where a name typed without a suffix takes the one of the

@@ -2,11 +2,12 @@
 
 #include <QMessageBox>
 
-void show_save_outcome(QWidget *parent, const QString &path, bool saved, const QString &error)
+void show_save_outcome(QWidget *parent, const QString &savedText, const QString &path, bool saved,
+                       const QString &error)
 {
     if (saved)
         QMessageBox::information(parent, QObject::tr("File salvato"),
-                                 QObject::tr("Testo salvato correttamente in:") + u'\n' + path);
+                                 savedText + u'\n' + path);
     else
         QMessageBox::critical(parent, QObject::tr("Errore"),
                               QObject::tr("Si è verificato un errore durante il salvataggio del file:")

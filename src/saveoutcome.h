@@ -5,4 +5,6 @@
 class QWidget;
 
 // The box that follows writing a document: where it went, or why it did not.
-void show_save_outcome(QWidget *parent, const QString &path, bool saved, const QString &error);
+// savedText heads the path in the box of a document written whole.
+void show_save_outcome(QWidget *parent, const QString &savedText, const QString &path, bool saved,
+                       const QString &error);

@@ -82,6 +82,10 @@ Widget::Widget(QWidget *parent)
     setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(QStringLiteral("app_icon.png")));
     connect(groupBox_Pratica, &PraticaPanel::documentChanged, this, &Widget::show_document);
+    // The next window starts at the area, never at a button that removes.
+    connect(groupBox_Pratica, &PraticaPanel::chiusuraAdded, lineEdit_SUP,
+            qOverload<>(&QWidget::setFocus));
+    connect(groupBox_Pratica, &PraticaPanel::praticaOpened, this, &Widget::riempi_edificio);
 
     // Loaded before anything is connected, so that the initial selection of
     // each list runs no handler.
@@ -952,8 +956,8 @@ void Widget::Salva()
 
     // The new report replaces an existing one only once it is written whole.
     QString error;
-    show_save_outcome(this, path, save_whole(path, text.toUtf8(), QIODevice::Text, &error),
-                      error);
+    show_save_outcome(this, tr("Testo salvato correttamente in:"), path,
+                      save_whole(path, text.toUtf8(), QIODevice::Text, &error), error);
 }
 
 // The closure the form shows, every value as on screen.
@@ -1000,10 +1004,46 @@ void Widget::show_document(const QString &fileName, bool modified)
 
 void Widget::closeEvent(QCloseEvent *event)
 {
-    if (groupBox_Pratica->maybe_save())
+    if (result_may_go() && groupBox_Pratica->maybe_save())
         event->accept();
     else
         event->ignore();
+}
+
+// A result computed for a job with closures and not added to it is probably
+// one more window of it: "Salva" adds it before the job's own question.
+bool Widget::result_may_go()
+{
+    if (!groupBox_Pratica->offer_pending())
+        return true;
+    QMessageBox question(QMessageBox::Question, tr("Risultato non aggiunto"),
+                         tr("Il risultato calcolato non è stato aggiunto alla pratica."),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.button(QMessageBox::Save)->setText(tr("Salva"));
+    question.button(QMessageBox::Discard)->setText(tr("Non salvare"));
+    question.button(QMessageBox::Cancel)->setText(tr("Annulla"));
+    question.setDefaultButton(QMessageBox::Save);
+    switch (question.exec()) {
+    case QMessageBox::Save:
+        groupBox_Pratica->Aggiungi();
+        return true;
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The building of an opened job: the next window needs only what differs.
+void Widget::riempi_edificio(const Chiusura &chiusura)
+{
+    Pulisci();
+    comboBox_Prov->setCurrentText(chiusura.provincia);
+    if (const int comune = comboBox_Comune->findText(chiusura.comune);
+        !chiusura.comune.isEmpty() && comune > 0)
+        comboBox_Comune->setCurrentIndex(comune);
+    comboBox_Amb->setCurrentText(chiusura.confine);
+    comboBox_impterm->setCurrentText(chiusura.impianto);
 }
 
 void Widget::apri_argomenti(const QStringList &arguments)

@@ -108,6 +108,8 @@ private:
     Chiusura form_chiusura() const;
     // The title names the job panel's file and marks its unsaved changes.
     void show_document(const QString &fileName, bool modified);
+    bool result_may_go();
+    void riempi_edificio(const Chiusura &chiusura);
 
     // The reference values behind the result on display, kept with a closure.
     double m_gradiGiorno = 0;

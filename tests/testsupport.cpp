@@ -90,10 +90,18 @@ void ModalRecorder::answer()
         };
         QString kind = kinds.value(messageBox->icon(), QStringLiteral("other"));
         const auto buttons = messageBox->buttons();
-        if (buttons.size() != 1 || messageBox->button(QMessageBox::Ok) != buttons.first())
-            kind += QStringLiteral(" (not a single OK button)");
+        QAbstractButton *answer = buttons.first();
+        if (buttons.size() != 1 || messageBox->button(QMessageBox::Ok) != buttons.first()) {
+            QStringList texts;
+            for (QAbstractButton *button : buttons) {
+                texts.append(button->text());
+                if (button->text() == press)
+                    answer = button;
+            }
+            kind += QStringLiteral(" (") + texts.join(QStringLiteral(", ")) + u')';
+        }
         shown.append(box(kind, messageBox->windowTitle(), messageBox->text()));
-        later([button = buttons.first()] { button->click(); });
+        later([answer] { answer->click(); });
     } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
         const QStringList selected = dialog->selectedFiles();
         shown.append(QStringLiteral("dialog | %1 | %2 | %3")

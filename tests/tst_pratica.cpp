@@ -304,6 +304,14 @@ private slots:
         const QString third = addClosure({"MI", "Esterno", "Caldaia", "3.00", "0.12", "0.25", "3.10"});
         QCOMPARE(model->rowCount(), 3);
 
+        // The second and third closures are of another province and heating
+        // system than the first: each asked about, and added.
+        QCOMPARE(recorder().shown.size(), 2);
+        for (const QString &shown : recorder().shown)
+            QVERIFY2(shown.startsWith("warning (Aggiungi comunque, Annulla) | Chiusura di un "
+                                      "altro edificio? | "),
+                     qPrintable(shown));
+        recorder().shown.clear();
         const QString target = m_folder->path("dichiarazione.txt");
         recorder().saveAs = target;
         QTest::mouseClick(parts().dichiarazione, Qt::LeftButton);
@@ -397,8 +405,12 @@ private slots:
         recorder().filter = filter;
         panel().Dichiarazione();
         const QString target = m_folder->path(written);
-        QCOMPARE(recorder().shown.last(), box("information", "File salvato",
-                                              "Testo salvato correttamente in:\n" + target));
+        // The text keeps its own wording; the PDF is a document.
+        QCOMPARE(recorder().shown.last(),
+                 box("information", "File salvato",
+                     (pdf ? "Documento salvato correttamente in:\n"
+                          : "Testo salvato correttamente in:\n")
+                         + target));
         const QByteArray bytes = file_bytes(target);
         QCOMPARE(bytes.startsWith("%PDF-"), pdf);
         if (!pdf)
@@ -582,25 +594,84 @@ private slots:
     void closeAsks_data()
     {
         QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<bool>("resultShown");
         QTest::addColumn<int>("choice");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("nothing unsaved") << false << int(QMessageBox::Cancel) << true;
-        QTest::newRow("Annulla") << true << int(QMessageBox::Cancel) << false;
-        QTest::newRow("Non salvare") << true << int(QMessageBox::Discard) << true;
+        QTest::newRow("nothing unsaved") << false << false << int(QMessageBox::Cancel) << true;
+        QTest::newRow("Annulla") << true << false << int(QMessageBox::Cancel) << false;
+        QTest::newRow("Non salvare") << true << false << int(QMessageBox::Discard) << true;
+        QTest::newRow("result not added, Annulla") << true << true << int(QMessageBox::Cancel)
+                                                   << false;
+        QTest::newRow("result not added, Non salvare")
+            << true << true << int(QMessageBox::Discard) << true;
     }
 
     void closeAsks()
     {
         QFETCH(bool, unsaved);
+        QFETCH(bool, resultShown);
         QFETCH(int, choice);
         QFETCH(bool, closes);
         Widget &w = *m_window;
         activate(w);
         if (unsaved)
             unsavedJob();
+        if (resultShown)
+            calculate({"MI", "Esterno", "Caldaia", "2.50", "0.1", "0.3", "2.8"});
         recorder().choice = QMessageBox::StandardButton(choice);
         QCOMPARE(w.close(), closes);
-        QCOMPARE(recorder().shown, unsaved ? QStringList{kQuestion} : QStringList());
+        QStringList expected;
+        if (resultShown)
+            expected << box("question", "Risultato non aggiunto",
+                            "Il risultato calcolato non è stato aggiunto alla pratica.")
+                            + " | Salva, Non salvare, Annulla";
+        // The job's own question follows, unless the first one kept the window.
+        if (unsaved && !(resultShown && !closes))
+            expected << kQuestion;
+        QCOMPARE(recorder().shown, expected);
+    }
+
+    // After adding, the new row is the selected one and the area is where
+    // the next window starts: a Space no longer reaches "Rimuovi".
+    void focusAfterAdding()
+    {
+        Widget &w = *m_window;
+        activate(w);
+        addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
+        calculate({"MI", "Esterno", "Caldaia", "2.50", "0.1", "0.3", "2.8"});
+        QTest::mouseClick(parts().aggiungi, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.lineEdit_SUP);
+        const QModelIndexList selected = parts().table->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().row(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(panel().pratica_model()->rowCount(), 2);
+    }
+
+    // An opened job leaves the form on its last closure's building, the rest
+    // of the form empty and no result.
+    void formRefilledOnOpen()
+    {
+        Widget &w = *m_window;
+        calculate({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
+        Pratica job = fullJob();
+        Chiusura &last = job.chiusure.last();
+        last.provincia = "AA";
+        last.comune = "Beta";
+        last.confine = "Non riscaldato";
+        last.impianto = "Caldaia";
+        QString error;
+        QVERIFY(write_pratica(documents("aperta.velandra"), job, &error));
+        QVERIFY(panel().apri_pratica(documents("aperta.velandra")));
+        QCOMPARE(w.comboBox_Prov->currentText(), "AA");
+        QCOMPARE(w.comboBox_Comune->currentText(), "Beta");
+        QCOMPARE(w.comboBox_Amb->currentText(), "Non riscaldato");
+        QCOMPARE(w.comboBox_impterm->currentText(), "Caldaia");
+        for (QLineEdit *field : {w.lineEdit_SUP, w.lineEdit_ResIN, w.lineEdit_ResFin,
+                                 w.lineEdit_trasmittanza, w.lineEdit_Risparmio})
+            QCOMPARE(field->text(), QString());
+        QVERIFY(!parts().aggiungi->isEnabled());
+        QCOMPARE(recorder().shown, QStringList());
     }
 
     void commandLine_data()

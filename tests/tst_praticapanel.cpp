@@ -240,14 +240,94 @@ private slots:
         QCOMPARE(recorder().shown, QStringList());
     }
 
-    // A result too large to add up to the cent is refused with a box.
-    void tooLargeToAdd()
+    // A result too large to add up to the cent, or one of no saving, is
+    // refused with a box.
+    void refusedResults_data()
     {
-        add(closure("1e+16"));
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("too large") << "1e+16"
+                                   << "Il risparmio è troppo grande per essere sommato nella "
+                                      "pratica.";
+        QTest::newRow("no saving") << "0.0"
+                                   << "La chiusura non dà alcun risparmio: non viene aggiunta "
+                                      "alla pratica.";
+    }
+
+    void refusedResults()
+    {
+        QFETCH(QString, result);
+        QFETCH(QString, text);
+        add(closure(result));
         QCOMPARE(m_panel->pratica_model()->rowCount(), 0);
+        QCOMPARE(recorder().shown, QStringList{box("warning", "Attenzione", text)});
+    }
+
+    // The added closure is the selected row, and the window hears of it.
+    void addedRowIsSelected()
+    {
+        QSignalSpy added(m_panel.get(), &PraticaPanel::chiusuraAdded);
+        add(closure("10.25"));
+        add(closure("20.5"));
+        QCOMPARE(added.size(), 2);
+        QTableView *table = parts().table;
+        const QModelIndexList selected = table->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().row(), 1);
+        QCOMPARE(table->currentIndex().row(), 1);
+    }
+
+    // Another province, municipality or heating system than the first
+    // closure's asks first, naming what differs.
+    void otherBuilding_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("difference");
+        QTest::addColumn<QString>("press");
+        QTest::newRow("same building") << "" << "" << "" << "Annulla";
+        QTest::newRow("province, added") << "provincia" << "BL"
+                                         << "provincia BL invece di TV" << "Aggiungi comunque";
+        QTest::newRow("province, cancelled") << "provincia" << "BL"
+                                             << "provincia BL invece di TV" << "Annulla";
+        QTest::newRow("municipality") << "comune" << "Treviso"
+                                      << "comune Treviso invece di Conegliano" << "Annulla";
+        QTest::newRow("heating") << "impianto" << "Pompa di calore"
+                                 << "impianto termico Pompa di calore invece di Caldaia"
+                                 << "Aggiungi comunque";
+    }
+
+    void otherBuilding()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, difference);
+        QFETCH(QString, press);
+        Chiusura first = closure("10.25");
+        first.provincia = "TV";
+        first.comune = "Conegliano";
+        first.impianto = "Caldaia";
+        add(first);
+        Chiusura next = first;
+        next.risparmio = "20.5";
+        if (key == "provincia")
+            next.provincia = value;
+        else if (key == "comune")
+            next.comune = value;
+        else if (key == "impianto")
+            next.impianto = value;
+        recorder().press = press;
+        add(next);
+        const bool asked = !difference.isEmpty();
         QCOMPARE(recorder().shown,
-                 QStringList{box("warning", "Attenzione",
-                                 "Il risparmio è troppo grande per essere sommato nella pratica.")});
+                 asked ? QStringList{box("warning (Aggiungi comunque, Annulla)",
+                                         "Chiusura di un altro edificio?",
+                                         "La chiusura non è dello stesso edificio della prima "
+                                         "della pratica: "
+                                             + difference + ".")}
+                       : QStringList());
+        QCOMPARE(m_panel->pratica_model()->rowCount(),
+                 !asked || press == "Aggiungi comunque" ? 2 : 1);
     }
 
     void removingRenumbers_data()
@@ -269,6 +349,7 @@ private slots:
         for (const QString &result : results)
             add(closure(result));
         QCOMPARE(column(PraticaModel::Numero), QStringList({"1", "2", "3", "4"}));
+        p.table->clearSelection();
         QVERIFY(!p.rimuovi->isEnabled());
         selectRows(selected);
         QVERIFY(p.rimuovi->isEnabled());
@@ -309,6 +390,8 @@ private slots:
         QTest::newRow("area read-only") << int(PraticaModel::Superficie) << "9.00" << false
                                         << "1.50";
         QTest::newRow("number read-only") << int(PraticaModel::Numero) << "7" << false << "1";
+        QTest::newRow("municipality read-only") << int(PraticaModel::Comune) << "Roma" << false
+                                                << "MI";
     }
 
     void editingCells()
@@ -325,7 +408,8 @@ private slots:
         QString error;
         QVERIFY(write_pratica(path, p, &error));
         QVERIFY(m_panel->apri_pratica(path));
-        PraticaModel *model = m_panel->pratica_model();
+        // The table's own model, through which its editors change the job.
+        QAbstractItemModel *model = parts().table->model();
         const QModelIndex index = model->index(0, column);
         QCOMPARE(model->flags(index).testFlag(Qt::ItemIsEditable),
                  column == PraticaModel::Posizione || column == PraticaModel::Esposizione);
@@ -376,10 +460,15 @@ private slots:
 
         const QString second = documents("seconda");
         recorder().saveAs = second;
-        QVERIFY(m_panel->SalvaPratica());
+        QVERIFY(m_panel->SalvaPraticaConNome());
         QCOMPARE(recorder().shown, QStringList{saveDialog(first)});
         QCOMPARE(file_bytes(second + ".velandra"), bytes);
         QCOMPARE(document(), "seconda.velandra, saved");
+        // Saving again goes to the job's own file, with no dialog.
+        QVERIFY(QFile::remove(second + ".velandra"));
+        QVERIFY(m_panel->SalvaPratica());
+        QCOMPARE(recorder().shown.size(), 1);
+        QCOMPARE(file_bytes(second + ".velandra"), bytes);
 
         PraticaPanel reopened;
         QVERIFY(reopened.apri_pratica(second + ".velandra"));
@@ -523,6 +612,125 @@ private slots:
         QVERIFY(!parts().dichiarazione->isEnabled());
     }
 
+    // Each edit of a saved job is undone back to the saved state, which
+    // clears the unsaved mark, and redone.
+    void undoAndRedo_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("add") << "add";
+        QTest::newRow("remove") << "remove";
+        QTest::newRow("cell") << "cell";
+        QTest::newRow("field") << "field";
+    }
+
+    void undoAndRedo()
+    {
+        QFETCH(QString, edit);
+        activate(*m_panel);
+        const QString path = documents("salvata.velandra");
+        QString error;
+        QVERIFY(write_pratica(path, fullJob(), &error));
+        QVERIFY(m_panel->apri_pratica(path));
+        const PraticaParts p = parts();
+        if (edit == "add") {
+            Chiusura same = fullJob().chiusure.first();
+            same.risparmio = "0.1";
+            add(same);
+        } else if (edit == "remove") {
+            selectRows({0});
+            QTest::mouseClick(p.rimuovi, Qt::LeftButton);
+        } else if (edit == "cell") {
+            p.table->model()->setData(p.table->model()->index(1, PraticaModel::Posizione), "Bagno");
+        } else {
+            QTest::keyClicks(p.dichiarante, " e Ing. Verdi");
+        }
+        const Pratica edited = m_panel->pratica();
+        QVERIFY(!(edited == fullJob()));
+        QCOMPARE(document(), "salvata.velandra, modified");
+        p.table->setFocus();
+        QTest::keySequence(p.table, QKeySequence::Undo);
+        QCOMPARE(m_panel->pratica(), fullJob());
+        QCOMPARE(document(), "salvata.velandra, saved");
+        QTest::keySequence(p.table, QKeySequence::Redo);
+        QCOMPARE(m_panel->pratica(), edited);
+        QCOMPARE(document(), "salvata.velandra, modified");
+    }
+
+    // The Delete key removes the selected rows at once, says so, and undo
+    // brings them back in their places.
+    void deleteKey_data()
+    {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("one") << QList<int>{1} << "Rimossa 1 chiusura: Ctrl+Z per annullare";
+        QTest::newRow("three") << QList<int>{0, 2, 3}
+                               << "Rimosse 3 chiusure: Ctrl+Z per annullare";
+    }
+
+    void deleteKey()
+    {
+        QFETCH(QList<int>, selected);
+        QFETCH(QString, status);
+        activate(*m_panel);
+        for (const char *result : {"10.25", "20.5", "0.01", "41.0"})
+            add(closure(result));
+        const Pratica before = m_panel->pratica();
+        QTableView *table = parts().table;
+        selectRows(selected);
+        table->setFocus();
+        QTest::keySequence(table, QKeySequence::Delete);
+        QCOMPARE(m_panel->pratica_model()->rowCount(), 4 - selected.size());
+        const auto *label = m_panel->findChild<QLabel *>("label_Stato");
+        QVERIFY(label);
+        QCOMPARE(label->text(), status);
+        QCOMPARE(recorder().shown, QStringList());
+        QTest::keySequence(table, QKeySequence::Undo);
+        QCOMPARE(m_panel->pratica(), before);
+        QCOMPARE(label->text(), QString());
+    }
+
+    // A position typed in a cell and not confirmed is in the job before it
+    // is saved, declared or left.
+    void openEditorCommitted_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("save") << "save";
+        QTest::newRow("declaration") << "declaration";
+        QTest::newRow("leaving") << "leaving";
+    }
+
+    void openEditorCommitted()
+    {
+        QFETCH(QString, action);
+        activate(*m_panel);
+        const QString path = documents("aperta.velandra");
+        QString error;
+        QVERIFY(write_pratica(path, fullJob(), &error));
+        QVERIFY(m_panel->apri_pratica(path));
+        QTableView *table = parts().table;
+        const QModelIndex cell = table->model()->index(1, PraticaModel::Posizione);
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        auto *editor = qobject_cast<QLineEdit *>(table->indexWidget(cell));
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "Camera");
+        if (action == "save") {
+            QVERIFY(m_panel->SalvaPratica());
+            QCOMPARE(read_pratica(path, &error).value_or(Pratica()).chiusure.value(1).posizione,
+                     "Camera");
+        } else if (action == "declaration") {
+            recorder().saveAs = file("dichiarazione.txt");
+            m_panel->Dichiarazione();
+            QVERIFY(file_bytes(file("dichiarazione.txt")).contains("Posizione: Camera"));
+        } else {
+            recorder().choice = QMessageBox::Cancel;
+            QVERIFY(!m_panel->maybe_save());
+            QCOMPARE(recorder().shown, QStringList{kQuestion});
+        }
+        QCOMPARE(m_panel->pratica().chiusure.value(1).posizione, "Camera");
+        QVERIFY(!table->indexWidget(cell));
+    }
+
     // Ctrl+C in the table: the selected rows in order, under the titles.
     void copyRows()
     {
@@ -540,9 +748,9 @@ private slots:
         table->setFocus();
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 "N\tPosizione\tEsposizione\tSuperficie [m²]\tRisparmio [kWh/anno]\n"
-                 "1\t\t\t1.00\t"
-                     + results[0] + "\n3\tSala grande\tNord\t3.00\t" + results[2] + "\n");
+                 "N\tComune\tPosizione\tEsposizione\tSuperficie [m²]\tRisparmio [kWh/anno]\n"
+                 "1\tMI\t\t\t1.00\t"
+                     + results[0] + "\n3\tMI\tSala grande\tNord\t3.00\t" + results[2] + "\n");
     }
 
     // Five hundred closures, opened.
