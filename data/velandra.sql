@@ -8513,6 +8513,35 @@ INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") 
 INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Altra', NULL);  -- user-entered value
 INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Seleziona', NULL);  -- placeholder, last row
 
+-- TabellaTipoSchermatura: the shutter type the agency's dossier asks for each
+-- closure ("Tipo schermatura" of its table of shutters), by the final
+-- shutter's name, proposed when a closure is added to a job; the technician
+-- can change it. Not a list table: looked up by name only.
+-- Source: the dossier's three types for closures ("Persiana", "Persiana
+-- avvolgibile", "Altra chiusura oscurante"), as its 2026 forms print them,
+-- matched to each shutter by its construction: a roller shutter
+-- ("Tapparella") is a roller blind, a louvred shutter a "Persiana", solid
+-- shutters ("Scuri") and the tight closure are other shutters. 'Altra' is a
+-- shutter typed in by the user, not known to be either.
+CREATE TABLE "TabellaTipoSchermatura" ("Tipo di chiusura" TEXT, "Tipo schermatura" TEXT);
+INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Persiana o scuro a lamelle', 'Persiana');
+INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Tapparella in alluminio', 'Persiana avvolgibile');
+INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Tapparella in PVC', 'Persiana avvolgibile');
+INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Tapparella in legno', 'Persiana avvolgibile');
+INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Tapparella in PVC con riempimento in schiuma', 'Persiana avvolgibile');
+INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Scuri in legno (25-30 mm)', 'Altra chiusura oscurante');
+INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Tapparella in alluminio - permeabilità media', 'Persiana avvolgibile');
+INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Tapparella in alluminio - permeabilità bassa', 'Persiana avvolgibile');
+INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Tapparella in PVC o legno - permeabilità media', 'Persiana avvolgibile');
+INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Tapparella in PVC o legno - permeabilità bassa', 'Persiana avvolgibile');
+INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Tapparella in PVC con riempimento in schiuma - permeabilità media', 'Persiana avvolgibile');
+INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Tapparella in PVC con riempimento in schiuma - permeabilità bassa', 'Persiana avvolgibile');
+INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Scuri in legno (25-30 mm) - permeabilità media', 'Altra chiusura oscurante');
+INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Scuri in legno (25-30 mm) - permeabilità bassa', 'Altra chiusura oscurante');
+INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Scuri in legno (25-30 mm) - a tenuta', 'Altra chiusura oscurante');
+INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Chiusura a tenuta con Rsh = 0,30', 'Altra chiusura oscurante');
+INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Altra', 'Altra chiusura oscurante');
+
 -- "Tipo di telaio": the five frame types; each has its TabellaTelaio* table.
 -- Source: Regione Lombardia's certification procedure, Allegato H, Prospetto
 -- 3.VI (frame transmittance U_t, here Uf) and Prospetto 3.VII (linear

@@ -1,5 +1,8 @@
 #include "praticafile.h"
 
+#include "calcolo.h"
+#include "dossier.h"
+#include "limiti.h"
 #include "numbers.h"
 #include "savefile.h"
 
@@ -8,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <cmath>
 
@@ -57,6 +61,25 @@ const NumberKey kNumberKeys[] = {
 };
 
 const char *const kManualKey = "trasmittanza_manuale";
+
+// The closure's row of the agency's dossier, from version 2 on: each text
+// with the list it must come from (none for the glazed area, a number).
+struct DossierKey
+{
+    const char *key;
+    QString Chiusura::*field;
+    const QStringList &(*values)();
+};
+
+const DossierKey kDossierKeys[] = {
+    {"tipo_schermatura", &Chiusura::tipoSchermatura, tipi_schermatura},
+    {"installazione", &Chiusura::installazione, installazioni},
+    {"superficie_finestrata", &Chiusura::superficieFinestrata, nullptr},
+    {"modalita_calcolo", &Chiusura::modalitaCalcolo, modalita_calcolo},
+    {"materiale", &Chiusura::materiale, materiali},
+    {"meccanismo", &Chiusura::meccanismo, meccanismi},
+};
+const char *const kPezziKey = "pezzi";
 const char *const kJobKeys[] = {"committente", "immobile", "dichiarante"};
 
 QJsonObject chiusura_json(const Chiusura &c)
@@ -67,6 +90,9 @@ QJsonObject chiusura_json(const Chiusura &c)
     for (const NumberKey &key : kNumberKeys)
         json[QLatin1String(key.key)] = c.*key.field;
     json[QLatin1String(kManualKey)] = c.trasmittanzaManuale;
+    json[QLatin1String(kPezziKey)] = c.pezzi;
+    for (const DossierKey &key : kDossierKeys)
+        json[QLatin1String(key.key)] = c.*key.field;
     return json;
 }
 
@@ -105,6 +131,21 @@ public:
         *out = value.toDouble();
     }
 
+    void whole_number(const char *key, int *out, int minimum, int maximum)
+    {
+        const QJsonValue value = find(key);
+        if (!m_ok)
+            return;
+        const double number = value.toDouble();
+        if (!value.isDouble() || number != std::floor(number) || number < minimum
+            || number > maximum)
+            return fail(QStringLiteral("il campo «%1» %2 non è un numero intero da %3 a %4.")
+                            .arg(QLatin1String(key), m_where)
+                            .arg(minimum)
+                            .arg(maximum));
+        *out = int(number);
+    }
+
     void boolean(const char *key, bool *out)
     {
         const QJsonValue value = find(key);
@@ -136,7 +177,98 @@ private:
     bool m_ok = true;
 };
 
-std::optional<Chiusura> read_chiusura(const QJsonValue &value, int number, QString *error)
+// As the form's range messages write a number: 0, 7, 0.455.
+QString plain_number(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString range_text(const Intervallo &range)
+{
+    return QStringLiteral("tra %1 e %2").arg(plain_number(range.minimo),
+                                             plain_number(range.massimo));
+}
+
+// Why the closure's row of the dossier holds a value the panel cannot give,
+// or nothing when it holds none.
+QString impossible_dossier_values(const Chiusura &c, int number)
+{
+    for (const DossierKey &key : kDossierKeys) {
+        const QString &value = c.*key.field;
+        if (key.values && !value.isEmpty() && !key.values().contains(value))
+            return QStringLiteral("il campo «%1» della chiusura %2 non è tra i valori ammessi: "
+                                  "«%3».")
+                .arg(QLatin1String(key.key))
+                .arg(number)
+                .arg(value);
+    }
+    if (c.superficieFinestrata.isEmpty())
+        return QString();
+    // Above zero, at most the area's maximum, in whole hundredths as typed.
+    const std::optional<double> area = parse_decimal(c.superficieFinestrata);
+    if (!area || !(*area > 0) || *area > kIntervalloSuperficie.massimo
+        || !result_cents(c.superficieFinestrata))
+        return QStringLiteral("la superficie finestrata protetta della chiusura %1 non è un "
+                              "numero maggiore di 0 e al massimo %2 m², con al più due "
+                              "decimali: «%3».")
+            .arg(number)
+            .arg(plain_number(kIntervalloSuperficie.massimo), c.superficieFinestrata);
+    return QString();
+}
+
+// Why the closure's values are none the form can give, or nothing when they
+// are. Its number texts are known to read as numbers.
+QString impossible_values(const Chiusura &c, int number)
+{
+    const QString whose = QStringLiteral("della chiusura %1").arg(number);
+    const double superficie = *parse_decimal(c.superficie);
+    const double trasmittanza = *parse_decimal(c.trasmittanza);
+    const double resistenzaIniziale = *parse_decimal(c.resistenzaIniziale);
+    const double resistenzaFinale = *parse_decimal(c.resistenzaFinale);
+    if (!kIntervalloSuperficie.contiene(superficie))
+        return QStringLiteral("la superficie %1 non è %2 m²: «%3».")
+            .arg(whose, range_text(kIntervalloSuperficie), c.superficie);
+    if (!kIntervalloTrasmittanza.contiene(trasmittanza))
+        return QStringLiteral("la trasmittanza %1 non è %2 W/m²K: «%3».")
+            .arg(whose, range_text(kIntervalloTrasmittanza), c.trasmittanza);
+    // The calculation divides by it.
+    if (trasmittanza == 0)
+        return QStringLiteral("la trasmittanza %1 non è maggiore di zero: «%2».")
+            .arg(whose, c.trasmittanza);
+    const auto typedOutOfRange = [](const QString &type, double value) {
+        return resistenza_inserita(type) && !kIntervalloResistenza.contiene(value);
+    };
+    if (typedOutOfRange(c.chiusuraIniziale, resistenzaIniziale))
+        return QStringLiteral("la resistenza iniziale %1 non è %2 m²K/W: «%3».")
+            .arg(whose, range_text(kIntervalloResistenza), c.resistenzaIniziale);
+    if (typedOutOfRange(c.chiusuraFinale, resistenzaFinale))
+        return QStringLiteral("la resistenza finale %1 non è %2 m²K/W: «%3».")
+            .arg(whose, range_text(kIntervalloResistenza), c.resistenzaFinale);
+    if (!(resistenzaIniziale < resistenzaFinale))
+        return QStringLiteral("la resistenza iniziale %1 non è minore di quella finale: «%2» e "
+                              "«%3».")
+            .arg(whose, c.resistenzaIniziale, c.resistenzaFinale);
+    const std::pair<const char *, double> references[] = {
+        {"i gradi giorno %1 non sono positivi: %2.", c.gradiGiorno},
+        {"il coefficiente %1 non è positivo: %2.", c.coefficiente},
+        {"il rendimento %1 non è positivo: %2.", c.rendimento},
+    };
+    for (const auto &[reason, value] : references)
+        if (!(value > 0))
+            return QString::fromUtf8(reason).arg(whose, plain_number(value));
+    const std::optional<double> risparmio =
+        risparmio_netto({superficie, trasmittanza, resistenzaIniziale, resistenzaFinale,
+                         c.gradiGiorno, c.coefficiente, c.rendimento});
+    if (!risparmio)
+        return QStringLiteral("il risparmio %1 non si può calcolare dai suoi dati.").arg(whose);
+    if (c.risparmio != number_text(*risparmio))
+        return QStringLiteral("il risparmio %1 non corrisponde ai suoi dati: %2 invece di %3.")
+            .arg(whose, c.risparmio, number_text(*risparmio));
+    return QString();
+}
+
+std::optional<Chiusura> read_chiusura(const QJsonValue &value, int number, int version,
+                                      QString *error)
 {
     const QString where = QStringLiteral("nella chiusura %1").arg(number);
     Reader reader(value.toObject(), where, error);
@@ -148,12 +280,24 @@ std::optional<Chiusura> read_chiusura(const QJsonValue &value, int number, QStri
     for (const NumberKey &key : kNumberKeys)
         reader.number(key.key, &(c.*key.field));
     reader.boolean(kManualKey, &c.trasmittanzaManuale);
+    // A version 1 file has no dossier row: one piece, nothing else set.
+    if (version >= 2) {
+        reader.whole_number(kPezziKey, &c.pezzi, kMinPezzi, kMaxPezzi);
+        for (const DossierKey &key : kDossierKeys)
+            reader.text(key.key, &(c.*key.field));
+    }
     if (reader.ok() && !c.esposizione.isEmpty() && !esposizioni().contains(c.esposizione))
         reader.fail(QStringLiteral("l'esposizione %1 non è tra quelle ammesse: «%2».")
                         .arg(where, c.esposizione));
     if (reader.ok() && !result_cents(c.risparmio))
         reader.fail(QStringLiteral("il risparmio %1 non è un numero di kWh al centesimo: «%2».")
                         .arg(where, c.risparmio));
+    if (reader.ok())
+        if (const QString reason = impossible_values(c, number); !reason.isEmpty())
+            reader.fail(reason);
+    if (reader.ok())
+        if (const QString reason = impossible_dossier_values(c, number); !reason.isEmpty())
+            reader.fail(reason);
     if (!reader.ok())
         return std::nullopt;
     return c;
@@ -219,7 +363,8 @@ std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error
         return std::nullopt;
     const QJsonArray chiusure = json.value(QStringLiteral("chiusure")).toArray();
     for (qsizetype i = 0; i < chiusure.size(); ++i) {
-        const std::optional<Chiusura> c = read_chiusura(chiusure.at(i), int(i) + 1, error);
+        const std::optional<Chiusura> c = read_chiusura(chiusure.at(i), int(i) + 1,
+                                                          int(version.toDouble()), error);
         if (!c)
             return std::nullopt;
         pratica.chiusure.append(*c);

@@ -11,12 +11,16 @@
 // format and a version so that a later program can tell what it holds.
 // Nothing in it is ever run: every value is a text or a number, checked here.
 
-constexpr int kPraticaVersion = 1;
+// Version 2 adds each closure's row of the agency's dossier; version 1 files
+// still open, with one piece and nothing else of that row set.
+constexpr int kPraticaVersion = 2;
 // A job of thousands of closures stays well below this.
 constexpr qint64 kPraticaMaxBytes = 8 * 1024 * 1024;
 
 QByteArray pratica_json(const Pratica &pratica);
-// The job in the bytes, or none with the reason, in Italian, in *error.
+// The job in the bytes, or none with the reason, in Italian, in *error. Each
+// closure must hold values the form can give, and the saving its own values
+// give; one that does not refuses the whole job.
 std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error);
 
 // The file written whole or not at all; on failure the system's description

@@ -7,6 +7,7 @@
 #include "savefile.h"
 #include "saveoutcome.h"
 #include "savepaths.h"
+#include "version.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
@@ -33,7 +34,6 @@
 
 namespace {
 
-const auto kProgramTitle = QStringLiteral("Velandra 2.25");
 const auto kDatabaseFile = QStringLiteral("velandra.sqlite");
 const auto kPlaceholder = QStringLiteral("Seleziona");
 const auto kOtherShutter = QStringLiteral("Altra");

@@ -2,6 +2,7 @@
 // declaration as text and PDF, bad job files, the title, the question on
 // close and the command-line open.
 
+#include "samplejob.h"
 #include "testsupport.h"
 #include "widget.h"
 
@@ -36,47 +37,9 @@ INSERT INTO Comuni VALUES ('AA', 'Alfa', 2100, 'E'), ('AA', 'Beta', 3050.0, 'F')
 // A closure with only what the table and the total read.
 Chiusura closure(const QString &risparmio, const QString &posizione = QString())
 {
-    Chiusura c;
-    c.provincia = QStringLiteral("MI");
-    c.superficie = QStringLiteral("1.50");
-    c.trasmittanza = QStringLiteral("2.8");
-    c.resistenzaIniziale = QStringLiteral("0.1");
-    c.resistenzaFinale = QStringLiteral("0.3");
+    Chiusura c = example_closure(posizione);
     c.risparmio = risparmio;
-    c.posizione = posizione;
     return c;
-}
-
-// Every value set, with texts a file must keep exactly.
-Pratica fullJob()
-{
-    Pratica p;
-    p.committente = QStringLiteral("Rossi \"Mario\" & figli <srl>");
-    p.immobile = QStringLiteral("Via dell'Àncora 3, foglio 12, mappale 345 \\ sub. 2");
-    p.dichiarante = QStringLiteral("Ing. Lucia Bianchi");
-    Chiusura a = closure(QStringLiteral("24.89"), QStringLiteral("Cucina, piano 1"));
-    a.comune = QStringLiteral("Alfa");
-    a.comuneGradiGiorno = QStringLiteral("2100");
-    a.comuneZona = QStringLiteral("E");
-    a.confine = QStringLiteral("Esterno");
-    a.impianto = QStringLiteral("Caldaia");
-    a.telaio = QStringLiteral("Legno");
-    a.vetro = QStringLiteral("Singolo");
-    a.chiusuraIniziale = QStringLiteral("Persiana");
-    a.chiusuraFinale = QStringLiteral("Tenuta");
-    a.esposizione = QStringLiteral("Sud-Ovest");
-    a.gradiGiorno = 2100;
-    a.coefficiente = 1;
-    a.rendimento = 0.8;
-    Chiusura b = closure(QStringLiteral("0.1"));
-    b.trasmittanzaManuale = true;
-    b.telaio = b.vetro = QStringLiteral("Seleziona");
-    b.chiusuraIniziale = b.chiusuraFinale = QStringLiteral("Altra");
-    b.gradiGiorno = 1415.5;
-    b.coefficiente = 0.1 + 0.2;
-    b.rendimento = 1e-7;
-    p.chiusure = {a, b};
-    return p;
 }
 
 const QString kQuestion =
@@ -344,8 +307,10 @@ private slots:
                                  rule, ""};
         };
         const qint64 total = *result_cents(first) + *result_cents(second) + *result_cents(third);
+        const QString manual = " (inserito manualmente)";
         const QStringList lines =
-            jobLines
+            QStringList{"Dichiarazione del risparmio di energia primaria non rinnovabile", ""}
+            + jobLines
             + block(1,
                     {"Comune: Alfa (gradi giorno: 2100, zona E)", "Posizione: Soggiorno",
                      "Esposizione: Sud"},
@@ -355,7 +320,9 @@ private slots:
                     {"MI", "Caldaia", "1.50", "2.8", "Seleziona", "Seleziona", "0.1", "0.3",
                      second})
             + block(3, {},
-                    {"MI", "Caldaia", "3.00", "3.10", "Altra", "Altra", "0.12", "0.25", third})
+                    {"MI", "Caldaia", "3.00", "3.10" + manual, "Altra", "Altra", "0.12" + manual,
+                     "0.25" + manual, third})
+            + expected_method_section()
             + QStringList{equals, "Numero di chiusure oscuranti: 3",
                           "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: "
                               + cents_text(total),
@@ -439,125 +406,32 @@ private slots:
             QVERIFY2(shown.contains(line), qPrintable(line + "\nnot in:\n" + shown));
     }
 
-    void badFiles_data()
+    void refusedFileKeepsTheJob_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("reason");
-        const QJsonObject good = QJsonDocument::fromJson(pratica_json(fullJob())).object();
-        const auto json = [](const QJsonObject &object) { return QJsonDocument(object).toJson(); };
-        const auto without = [&](const char *key) {
-            QJsonObject changed = good;
-            changed.remove(key);
-            return json(changed);
-        };
-        const auto with = [&](const char *key, const QJsonValue &value) {
-            QJsonObject changed = good;
-            changed[key] = value;
-            return json(changed);
-        };
-        // The second closure changed.
-        const auto closureWith = [&](const char *key, const QJsonValue &value) {
-            QJsonObject changed = good;
-            QJsonArray chiusure = changed["chiusure"].toArray();
-            QJsonObject second = chiusure[1].toObject();
-            if (value.isUndefined())
-                second.remove(key);
-            else
-                second[key] = value;
-            chiusure[1] = second;
-            changed["chiusure"] = chiusure;
-            return json(changed);
-        };
-        // Qt's own description of a JSON fault, with the offset.
-        const auto notJson = [](const QByteArray &bytes) {
-            QJsonParseError error;
-            QJsonDocument::fromJson(bytes, &error);
-            return QStringLiteral("Il file non è un testo JSON valido: %1 (al carattere %2).")
-                .arg(error.errorString())
-                .arg(error.offset);
-        };
-        const QByteArray cut = json(good).left(200);
-        QTest::newRow("empty") << QByteArray() << notJson(QByteArray());
-        QTest::newRow("cut short") << cut << notJson(cut);
-        QTest::newRow("plain text") << QByteArray("CHIUSURA OSCURANTE N:\n")
-                                    << notJson("CHIUSURA OSCURANTE N:\n");
-        QTest::newRow("an array") << QByteArray("[1, 2]")
-                                  << "Il file non è una pratica di Velandra.";
-        QTest::newRow("another format") << with("formato", "altro")
-                                        << "Il file non è una pratica di Velandra.";
-        QTest::newRow("no format") << without("formato") << "Il file non è una pratica di Velandra.";
-        QTest::newRow("newer version")
-            << with("versione", 2)
-            << "La pratica è nella versione 2 del formato, più recente di quella che questo "
-               "programma sa leggere (1): aprila con una versione più recente di Velandra.";
-        QTest::newRow("version as text") << with("versione", "1")
-                                         << "La versione del formato della pratica non è valida.";
-        QTest::newRow("version 0") << with("versione", 0)
-                                   << "La versione del formato della pratica non è valida.";
-        QTest::newRow("fractional version")
-            << with("versione", 1.5) << "La versione del formato della pratica non è valida.";
-        QTest::newRow("no client") << without("committente")
-                                   << "Manca il campo «committente» della pratica.";
-        QTest::newRow("client as a number")
-            << with("committente", 3) << "Il campo «committente» della pratica non è un testo.";
-        QTest::newRow("no closures") << without("chiusure")
-                                     << "Manca il campo «chiusure» della pratica.";
-        QTest::newRow("closures as an object")
-            << with("chiusure", QJsonObject())
-            << "Il campo «chiusure» della pratica non è un elenco.";
-        QTest::newRow("a closure as a text")
-            << with("chiusure", QJsonArray{"x"}) << "La chiusura 1 non è un oggetto.";
-        QTest::newRow("result missing") << closureWith("risparmio", QJsonValue::Undefined)
-                                        << "Manca il campo «risparmio» nella chiusura 2.";
-        QTest::newRow("area as a number") << closureWith("superficie", 1.5)
-                                          << "Il campo «superficie» nella chiusura 2 non è un testo.";
-        QTest::newRow("result not a number")
-            << closureWith("risparmio", "tanto")
-            << "Il campo «risparmio» nella chiusura 2 non è un numero: «tanto».";
-        QTest::newRow("resistance with a comma")
-            << closureWith("resistenza_finale", "0,3")
-            << "Il campo «resistenza_finale» nella chiusura 2 non è un numero: «0,3».";
-        QTest::newRow("result finer than cents")
-            << closureWith("risparmio", "1.005")
-            << "Il risparmio nella chiusura 2 non è un numero di kWh al centesimo: «1.005».";
-        QTest::newRow("degree days as text")
-            << closureWith("gradi_giorno", "2100")
-            << "Il campo «gradi_giorno» nella chiusura 2 non è un numero.";
-        QTest::newRow("efficiency null") << closureWith("rendimento", QJsonValue::Null)
-                                         << "Il campo «rendimento» nella chiusura 2 non è un numero.";
-        QTest::newRow("manual switch as text")
-            << closureWith("trasmittanza_manuale", "sì")
-            << "Il campo «trasmittanza_manuale» nella chiusura 2 non è vero o falso.";
-        QTest::newRow("unknown exposure")
-            << closureWith("esposizione", "Nordest")
-            << "L'esposizione nella chiusura 2 non è tra quelle ammesse: «Nordest».";
-        QTest::newRow("province as a number")
-            << closureWith("provincia", QJsonValue(1))
-            << "Il campo «provincia» nella chiusura 2 non è un testo.";
-        const QByteArray huge = json(good) + QByteArray(kPraticaMaxBytes, ' ');
-        QTest::newRow("too large")
-            << huge
-            << QStringLiteral("Il file è troppo grande per una pratica (%1 byte; al massimo %2).")
-                   .arg(huge.size())
-                   .arg(kPraticaMaxBytes);
-        QTest::newRow("missing") << QByteArray("<missing>") << "Il file non esiste.";
-        QTest::newRow("a folder") << QByteArray("<folder>") << "È una cartella, non un file.";
+        QTest::newRow("not a job") << QByteArray("[1, 2]");
+        QJsonObject job = QJsonDocument::fromJson(pratica_json(full_job())).object();
+        QJsonArray chiusure = job["chiusure"].toArray();
+        QJsonObject first = chiusure[0].toObject();
+        first["risparmio"] = "9999.99";
+        chiusure[0] = first;
+        job["chiusure"] = chiusure;
+        QTest::newRow("a saving its values do not give") << QJsonDocument(job).toJson();
     }
 
-    // Each bad file says why in a box and leaves the job on screen as it was.
-    void badFiles()
+    // A file the reader refuses is named in a box with the reader's reason,
+    // and the job on screen stays as it was.
+    void refusedFileKeepsTheJob()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(QString, reason);
         Widget &w = *m_window;
         unsavedJob();
         const Pratica before = panel().pratica();
         const QString title = w.windowTitle();
         const QString path = m_folder->path("pratica.velandra");
-        if (bytes == "<folder>")
-            QVERIFY(QDir().mkdir(path));
-        else if (bytes != "<missing>")
-            write_file(path, bytes);
+        write_file(path, bytes);
+        QString reason;
+        QVERIFY(!read_pratica(path, &reason));
         QVERIFY(!panel().apri_pratica(path));
         QCOMPARE(recorder().shown,
                  QStringList{box("critical", "Errore",
@@ -654,7 +528,7 @@ private slots:
     {
         Widget &w = *m_window;
         calculate({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
-        Pratica job = fullJob();
+        Pratica job = full_job();
         Chiusura &last = job.chiusure.last();
         last.provincia = "AA";
         last.comune = "Beta";
@@ -693,9 +567,9 @@ private slots:
         QFETCH(bool, opened);
         QFETCH(bool, box);
         QString error;
-        QVERIFY(write_pratica(m_folder->path("pratica.velandra"), fullJob(), &error));
+        QVERIFY(write_pratica(m_folder->path("pratica.velandra"), full_job(), &error));
         m_window->apri_argomenti(arguments);
-        QCOMPARE(panel().pratica(), opened ? fullJob() : Pratica());
+        QCOMPARE(panel().pratica(), opened ? full_job() : Pratica());
         QCOMPARE(m_window->windowTitle(),
                  opened ? "pratica.velandra[*] – Velandra 2.25" : "Velandra 2.25");
         QCOMPARE(recorder().shown.size(), box ? 1 : 0);
@@ -733,15 +607,15 @@ private slots:
     void benchmarkDeclaration()
     {
         QFETCH(bool, pdf);
-        Pratica big = fullJob();
+        Pratica big = full_job();
         while (big.chiusure.size() < 500)
-            big.chiusure.append(fullJob().chiusure);
+            big.chiusure.append(full_job().chiusure);
         const QDate today = QDate::currentDate();
         QByteArray bytes;
         QBENCHMARK {
             bytes = pdf ? dichiarazione_pdf(big, today) : dichiarazione_text(big, today).toUtf8();
         }
-        QVERIFY(bytes.startsWith(pdf ? "%PDF-" : "Committente: "));
+        QVERIFY(bytes.startsWith(pdf ? "%PDF-" : "Dichiarazione del risparmio"));
     }
 };
 

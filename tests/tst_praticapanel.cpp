@@ -2,6 +2,7 @@
 // it as the window offers them, their numbers and total, editing them, the
 // job file saved and reopened, the unsaved-changes question and copying rows.
 
+#include "samplejob.h"
 #include "testsupport.h"
 
 #include "chiusura.h"
@@ -36,39 +37,6 @@ Chiusura closure(const QString &risparmio, const QString &superficie = QStringLi
     c.resistenzaFinale = QStringLiteral("0.3");
     c.risparmio = risparmio;
     return c;
-}
-
-// Every value set, with texts a file must keep exactly.
-Pratica fullJob()
-{
-    Pratica p;
-    p.committente = QStringLiteral("Rossi \"Mario\" & figli <srl>");
-    p.immobile = QStringLiteral("Via dell'Àncora 3, foglio 12, mappale 345 \\ sub. 2");
-    p.dichiarante = QStringLiteral("Ing. Lucia Bianchi");
-    Chiusura a = closure(QStringLiteral("24.89"));
-    a.posizione = QStringLiteral("Cucina, piano 1");
-    a.comune = QStringLiteral("Alfa");
-    a.comuneGradiGiorno = QStringLiteral("2100");
-    a.comuneZona = QStringLiteral("E");
-    a.confine = QStringLiteral("Esterno");
-    a.impianto = QStringLiteral("Caldaia");
-    a.telaio = QStringLiteral("Legno");
-    a.vetro = QStringLiteral("Singolo");
-    a.chiusuraIniziale = QStringLiteral("Persiana");
-    a.chiusuraFinale = QStringLiteral("Tenuta");
-    a.esposizione = QStringLiteral("Sud-Ovest");
-    a.gradiGiorno = 2100;
-    a.coefficiente = 1;
-    a.rendimento = 0.8;
-    Chiusura b = closure(QStringLiteral("0.1"));
-    b.trasmittanzaManuale = true;
-    b.telaio = b.vetro = QStringLiteral("Seleziona");
-    b.chiusuraIniziale = b.chiusuraFinale = QStringLiteral("Altra");
-    b.gradiGiorno = 1415.5;
-    b.coefficiente = 0.1 + 0.2;
-    b.rendimento = 1e-7;
-    p.chiusure = {a, b};
-    return p;
 }
 
 const QString kQuestion =
@@ -135,7 +103,7 @@ class TestPraticaPanel : public QObject
     // A job that has unsaved changes.
     void unsavedJob()
     {
-        add(closure("24.89"));
+        add(example_closure());
         QTest::keyClicks(parts().committente, "Rossi");
     }
 
@@ -400,7 +368,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, taken);
         QFETCH(QString, shown);
-        Chiusura c = closure("24.89");
+        Chiusura c = example_closure();
         c.esposizione = "Sud";
         Pratica p;
         p.chiusure = {c};
@@ -444,18 +412,19 @@ private slots:
     // saving it again writes the same bytes.
     void saveAndOpenKeepEveryValue()
     {
-        const Pratica job = fullJob();
+        const Pratica job = full_job();
         const QString first = documents("prima.velandra");
         QString error;
         QVERIFY(write_pratica(first, job, &error));
         const QByteArray bytes = file_bytes(first);
         QVERIFY(bytes.contains("\"formato\": \"velandra-pratica\""));
-        QVERIFY(bytes.contains("\"versione\": 1"));
+        QVERIFY(bytes.contains("\"versione\": 2"));
 
         QVERIFY(m_panel->apri_pratica(first));
         QCOMPARE(m_panel->pratica(), job);
         QCOMPARE(parts().immobile->text(), job.immobile);
-        QCOMPARE(parts().totale->text(), "Risparmio totale [kWh/anno]: 24.99");
+        QCOMPARE(parts().totale->text(),
+                 "Risparmio totale [kWh/anno]: " + cents_text(total_cents(job.chiusure)));
         QCOMPARE(document(), "prima.velandra, saved");
 
         const QString second = documents("seconda");
@@ -587,7 +556,7 @@ private slots:
             QVERIFY(m_panel->SalvaPratica());
         } else if (state == "opened") {
             QString error;
-            QVERIFY(write_pratica(documents("aperta.velandra"), fullJob(), &error));
+            QVERIFY(write_pratica(documents("aperta.velandra"), full_job(), &error));
             QVERIFY(m_panel->apri_pratica(documents("aperta.velandra")));
         }
         recorder().shown.clear();
@@ -629,11 +598,11 @@ private slots:
         activate(*m_panel);
         const QString path = documents("salvata.velandra");
         QString error;
-        QVERIFY(write_pratica(path, fullJob(), &error));
+        QVERIFY(write_pratica(path, full_job(), &error));
         QVERIFY(m_panel->apri_pratica(path));
         const PraticaParts p = parts();
         if (edit == "add") {
-            Chiusura same = fullJob().chiusure.first();
+            Chiusura same = full_job().chiusure.first();
             same.risparmio = "0.1";
             add(same);
         } else if (edit == "remove") {
@@ -645,11 +614,11 @@ private slots:
             QTest::keyClicks(p.dichiarante, " e Ing. Verdi");
         }
         const Pratica edited = m_panel->pratica();
-        QVERIFY(!(edited == fullJob()));
+        QVERIFY(!(edited == full_job()));
         QCOMPARE(document(), "salvata.velandra, modified");
         p.table->setFocus();
         QTest::keySequence(p.table, QKeySequence::Undo);
-        QCOMPARE(m_panel->pratica(), fullJob());
+        QCOMPARE(m_panel->pratica(), full_job());
         QCOMPARE(document(), "salvata.velandra, saved");
         QTest::keySequence(p.table, QKeySequence::Redo);
         QCOMPARE(m_panel->pratica(), edited);
@@ -705,7 +674,7 @@ private slots:
         activate(*m_panel);
         const QString path = documents("aperta.velandra");
         QString error;
-        QVERIFY(write_pratica(path, fullJob(), &error));
+        QVERIFY(write_pratica(path, full_job(), &error));
         QVERIFY(m_panel->apri_pratica(path));
         QTableView *table = parts().table;
         const QModelIndex cell = table->model()->index(1, PraticaModel::Posizione);
@@ -756,9 +725,9 @@ private slots:
     // Five hundred closures, opened.
     void benchmarkOpen()
     {
-        Pratica big = fullJob();
+        Pratica big = full_job();
         while (big.chiusure.size() < 500)
-            big.chiusure.append(fullJob().chiusure);
+            big.chiusure.append(full_job().chiusure);
         const QString path = documents("grande.velandra");
         QString error;
         QVERIFY(write_pratica(path, big, &error));

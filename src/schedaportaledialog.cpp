@@ -1,0 +1,100 @@
+#include "schedaportaledialog.h"
+#include "ui_schedaportaledialog.h"
+
+#include "dossier.h"
+#include "savedialog.h"
+#include "savefile.h"
+#include "savepaths.h"
+#include "schedaportale.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+#include <algorithm>
+
+SchedaPortaleDialog::SchedaPortaleDialog(const Pratica &pratica, QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::SchedaPortaleDialog)
+    , m_righe(new QStandardItemModel(this))
+    , m_pratica(pratica)
+{
+    ui->setupUi(this);
+    m_righe->setHorizontalHeaderLabels(QStringList{QStringLiteral("#")} + colonne_portale());
+    for (const QStringList &row : righe_portale(pratica.chiusure)) {
+        QList<QStandardItem *> items;
+        for (const QString &text : row)
+            items << new QStandardItem(text);
+        m_righe->appendRow(items);
+    }
+    ui->tableView_Portale->setModel(m_righe);
+    ui->tableView_Portale->verticalHeader()->hide();
+    ui->tableView_Portale->resizeColumnsToContents();
+    ui->label_Mancanti->setText(righe_mancanti(pratica.chiusure).join(u'\n'));
+    ui->label_RisparmioPortale->setText(riga_risparmio_portale(total_cents(pratica.chiusure)));
+
+    auto *copy = new QAction(tr("Copia"), this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    ui->tableView_Portale->addAction(copy);
+    connect(copy, &QAction::triggered, this, &SchedaPortaleDialog::copy_rows);
+    connect(ui->pushButton_SalvaScheda, &QPushButton::clicked, this, &SchedaPortaleDialog::save);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+SchedaPortaleDialog::~SchedaPortaleDialog()
+{
+    delete ui;
+}
+
+QString SchedaPortaleDialog::selected_rows_text() const
+{
+    QList<int> numbers;
+    for (const QModelIndex &index : ui->tableView_Portale->selectionModel()->selectedIndexes())
+        if (!numbers.contains(index.row()))
+            numbers << index.row();
+    std::sort(numbers.begin(), numbers.end());
+    const QList<QStringList> all = righe_portale(m_pratica.chiusure);
+    QList<QStringList> rows;
+    for (int row : numbers)
+        rows << all[row];
+    return tsv_text(QStringList{QStringLiteral("#")} + colonne_portale(), rows,
+                    colonne_numeriche_portale(), QLocale::system().decimalPoint().front());
+}
+
+void SchedaPortaleDialog::copy_rows()
+{
+    if (ui->tableView_Portale->selectionModel()->hasSelection())
+        QGuiApplication::clipboard()->setText(selected_rows_text());
+}
+
+void SchedaPortaleDialog::save()
+{
+    QString stem = QStringLiteral("Scheda_");
+    if (!m_pratica.chiusure.isEmpty())
+        stem += m_pratica.chiusure.first().provincia + u'_';
+    stem += QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString path = ask_save_path(this, tr("Salva la scheda"), proposed_path(stem, ".txt"),
+                                       {{tr("File di testo (*.txt)"), QStringLiteral("txt")},
+                                        {tr("Documento PDF (*.pdf)"), QStringLiteral("pdf")}});
+    if (path.isEmpty())
+        return;
+    const QDate today = QDate::currentDate();
+    QString error;
+    const bool saved =
+        path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
+            ? save_whole(path, scheda_pdf(m_pratica, today), QIODevice::NotOpen, &error)
+            : save_whole(path, scheda_text(m_pratica, today).toUtf8(), QIODevice::Text, &error);
+    if (saved)
+        QMessageBox::information(this, tr("File salvato"),
+                                 tr("Documento salvato correttamente in:") + u'\n' + path);
+    else
+        QMessageBox::critical(this, tr("Errore"),
+                              tr("Si è verificato un errore durante il salvataggio del file:")
+                                  + u'\n' + error);
+}

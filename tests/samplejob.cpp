@@ -1,0 +1,75 @@
+#include "samplejob.h"
+
+#include "calcolo.h"
+#include "numbers.h"
+
+Chiusura example_closure(const QString &posizione)
+{
+    Chiusura c;
+    c.provincia = QStringLiteral("MI");
+    c.superficie = QStringLiteral("1.50");
+    c.trasmittanza = QStringLiteral("2.8");
+    c.resistenzaIniziale = QStringLiteral("0.1");
+    c.resistenzaFinale = QStringLiteral("0.3");
+    c.risparmio = QStringLiteral("24.89");
+    c.gradiGiorno = 2404;
+    c.coefficiente = 1;
+    c.rendimento = 0.8;
+    c.posizione = posizione;
+    return c;
+}
+
+Pratica full_job()
+{
+    Pratica p;
+    p.committente = QStringLiteral("Rossi \"Mario\" & figli <srl>");
+    p.immobile = QStringLiteral("Via dell'Àncora 3, foglio 12, mappale 345 \\ sub. 2");
+    p.dichiarante = QStringLiteral("Ing. Lucia Bianchi");
+    Chiusura a = example_closure(QStringLiteral("Cucina, piano 1"));
+    a.comune = QStringLiteral("Alfa");
+    a.comuneGradiGiorno = QStringLiteral("2404");
+    a.comuneZona = QStringLiteral("E");
+    a.confine = QStringLiteral("Esterno");
+    a.impianto = QStringLiteral("Caldaia");
+    a.telaio = QStringLiteral("Legno");
+    a.vetro = QStringLiteral("Singolo");
+    a.chiusuraIniziale = QStringLiteral("Persiana");
+    a.chiusuraFinale = QStringLiteral("Tenuta");
+    a.esposizione = QStringLiteral("Sud-Ovest");
+    // A group of three with every value of the dossier's row set.
+    a.pezzi = 3;
+    a.tipoSchermatura = QStringLiteral("Persiana avvolgibile");
+    a.installazione = QStringLiteral("Interna");
+    a.superficieFinestrata = QStringLiteral("1.25");
+    a.modalitaCalcolo = QStringLiteral("Calcolato secondo UNI EN 13125");
+    a.materiale = QStringLiteral("PVC");
+    a.meccanismo = QStringLiteral("Servoassistito");
+    Chiusura b = example_closure();
+    b.trasmittanzaManuale = true;
+    b.telaio = b.vetro = QStringLiteral("Seleziona");
+    b.chiusuraIniziale = b.chiusuraFinale = QStringLiteral("Altra");
+    b.superficie = QStringLiteral("100.00");
+    b.gradiGiorno = 1415.5;
+    b.coefficiente = 0.1 + 0.2;
+    b.rendimento = 5e-5;
+    b.risparmio = number_text(*risparmio_netto({100, 2.8, 0.1, 0.3, b.gradiGiorno,
+                                                b.coefficiente, b.rendimento}));
+    p.chiusure = {a, b};
+    return p;
+}
+
+QStringList expected_method_section()
+{
+    return {"Metodo di calcolo",
+            "-----------------",
+            "Per ogni chiusura oscurante, con U la trasmittanza dell'infisso [W/m²K] e R la "
+            "resistenza termica supplementare della chiusura [m²K/W]:",
+            "- trasmittanza corretta [W/m²K] = 0.6 × 1/(1/U + R) + 0.4 × U, con la resistenza "
+            "iniziale e con quella finale;",
+            "- risparmio [kWh/anno] = superficie [m²] × (trasmittanza corretta iniziale − "
+            "trasmittanza corretta finale) × 0.0216 × coefficiente del confine × gradi giorno × "
+            "rendimento dell'impianto termico;",
+            "- ogni risparmio è arrotondato al centesimo di kWh;",
+            "- il risparmio totale è la somma dei risparmi, fatta in centesimi.",
+            ""};
+}

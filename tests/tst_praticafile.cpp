@@ -1,0 +1,307 @@
+// The job file's reader: a written job reads back whole, and each bad or
+// impossible file is refused with its reason.
+
+#include "samplejob.h"
+#include "coresupport.h"
+
+#include "calcolo.h"
+#include "chiusura.h"
+#include "numbers.h"
+#include "praticafile.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestPraticaFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+    QString path() const { return m_folder.filePath("pratica.velandra"); }
+
+private slots:
+    void initTestCase()
+    {
+        verify_requested_locale();
+        QVERIFY(m_folder.isValid());
+    }
+
+    void cleanup()
+    {
+        QFile::remove(path());
+        QDir().rmdir(path());
+    }
+
+    // The job the table below spoils, as written, reads back whole.
+    void writtenJobReadsBack()
+    {
+        QString error;
+        QVERIFY(write_pratica(path(), full_job(), &error));
+        const std::optional<Pratica> read = read_pratica(path(), &error);
+        QVERIFY2(read, qPrintable(error));
+        QCOMPARE(*read, full_job());
+    }
+
+    void badFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QJsonObject good = QJsonDocument::fromJson(pratica_json(full_job())).object();
+        const auto json = [](const QJsonObject &object) { return QJsonDocument(object).toJson(); };
+        const auto without = [&](const char *key) {
+            QJsonObject changed = good;
+            changed.remove(key);
+            return json(changed);
+        };
+        const auto with = [&](const char *key, const QJsonValue &value) {
+            QJsonObject changed = good;
+            changed[key] = value;
+            return json(changed);
+        };
+        // One closure changed.
+        const auto closureNWith = [&](int index, const char *key, const QJsonValue &value) {
+            QJsonObject changed = good;
+            QJsonArray chiusure = changed["chiusure"].toArray();
+            QJsonObject closure = chiusure[index].toObject();
+            if (value.isUndefined())
+                closure.remove(key);
+            else
+                closure[key] = value;
+            chiusure[index] = closure;
+            changed["chiusure"] = chiusure;
+            return json(changed);
+        };
+        // The second closure, with a manual transmittance and typed
+        // resistances; the first, of the reference data.
+        const auto closureWith = [&](const char *key, const QJsonValue &value) {
+            return closureNWith(1, key, value);
+        };
+        const auto firstWith = [&](const char *key, const QJsonValue &value) {
+            return closureNWith(0, key, value);
+        };
+        // Qt's own description of a JSON fault, with the offset.
+        const auto notJson = [](const QByteArray &bytes) {
+            QJsonParseError error;
+            QJsonDocument::fromJson(bytes, &error);
+            return QStringLiteral("Il file non è un testo JSON valido: %1 (al carattere %2).")
+                .arg(error.errorString())
+                .arg(error.offset);
+        };
+        const QByteArray cut = json(good).left(200);
+        QTest::newRow("empty") << QByteArray() << notJson(QByteArray());
+        QTest::newRow("cut short") << cut << notJson(cut);
+        QTest::newRow("plain text") << QByteArray("CHIUSURA OSCURANTE N:\n")
+                                    << notJson("CHIUSURA OSCURANTE N:\n");
+        QTest::newRow("an array") << QByteArray("[1, 2]")
+                                  << "Il file non è una pratica di Velandra.";
+        QTest::newRow("another format") << with("formato", "altro")
+                                        << "Il file non è una pratica di Velandra.";
+        QTest::newRow("no format") << without("formato") << "Il file non è una pratica di Velandra.";
+        QTest::newRow("newer version")
+            << with("versione", 3)
+            << "La pratica è nella versione 3 del formato, più recente di quella che questo "
+               "programma sa leggere (2): aprila con una versione più recente di Velandra.";
+        QTest::newRow("version as text") << with("versione", "1")
+                                         << "La versione del formato della pratica non è valida.";
+        QTest::newRow("version 0") << with("versione", 0)
+                                   << "La versione del formato della pratica non è valida.";
+        QTest::newRow("fractional version")
+            << with("versione", 1.5) << "La versione del formato della pratica non è valida.";
+        QTest::newRow("no client") << without("committente")
+                                   << "Manca il campo «committente» della pratica.";
+        QTest::newRow("client as a number")
+            << with("committente", 3) << "Il campo «committente» della pratica non è un testo.";
+        QTest::newRow("no closures") << without("chiusure")
+                                     << "Manca il campo «chiusure» della pratica.";
+        QTest::newRow("closures as an object")
+            << with("chiusure", QJsonObject())
+            << "Il campo «chiusure» della pratica non è un elenco.";
+        QTest::newRow("a closure as a text")
+            << with("chiusure", QJsonArray{"x"}) << "La chiusura 1 non è un oggetto.";
+        QTest::newRow("result missing") << closureWith("risparmio", QJsonValue::Undefined)
+                                        << "Manca il campo «risparmio» nella chiusura 2.";
+        QTest::newRow("area as a number") << closureWith("superficie", 1.5)
+                                          << "Il campo «superficie» nella chiusura 2 non è un testo.";
+        QTest::newRow("result not a number")
+            << closureWith("risparmio", "tanto")
+            << "Il campo «risparmio» nella chiusura 2 non è un numero: «tanto».";
+        QTest::newRow("resistance with a comma")
+            << closureWith("resistenza_finale", "0,3")
+            << "Il campo «resistenza_finale» nella chiusura 2 non è un numero: «0,3».";
+        QTest::newRow("result finer than cents")
+            << closureWith("risparmio", "1.005")
+            << "Il risparmio nella chiusura 2 non è un numero di kWh al centesimo: «1.005».";
+        QTest::newRow("degree days as text")
+            << closureWith("gradi_giorno", "2100")
+            << "Il campo «gradi_giorno» nella chiusura 2 non è un numero.";
+        QTest::newRow("efficiency null") << closureWith("rendimento", QJsonValue::Null)
+                                         << "Il campo «rendimento» nella chiusura 2 non è un numero.";
+        QTest::newRow("manual switch as text")
+            << closureWith("trasmittanza_manuale", "sì")
+            << "Il campo «trasmittanza_manuale» nella chiusura 2 non è vero o falso.";
+        QTest::newRow("unknown exposure")
+            << closureWith("esposizione", "Nordest")
+            << "L'esposizione nella chiusura 2 non è tra quelle ammesse: «Nordest».";
+        QTest::newRow("province as a number")
+            << closureWith("provincia", QJsonValue(1))
+            << "Il campo «provincia» nella chiusura 2 non è un testo.";
+        const QByteArray huge = json(good) + QByteArray(kPraticaMaxBytes, ' ');
+        QTest::newRow("too large")
+            << huge
+            << QStringLiteral("Il file è troppo grande per una pratica (%1 byte; al massimo %2).")
+                   .arg(huge.size())
+                   .arg(kPraticaMaxBytes);
+        QTest::newRow("missing") << QByteArray("<missing>") << "Il file non esiste.";
+        QTest::newRow("a folder") << QByteArray("<folder>") << "È una cartella, non un file.";
+
+        // Values the form cannot give.
+        QTest::newRow("negative area")
+            << closureWith("superficie", "-1.45")
+            << "La superficie della chiusura 2 non è tra 0 e 100 m²: «-1.45».";
+        QTest::newRow("area of 500")
+            << closureWith("superficie", "500")
+            << "La superficie della chiusura 2 non è tra 0 e 100 m²: «500».";
+        QTest::newRow("transmittance above 7")
+            << closureWith("trasmittanza", "7.01")
+            << "La trasmittanza della chiusura 2 non è tra 0 e 7 W/m²K: «7.01».";
+        QTest::newRow("transmittance 0")
+            << closureWith("trasmittanza", "0.00")
+            << "La trasmittanza della chiusura 2 non è maggiore di zero: «0.00».";
+        QTest::newRow("typed resistance below its range")
+            << closureWith("resistenza_iniziale", "0.05")
+            << "La resistenza iniziale della chiusura 2 non è tra 0.08 e 0.455 m²K/W: «0.05».";
+        QTest::newRow("typed resistance above its range")
+            << closureWith("resistenza_finale", "0.46")
+            << "La resistenza finale della chiusura 2 non è tra 0.08 e 0.455 m²K/W: «0.46».";
+        QTest::newRow("resistances the wrong way")
+            << closureWith("resistenza_finale", "0.1")
+            << "La resistenza iniziale della chiusura 2 non è minore di quella finale: «0.1» e "
+               "«0.1».";
+        QTest::newRow("no degree days")
+            << closureWith("gradi_giorno", 0)
+            << "I gradi giorno della chiusura 2 non sono positivi: 0.";
+        QTest::newRow("negative coefficient")
+            << closureWith("coefficiente", -0.5)
+            << "Il coefficiente della chiusura 2 non è positivo: -0.5.";
+        QTest::newRow("no efficiency")
+            << closureWith("rendimento", 0) << "Il rendimento della chiusura 2 non è positivo: 0.";
+        QTest::newRow("efficiency out of all proportion")
+            << closureWith("rendimento", 1e308)
+            << "Il risparmio della chiusura 2 non si può calcolare dai suoi dati.";
+
+        // A saving its own values do not give.
+        const Chiusura second = full_job().chiusure[1];
+        const qint64 cents = *result_cents(second.risparmio);
+        QTest::newRow("saving off by one cent")
+            << closureWith("risparmio", cents_text(cents + 1))
+            << "Il risparmio della chiusura 2 non corrisponde ai suoi dati: " + cents_text(cents + 1)
+                   + " invece di " + second.risparmio + ".";
+        QTest::newRow("saving of 9999.99")
+            << closureWith("risparmio", "9999.99")
+            << "Il risparmio della chiusura 2 non corrisponde ai suoi dati: 9999.99 invece di "
+                   + second.risparmio + ".";
+        QTest::newRow("saving written otherwise")
+            << closureWith("risparmio", second.risparmio + "0")
+            << "Il risparmio della chiusura 2 non corrisponde ai suoi dati: " + second.risparmio
+                   + "0 invece di " + second.risparmio + ".";
+        // The dossier's row: pieces, values from their lists, the glazed area.
+        const auto notAmong = [](const QString &key, const QString &value) {
+            return "Il campo «" + key + "» della chiusura 1 non è tra i valori ammessi: «" + value
+                   + "».";
+        };
+        const QString badPieces =
+            "Il campo «pezzi» nella chiusura 1 non è un numero intero da 1 a 999.";
+        QTest::newRow("no pieces") << firstWith("pezzi", QJsonValue::Undefined)
+                                   << "Manca il campo «pezzi» nella chiusura 1.";
+        QTest::newRow("pieces 0") << firstWith("pezzi", 0) << badPieces;
+        QTest::newRow("pieces 1000") << firstWith("pezzi", 1000) << badPieces;
+        QTest::newRow("pieces 2.5") << firstWith("pezzi", 2.5) << badPieces;
+        QTest::newRow("pieces as text") << firstWith("pezzi", "3") << badPieces;
+        QTest::newRow("shutter type outside its list")
+            << firstWith("tipo_schermatura", "Veneziana")
+            << notAmong("tipo_schermatura", "Veneziana");
+        QTest::newRow("installation outside its list")
+            << firstWith("installazione", "esterna") << notAmong("installazione", "esterna");
+        QTest::newRow("mode outside its list")
+            << firstWith("modalita_calcolo", "A occhio") << notAmong("modalita_calcolo", "A occhio");
+        QTest::newRow("material outside its list")
+            << firstWith("materiale", "Vetro") << notAmong("materiale", "Vetro");
+        QTest::newRow("mechanism outside its list")
+            << firstWith("meccanismo", "Solare") << notAmong("meccanismo", "Solare");
+        QTest::newRow("material as a number")
+            << firstWith("materiale", 3)
+            << "Il campo «materiale» nella chiusura 1 non è un testo.";
+        const auto badGlazedArea = [](const QString &value) {
+            return "La superficie finestrata protetta della chiusura 1 non è un numero maggiore "
+                   "di 0 e al massimo 100 m², con al più due decimali: «" + value + "».";
+        };
+        for (const char *value : {"0", "-1.00", "100.01", "1.234", "1,25", "ampia"})
+            QTest::addRow("glazed area %s", value)
+                << firstWith("superficie_finestrata", value) << badGlazedArea(value);
+
+        // A stored resistance is taken as stored, out of the typed range too;
+        // only the saving it gives is held to the file's.
+        const double storedLow = 0.05;
+        QTest::newRow("stored resistance")
+            << firstWith("resistenza_iniziale", number_text(storedLow))
+            << "Il risparmio della chiusura 1 non corrisponde ai suoi dati: 24.89 invece di "
+                   + number_text(*risparmio_netto({1.5, 2.8, storedLow, 0.3, 2404, 1, 0.8}))
+                   + ".";
+    }
+
+    // A file of the first version has no dossier rows: it opens with one
+    // piece and nothing else set, and is saved in today's version.
+    void firstVersionOpensAndSavesAsSecond()
+    {
+        QJsonObject json = QJsonDocument::fromJson(pratica_json(full_job())).object();
+        json["versione"] = 1;
+        QJsonArray chiusure = json["chiusure"].toArray();
+        for (QJsonValueRef closure : chiusure) {
+            QJsonObject object = closure.toObject();
+            for (const char *key : {"pezzi", "tipo_schermatura", "installazione",
+                                    "superficie_finestrata", "modalita_calcolo", "materiale",
+                                    "meccanismo"})
+                object.remove(key);
+            closure = object;
+        }
+        json["chiusure"] = chiusure;
+        write_file(path(), QJsonDocument(json).toJson());
+        QString error;
+        const std::optional<Pratica> read = read_pratica(path(), &error);
+        QVERIFY2(read, qPrintable(error));
+        Pratica expected = full_job();
+        for (Chiusura &c : expected.chiusure) {
+            c.pezzi = 1;
+            c.tipoSchermatura = c.installazione = c.superficieFinestrata = c.modalitaCalcolo =
+                c.materiale = c.meccanismo = QString();
+        }
+        QCOMPARE(*read, expected);
+        QVERIFY(write_pratica(path(), *read, &error));
+        const QJsonObject saved = QJsonDocument::fromJson(file_bytes(path())).object();
+        QCOMPARE(saved["versione"].toInt(), 2);
+        const QJsonObject first = saved["chiusure"].toArray().first().toObject();
+        QCOMPARE(first["pezzi"].toInt(), 1);
+        QCOMPARE(first["tipo_schermatura"].toString(), QString());
+    }
+
+    void badFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        if (bytes == "<folder>")
+            QVERIFY(QDir().mkdir(path()));
+        else if (bytes != "<missing>")
+            write_file(path(), bytes);
+        QString error;
+        QVERIFY(!read_pratica(path(), &error));
+        QCOMPARE(error, reason);
+    }
+};
+
+QTEST_MAIN(TestPraticaFile)
+#include "tst_praticafile.moc"
