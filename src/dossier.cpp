@@ -38,7 +38,7 @@ const QStringList &meccanismi()
     return values;
 }
 
-void proponi_dossier(Chiusura *chiusura, sqlite3 *db, bool resistenzaFinaleDigitata)
+void proponi_dossier(Chiusura *chiusura, sqlite3 *db)
 {
     QString error;
     const std::optional<QVariantList> tipo = select_column(
@@ -47,7 +47,7 @@ void proponi_dossier(Chiusura *chiusura, sqlite3 *db, bool resistenzaFinaleDigit
     if (tipo && !tipo->isEmpty() && tipi_schermatura().contains(tipo->first().toString()))
         chiusura->tipoSchermatura = tipo->first().toString();
     chiusura->installazione = QStringLiteral("Esterna");
-    chiusura->modalitaCalcolo = resistenzaFinaleDigitata
+    chiusura->modalitaCalcolo = resistenza_inserita(chiusura->chiusuraFinale)
                                     ? QStringLiteral("Dichiarato dal fornitore")
                                     : QStringLiteral("Da tabella di riferimento");
 }

@@ -26,8 +26,9 @@ struct sqlite3;
 // Sets what the dossier's row of a closure being added can be proposed from
 // the form: the shutter type from the reference data, by the final shutter's
 // name (nothing on a database without that table), an outside installation,
-// and the calculation mode from where the final resistance came from.
-void proponi_dossier(Chiusura *chiusura, sqlite3 *db, bool resistenzaFinaleDigitata);
+// and the calculation mode from where the final resistance came from: the
+// list, or typed under "Altra".
+void proponi_dossier(Chiusura *chiusura, sqlite3 *db);
 
 // A two-decimal text times the closure's pieces, in cents, exactly; none for a
 // text that is not a whole number of cents.

@@ -64,6 +64,25 @@ void EditCellCommand::undo()
     m_model->setData(m_model->index(m_row, m_column), m_before);
 }
 
+EditChiusuraCommand::EditChiusuraCommand(PraticaModel *model, int row, Chiusura before,
+                                         Chiusura after)
+    : m_model(model)
+    , m_row(row)
+    , m_before(std::move(before))
+    , m_after(std::move(after))
+{
+}
+
+void EditChiusuraCommand::redo()
+{
+    m_model->replace(m_row, m_after);
+}
+
+void EditChiusuraCommand::undo()
+{
+    m_model->replace(m_row, m_before);
+}
+
 EditFieldCommand::EditFieldCommand(int field, Apply apply, QString before, QString after)
     : m_field(field)
     , m_apply(std::move(apply))

@@ -60,6 +60,22 @@ private:
     QVariant m_after;
 };
 
+// A closure's values set at once, as the selected closure's box edits its
+// row of the dossier.
+class EditChiusuraCommand : public QUndoCommand
+{
+public:
+    EditChiusuraCommand(PraticaModel *model, int row, Chiusura before, Chiusura after);
+    void redo() override;
+    void undo() override;
+
+private:
+    PraticaModel *m_model;
+    int m_row;
+    Chiusura m_before;
+    Chiusura m_after;
+};
+
 // A text field of the job. Pushed once its text has changed; one run of
 // typing in the same field is one command.
 class EditFieldCommand : public QUndoCommand

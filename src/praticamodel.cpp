@@ -1,5 +1,7 @@
 #include "praticamodel.h"
 
+#include "dossier.h"
+
 #include <algorithm>
 
 QString comune_shown(const Chiusura &chiusura)
@@ -41,10 +43,12 @@ QVariant PraticaModel::data(const QModelIndex &index, int role) const
         return c.posizione;
     case Esposizione:
         return c.esposizione;
+    case Pezzi:
+        return QString::number(c.pezzi);
     case Superficie:
-        return c.superficie;
+        return pezzi_text(c.superficie, c.pezzi);
     case Risparmio:
-        return c.risparmio;
+        return pezzi_text(c.risparmio, c.pezzi);
     default:
         return QVariant();
     }
@@ -56,7 +60,7 @@ QVariant PraticaModel::headerData(int section, Qt::Orientation orientation, int 
         return QVariant();
     if (orientation == Qt::Vertical)
         return QString::number(section + 1);
-    static const QStringList titles = {"N", "Comune", "Posizione", "Esposizione", "Superficie [m²]",
+    static const QStringList titles = {"N", "Comune", "Posizione", "Esposizione", "Pezzi", "Superficie [m²]",
                                        "Risparmio [kWh/anno]"};
     return titles.value(section);
 }
@@ -119,6 +123,13 @@ void PraticaModel::insert(int row, const Chiusura &chiusura)
                          {Qt::DisplayRole});
 }
 
+void PraticaModel::replace(int row, const Chiusura &chiusura)
+{
+    m_chiusure[row] = chiusura;
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1),
+                     {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole});
+}
+
 void PraticaModel::setChiusure(const QList<Chiusura> &chiusure)
 {
     beginResetModel();
@@ -131,23 +142,18 @@ qint64 PraticaModel::totalCents() const
     return total_cents(m_chiusure);
 }
 
-QString PraticaModel::tsv(QList<int> rows) const
+QString PraticaModel::tsv(QList<int> rows, QChar decimalPoint) const
 {
     std::sort(rows.begin(), rows.end());
-    // A tab or line break inside a cell would split it.
-    const auto cell = [](QString text) {
-        return text.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');
-    };
-    QStringList lines;
-    QStringList fields;
+    QStringList titles;
     for (int column = 0; column < ColumnCount; ++column)
-        fields << headerData(column, Qt::Horizontal).toString();
-    lines << fields.join(u'\t');
+        titles << headerData(column, Qt::Horizontal).toString();
+    QList<QStringList> cells;
     for (int row : rows) {
-        fields.clear();
+        QStringList fields;
         for (int column = 0; column < ColumnCount; ++column)
-            fields << cell(data(index(row, column)).toString());
-        lines << fields.join(u'\t');
+            fields << data(index(row, column)).toString();
+        cells << fields;
     }
-    return lines.join(u'\n') + u'\n';
+    return tsv_text(titles, cells, {Numero, Pezzi, Superficie, Risparmio}, decimalPoint);
 }

@@ -15,7 +15,16 @@ class PraticaModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { Numero, Comune, Posizione, Esposizione, Superficie, Risparmio, ColumnCount };
+    enum Column {
+        Numero,
+        Comune,
+        Posizione,
+        Esposizione,
+        Pezzi,
+        Superficie,
+        Risparmio,
+        ColumnCount
+    };
 
     explicit PraticaModel(QObject *parent = nullptr);
 
@@ -33,13 +42,15 @@ public:
     void append(const Chiusura &chiusura);
     void insert(int row, const Chiusura &chiusura);
     void setChiusure(const QList<Chiusura> &chiusure);
+    // The closure at row, with every value as given.
+    void replace(int row, const Chiusura &chiusura);
 
     // The sum of the results as shown, in cents.
     qint64 totalCents() const;
 
     // The rows, in order, as tab-separated lines under a line of the column
-    // titles, for a spreadsheet.
-    QString tsv(QList<int> rows) const;
+    // titles, for a spreadsheet that reads numbers with that decimal point.
+    QString tsv(QList<int> rows, QChar decimalPoint = u'.') const;
 
 private:
     QList<Chiusura> m_chiusure;

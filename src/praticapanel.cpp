@@ -3,12 +3,15 @@
 
 #include "dichiarazione.h"
 #include "esposizionedelegate.h"
+#include "chiusuraselezionata.h"
 #include "praticacommands.h"
 #include "praticafile.h"
 #include "praticamodel.h"
+#include "savedialog.h"
 #include "savefile.h"
 #include "saveoutcome.h"
 #include "savepaths.h"
+#include "schedaportaledialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -18,6 +21,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QUndoStack>
@@ -62,6 +66,14 @@ PraticaPanel::PraticaPanel(QWidget *parent)
             &PraticaPanel::SalvaPratica);
     connect(m_ui->pushButton_DICHIARAZIONE, &QPushButton::clicked, this,
             &PraticaPanel::Dichiarazione);
+    connect(m_ui->pushButton_PORTALE, &QPushButton::clicked, this,
+            &PraticaPanel::apri_scheda_portale);
+    connect(m_ui->groupBox_Chiusura, &ChiusuraSelezionata::chiusuraEdited, this,
+            &PraticaPanel::edit_selected_chiusura);
+    // A closure's pieces change the total; an undo or redo of the selected
+    // closure shows in its box.
+    connect(m_pratica, &QAbstractItemModel::dataChanged, this,
+            &PraticaPanel::show_pratica_state);
     // Only the user's edits go on the stack: opening a job sets the same
     // fields and rows and starts a clean stack.
     connect(m_undo, &QUndoStack::cleanChanged, this, &PraticaPanel::tell_document);
@@ -215,6 +227,32 @@ void PraticaPanel::show_pratica_state()
     m_ui->pushButton_RIMUOVI->setEnabled(
         m_ui->tableView_Pratica->selectionModel()->hasSelection());
     m_ui->pushButton_DICHIARAZIONE->setEnabled(rows > 0);
+    m_ui->pushButton_PORTALE->setEnabled(rows > 0);
+    show_selected_chiusura();
+}
+
+// The dossier's row is edited for one closure at a time.
+void PraticaPanel::show_selected_chiusura()
+{
+    const QList<int> rows = selected_rows();
+    m_ui->groupBox_Chiusura->show_chiusura(
+        rows.size() == 1 ? std::optional(m_pratica->chiusure().at(rows.first())) : std::nullopt);
+}
+
+void PraticaPanel::edit_selected_chiusura(const Chiusura &chiusura)
+{
+    const QList<int> rows = selected_rows();
+    if (rows.size() != 1)
+        return;
+    m_undo->push(new EditChiusuraCommand(m_pratica, rows.first(),
+                                         m_pratica->chiusure().at(rows.first()), chiusura));
+}
+
+void PraticaPanel::apri_scheda_portale()
+{
+    commit_open_editor();
+    SchedaPortaleDialog dialog(pratica(), window());
+    dialog.exec();
 }
 
 QList<int> PraticaPanel::selected_rows() const
@@ -225,9 +263,10 @@ QList<int> PraticaPanel::selected_rows() const
     return rows;
 }
 
-// A cell being typed in holds a change the job does not have yet.
+// A cell or a field being typed in holds a change the job does not have yet.
 void PraticaPanel::commit_open_editor()
 {
+    m_ui->groupBox_Chiusura->commit();
     QTableView *table = m_ui->tableView_Pratica;
     for (int row = 0; row < m_pratica->rowCount(); ++row) {
         for (int column : {PraticaModel::Posizione, PraticaModel::Esposizione}) {
@@ -318,7 +357,9 @@ void PraticaPanel::copia_righe()
 {
     const QList<int> rows = selected_rows();
     if (!rows.isEmpty())
-        QGuiApplication::clipboard()->setText(m_pratica->tsv(rows));
+        // In the desktop's locale, so that a spreadsheet beside it reads numbers.
+        QGuiApplication::clipboard()->setText(
+            m_pratica->tsv(rows, QLocale::system().decimalPoint().front()));
 }
 
 bool PraticaPanel::maybe_save()
@@ -402,7 +443,7 @@ bool PraticaPanel::SalvaPraticaConNome()
     const QString proposed = m_praticaPath.isEmpty()
                                  ? proposed_path(pratica_stem(*m_pratica), ".velandra")
                                  : QDir::toNativeSeparators(m_praticaPath);
-    const QString path = ask_save_path(tr("Salva la pratica"), proposed,
+    const QString path = ask_save_path(window(), tr("Salva la pratica"), proposed,
                                        {{kPraticaFilter, QStringLiteral("velandra")}});
     return !path.isEmpty() && save_to(path);
 }
@@ -426,7 +467,7 @@ void PraticaPanel::Dichiarazione()
     const Pratica current = pratica();
     const QDate today = QDate::currentDate();
     const QString proposed = proposed_path(pratica_stem(*m_pratica), ".txt");
-    const QString path = ask_save_path(tr("Salva la dichiarazione"), proposed,
+    const QString path = ask_save_path(window(), tr("Salva la dichiarazione"), proposed,
                                        {{tr("File di testo (*.txt)"), QStringLiteral("txt")},
                                         {tr("Documento PDF (*.pdf)"), QStringLiteral("pdf")}});
     if (path.isEmpty())
@@ -441,26 +482,4 @@ void PraticaPanel::Dichiarazione()
                       pdf ? tr("Documento salvato correttamente in:")
                           : tr("Testo salvato correttamente in:"),
                       path, saved, error);
-}
-
-// Qt's save dialog, where a name typed without a suffix takes the one of the
-// chosen filter, before the dialog asks about replacing a file of that name.
-QString PraticaPanel::ask_save_path(const QString &caption, const QString &proposed,
-                                    const QList<std::pair<QString, QString>> &filters)
-{
-    QStringList names;
-    for (const auto &filter : filters)
-        names << filter.first;
-    QFileDialog dialog(window(), caption, proposed, names.join(QStringLiteral(";;")));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(filters.first().second);
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &selected) {
-        for (const auto &filter : filters)
-            if (filter.first == selected)
-                dialog.setDefaultSuffix(filter.second);
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
 }

@@ -74,13 +74,14 @@ private:
     void set_current_file(const QString &path);
     void tell_document();
     void show_pratica_state();
+    void show_selected_chiusura();
+    void edit_selected_chiusura(const Chiusura &chiusura);
+    void apri_scheda_portale();
     bool pratica_is_empty() const;
     QList<int> selected_rows() const;
     void commit_open_editor();
     bool other_building_confirmed(const Chiusura &chiusura);
     bool save_to(const QString &path);
-    QString ask_save_path(const QString &caption, const QString &proposed,
-                          const QList<std::pair<QString, QString>> &filters);
 
     std::unique_ptr<Ui::PraticaPanel> m_ui;
     PraticaModel *m_pratica = nullptr;

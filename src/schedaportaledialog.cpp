@@ -4,6 +4,7 @@
 #include "dossier.h"
 #include "savedialog.h"
 #include "savefile.h"
+#include "saveoutcome.h"
 #include "savepaths.h"
 #include "schedaportale.h"
 
@@ -12,7 +13,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItemModel>
 
@@ -90,11 +90,5 @@ void SchedaPortaleDialog::save()
         path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
             ? save_whole(path, scheda_pdf(m_pratica, today), QIODevice::NotOpen, &error)
             : save_whole(path, scheda_text(m_pratica, today).toUtf8(), QIODevice::Text, &error);
-    if (saved)
-        QMessageBox::information(this, tr("File salvato"),
-                                 tr("Documento salvato correttamente in:") + u'\n' + path);
-    else
-        QMessageBox::critical(this, tr("Errore"),
-                              tr("Si è verificato un errore durante il salvataggio del file:")
-                                  + u'\n' + error);
+    show_save_outcome(this, tr("Documento salvato correttamente in:"), path, saved, error);
 }

@@ -2,6 +2,7 @@
 
 #include "calcolo.h"
 #include "chiusura.h"
+#include "dossier.h"
 #include "savefile.h"
 #include "saveoutcome.h"
 #include "savepaths.h"
@@ -772,6 +773,9 @@ void Widget::Calcola()
     }
 
     std::optional<double> Gradig, coeff, rendiG;
+    // What the job's dossier row is proposed from the reference data.
+    Chiusura proposta;
+    proposta.chiusuraFinale = comboBox_ChiuFin->currentText();
     {
         const DbConnection db = get_db_connection();
         if (!db)
@@ -795,6 +799,7 @@ void Widget::Calcola()
                                  {comboBox_impterm->currentText()});
         if (!rendiG)
             return;
+        proponi_dossier(&proposta, db.get());
     }
 
     const std::optional<double> RisparmioNETTO = risparmio_netto(
@@ -812,7 +817,11 @@ void Widget::Calcola()
     m_gradiGiorno = *Gradig;
     m_coefficiente = *coeff;
     m_rendimento = *rendiG;
-    groupBox_Pratica->offer_chiusura(form_chiusura());
+    Chiusura offerta = form_chiusura();
+    offerta.tipoSchermatura = proposta.tipoSchermatura;
+    offerta.installazione = proposta.installazione;
+    offerta.modalitaCalcolo = proposta.modalitaCalcolo;
+    groupBox_Pratica->offer_chiusura(offerta);
 }
 
 // As a click on "Calcola", which takes the focus first: the field being typed

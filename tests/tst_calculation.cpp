@@ -322,7 +322,8 @@ private slots:
         QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
         QTest::mouseClick(w.pushButton_PULISCI, Qt::LeftButton);
         for (QComboBox *list : w.findChildren<QComboBox *>()) {
-            if (list == w.comboBox_Comune)
+            // The job panel's lists are the job's, not the form's.
+            if (list == w.comboBox_Comune || w.groupBox_Pratica->isAncestorOf(list))
                 continue;
             QCOMPARE(list->currentText(), "Seleziona");
             QVERIFY(list->isEnabled());

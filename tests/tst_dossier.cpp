@@ -58,31 +58,29 @@ private slots:
 void TestDossier::proposals_data()
 {
     QTest::addColumn<QString>("finale");
-    QTest::addColumn<bool>("digitata");
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<QString>("modalita");
-    QTest::newRow("roller") << "Tapparella in PVC o legno - permeabilità bassa" << false
+    QTest::newRow("roller") << "Tapparella in PVC o legno - permeabilità bassa"
                             << "Persiana avvolgibile" << "Da tabella di riferimento";
-    QTest::newRow("louvred") << "Persiana o scuro a lamelle" << false << "Persiana"
+    QTest::newRow("louvred") << "Persiana o scuro a lamelle" << "Persiana"
                              << "Da tabella di riferimento";
-    QTest::newRow("solid") << "Scuri in legno (25-30 mm) - a tenuta" << false
+    QTest::newRow("solid") << "Scuri in legno (25-30 mm) - a tenuta"
                            << "Altra chiusura oscurante" << "Da tabella di riferimento";
-    QTest::newRow("typed") << "Altra" << true << "Altra chiusura oscurante"
+    QTest::newRow("typed") << "Altra" << "Altra chiusura oscurante"
                            << "Dichiarato dal fornitore";
-    QTest::newRow("unknown name") << "Veneziana" << false << "" << "Da tabella di riferimento";
+    QTest::newRow("unknown name") << "Veneziana" << "" << "Da tabella di riferimento";
 }
 
 void TestDossier::proposals()
 {
     QFETCH(QString, finale);
-    QFETCH(bool, digitata);
     QString error;
     const DbConnection db = open_database(QStringLiteral(VELANDRA_APP_DIR "/velandra.sqlite"),
                                           &error);
     QVERIFY2(db, qPrintable(error));
     Chiusura c;
     c.chiusuraFinale = finale;
-    proponi_dossier(&c, db.get(), digitata);
+    proponi_dossier(&c, db.get());
     QTEST(c.tipoSchermatura, "tipo");
     QTEST(c.modalitaCalcolo, "modalita");
     QCOMPARE(c.installazione, QStringLiteral("Esterna"));
@@ -98,7 +96,7 @@ void TestDossier::noProposalWithoutTable()
     QVERIFY(db);
     Chiusura c;
     c.chiusuraFinale = QStringLiteral("Tapparella in alluminio - permeabilità media");
-    proponi_dossier(&c, db.get(), false);
+    proponi_dossier(&c, db.get());
     QCOMPARE(c.tipoSchermatura, QString());
     QCOMPARE(c.installazione, QStringLiteral("Esterna"));
 }

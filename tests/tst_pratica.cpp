@@ -130,6 +130,42 @@ private slots:
         m_folder.reset();
     }
 
+    void dossierProposals_data()
+    {
+        QTest::addColumn<bool>("withTable");
+        QTest::addColumn<QString>("finale");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("modalita");
+        QTest::newRow("listed, no table") << false << "Tenuta" << "" << "Da tabella di riferimento";
+        QTest::newRow("listed") << true << "Tenuta" << "Persiana avvolgibile"
+                                << "Da tabella di riferimento";
+        QTest::newRow("typed") << true << "Altra" << "Altra chiusura oscurante"
+                               << "Dichiarato dal fornitore";
+    }
+
+    // A closure added to the job comes with its dossier row proposed: the
+    // final shutter's type from the reference table, where the database has
+    // one, an outside installation, and the mode from where its resistance came.
+    void dossierProposals()
+    {
+        QFETCH(bool, withTable);
+        QFETCH(QString, finale);
+        if (withTable)
+            damage_database("CREATE TABLE TabellaTipoSchermatura ([Tipo di chiusura] TEXT, "
+                            "[Tipo schermatura] TEXT); INSERT INTO TabellaTipoSchermatura "
+                            "VALUES ('Tenuta', 'Persiana avvolgibile'), "
+                            "('Altra', 'Altra chiusura oscurante');");
+        choose(m_window->comboBox_ChiuFin, finale);
+        addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
+        QCOMPARE(recorder().shown, QStringList());
+        const Chiusura added = panel().pratica().chiusure.last();
+        QCOMPARE(added.chiusuraFinale, finale);
+        QTEST(added.tipoSchermatura, "tipo");
+        QTEST(added.modalitaCalcolo, "modalita");
+        QCOMPARE(added.installazione, QString("Esterna"));
+        QCOMPARE(added.pezzi, 1);
+    }
+
     void addingFollowsTheResult()
     {
         Widget &w = *m_window;
@@ -293,6 +329,11 @@ private slots:
             return QStringList{"CHIUSURA OSCURANTE N: " + QString::number(n), stars,
                                "DATI INSERITI:", stars, "", "Provincia: " + values[0]}
                    + place
+                   // The dossier's row as proposed when the closure was added.
+                   + QStringList{"Installazione: Esterna",
+                                 "Modalità di calcolo: "
+                                     + QString(values[5] == "Altra" ? "Dichiarato dal fornitore"
+                                                                    : "Da tabella di riferimento")}
                    + QStringList{"Tipo di generatore: " + values[1],
                                  "Superficie [m²]: " + values[2],
                                  "Trasmittanza Infisso [W/m²K]: " + values[3],

@@ -14,13 +14,18 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+#include <QApplication>
 
 #include <memory>
 
@@ -700,9 +705,14 @@ private slots:
         QVERIFY(!table->indexWidget(cell));
     }
 
-    // Ctrl+C in the table: the selected rows in order, under the titles.
+    // Ctrl+C in the table: the selected rows in order, under the titles, the
+    // numbers with the decimal separator of the desktop's locale, as the
+    // environment asks for it.
     void copyRows()
     {
+        const QString point =
+            qEnvironmentVariable("LC_ALL").startsWith("it_IT") ? QString(",") : QString(".");
+        const auto local = [&point](QString number) { return number.replace(".", point); };
         activate(*m_panel);
         const QStringList results = {"10.25", "20.5", "30.75"};
         add(closure(results[0], "1.00"));
@@ -717,9 +727,95 @@ private slots:
         table->setFocus();
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 "N\tComune\tPosizione\tEsposizione\tSuperficie [m²]\tRisparmio [kWh/anno]\n"
-                 "1\tMI\t\t\t1.00\t"
-                     + results[0] + "\n3\tMI\tSala grande\tNord\t3.00\t" + results[2] + "\n");
+                 "N\tComune\tPosizione\tEsposizione\tPezzi\tSuperficie [m²]\t"
+                 "Risparmio [kWh/anno]\n1\tMI\t\t\t1\t"
+                     + local("1.00\t" + results[0]) + "\n3\tMI\tSala grande\tNord\t1\t"
+                     + local("3.00\t" + results[2]) + "\n");
+    }
+
+    // The selected closure's row of the dossier: its box follows the
+    // selection, each edit is one undoable change of the job, and a group of
+    // pieces counts that many times, exactly.
+    void dossierRow()
+    {
+        activate(*m_panel);
+        add(closure("24.89", "2.40"));
+        add(closure("10.00"));
+        auto *selected = m_panel->findChild<QGroupBox *>("groupBox_Chiusura");
+        auto *pezzi = m_panel->findChild<QSpinBox *>("spinBox_Pezzi");
+        auto *tipo = m_panel->findChild<QComboBox *>("comboBox_TipoSchermatura");
+        auto *vetrata = m_panel->findChild<QLineEdit *>("lineEdit_SupFinestrata");
+        QVERIFY(selected && pezzi && tipo && vetrata);
+        QCOMPARE(selected->title(), QString("Chiusura selezionata"));
+        // The closure just added is the selected one.
+        QVERIFY(selected->isEnabled());
+        selectRows({0, 1});
+        QVERIFY(!selected->isEnabled());
+        selectRows({0});
+        QVERIFY(selected->isEnabled());
+        recorder().saveAs = file("gruppo.velandra");
+        QVERIFY(m_panel->SalvaPraticaConNome());
+        recorder().shown.clear();
+
+        pezzi->setValue(3);
+        QCOMPARE(column(PraticaModel::Pezzi), QStringList({"3", "1"}));
+        QCOMPARE(column(PraticaModel::Superficie), QStringList({"7.2", "1.50"}));
+        QCOMPARE(column(PraticaModel::Risparmio), QStringList({"74.67", "10.00"}));
+        QCOMPARE(parts().totale->text(), QString("Risparmio totale [kWh/anno]: 84.67"));
+        QCOMPARE(document(), "gruppo.velandra, modified");
+
+        tipo->setCurrentIndex(tipo->findText("Persiana avvolgibile"));
+        emit tipo->activated(tipo->currentIndex());
+        vetrata->setText("1,85");
+        QTest::keyClick(vetrata, Qt::Key_Return);
+        const Chiusura edited = m_panel->pratica().chiusure.first();
+        QCOMPARE(edited.tipoSchermatura, QString("Persiana avvolgibile"));
+        QCOMPARE(edited.superficieFinestrata, QString("1.85"));
+        QCOMPARE(edited.pezzi, 3);
+
+        // A glazed area the dossier cannot take is refused and not kept.
+        vetrata->setText("0");
+        QTest::keyClick(vetrata, Qt::Key_Return);
+        QCOMPARE(recorder().shown,
+                 QStringList{box("warning", "Inserimento non valido",
+                                 "La superficie finestrata protetta deve essere un numero "
+                                 "maggiore di 0 e al massimo 100, con al più due decimali.")});
+        QCOMPARE(vetrata->text(), QString("1.85"));
+        QCOMPARE(m_panel->pratica().chiusure.first().superficieFinestrata, QString("1.85"));
+
+        // Undone edit by edit, back to the saved job, the box following.
+        for (int step = 0; step < 3; ++step)
+            m_panel->undo_stack()->undo();
+        QCOMPARE(pezzi->value(), 1);
+        QCOMPARE(tipo->currentText(), QString());
+        QCOMPARE(column(PraticaModel::Risparmio), QStringList({"24.89", "10.00"}));
+        QCOMPARE(document(), "gruppo.velandra, saved");
+    }
+
+    // "Scheda portale…" is there once the job has closures, and shows the
+    // job's rows in a dialog of the panel's window.
+    void portalSheet()
+    {
+        auto *portale = m_panel->findChild<QPushButton *>("pushButton_PORTALE");
+        QVERIFY(portale);
+        QCOMPARE(portale->text(), QString("Scheda portale…"));
+        QVERIFY(!portale->isEnabled());
+        add(closure("24.89"));
+        QVERIFY(portale->isEnabled());
+        QString title;
+        int rows = -1;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            title = dialog->windowTitle();
+            if (auto *table = dialog->findChild<QTableView *>("tableView_Portale"))
+                rows = table->model()->rowCount();
+            dialog->close();
+        });
+        portale->click();
+        QCOMPARE(title, QString("Scheda per il portale"));
+        QCOMPARE(rows, 1);
     }
 
     // Five hundred closures, opened.

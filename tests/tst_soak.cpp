@@ -7,6 +7,7 @@
 #include "widget.h"
 
 #include "chiusura.h"
+#include "dossier.h"
 #include "praticamodel.h"
 #include "praticapanel.h"
 
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QSpinBox>
 #include <QTest>
 #include <QUndoStack>
 
@@ -289,7 +291,7 @@ class TestSoak : public QObject
     }
 
     // Adding the result, removing rows by button or key, editing a cell,
-    // undoing, redoing, or starting anew.
+    // setting a row's pieces, undoing, redoing, or starting anew.
     void actOnTheJob(Widget &w, ModalRecorder &recorder)
     {
         PraticaPanel *panel = w.groupBox_Pratica;
@@ -297,7 +299,7 @@ class TestSoak : public QObject
         const PraticaParts parts(panel);
         QTableView *view = parts.table;
         const int rows = model->rowCount();
-        const int roll = below(12);
+        const int roll = below(13);
         if (roll < 3) {
             m_actions << QStringLiteral("Aggiungi alla pratica");
             const bool enabled = parts.aggiungi->isEnabled();
@@ -385,6 +387,15 @@ class TestSoak : public QObject
             QCOMPARE(panel->pratica(), Pratica());
             stack->setIndex(index);
             QCOMPARE(panel->pratica(), now);
+        } else if (roll == 12) {
+            if (rows == 0)
+                return;
+            const int row = below(rows);
+            const int pezzi = kMinPezzi + below(kMaxPezzi);
+            m_actions << QStringLiteral("row %1: %2 pieces").arg(row + 1).arg(pezzi);
+            view->selectRow(row);
+            panel->findChild<QSpinBox *>(QStringLiteral("spinBox_Pezzi"))->setValue(pezzi);
+            QCOMPARE(model->chiusure().at(row).pezzi, pezzi);
         } else {
             recorder.choice = below(2) ? QMessageBox::Discard : QMessageBox::Cancel;
             m_actions << QStringLiteral("Nuova pratica, answering %1").arg(recorder.choice);

@@ -162,11 +162,14 @@ private slots:
         QCOMPARE(window.size(), QSize(1260, 564));
         QCOMPARE(window.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
         QCOMPARE(window.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
-        for (QComboBox *list : window.findChildren<QComboBox *>()) {
+        // The form's lists, not the job panel's.
+        QList<QComboBox *> lists = window.findChildren<QComboBox *>();
+        lists.removeIf([&](QComboBox *list) { return form.groupBox_Pratica->isAncestorOf(list); });
+        for (QComboBox *list : lists) {
             QCOMPARE(list->count(), 0);
             QCOMPARE(list->isEditable(), list == form.comboBox_Comune);
         }
-        QCOMPARE(window.findChildren<QComboBox *>().size(), 8);
+        QCOMPARE(lists.size(), 8);
         // The municipality list takes typed text only to find an entry.
         QVERIFY(!form.comboBox_Comune->isEnabled());
         QCOMPARE(form.comboBox_Comune->insertPolicy(), QComboBox::NoInsert);

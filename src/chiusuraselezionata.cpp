@@ -1,0 +1,125 @@
+#include "chiusuraselezionata.h"
+#include "ui_chiusuraselezionata.h"
+
+#include "dossier.h"
+#include "limiti.h"
+#include "numbers.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace {
+
+// Each list field with the closure's value it edits; its first entry, empty,
+// is no value.
+struct ListField
+{
+    QComboBox *Ui::ChiusuraSelezionata::*list;
+    QString Chiusura::*field;
+    const QStringList &(*values)();
+};
+
+const ListField kListFields[] = {
+    {&Ui::ChiusuraSelezionata::comboBox_TipoSchermatura, &Chiusura::tipoSchermatura,
+     tipi_schermatura},
+    {&Ui::ChiusuraSelezionata::comboBox_Installazione, &Chiusura::installazione, installazioni},
+    {&Ui::ChiusuraSelezionata::comboBox_Modalita, &Chiusura::modalitaCalcolo, modalita_calcolo},
+    {&Ui::ChiusuraSelezionata::comboBox_Materiale, &Chiusura::materiale, materiali},
+    {&Ui::ChiusuraSelezionata::comboBox_Meccanismo, &Chiusura::meccanismo, meccanismi},
+};
+
+} // namespace
+
+ChiusuraSelezionata::ChiusuraSelezionata(QWidget *parent)
+    : QGroupBox(parent)
+    , m_ui(std::make_unique<Ui::ChiusuraSelezionata>())
+{
+    m_ui->setupUi(this);
+    for (const ListField &list : kListFields) {
+        QComboBox *box = (*m_ui).*list.list;
+        box->addItem(QString());
+        box->addItems(list.values());
+        connect(box, &QComboBox::activated, this, [this, box, field = list.field] {
+            edit([&](Chiusura &c) { c.*field = box->currentText(); });
+        });
+    }
+    m_ui->spinBox_Pezzi->setRange(kMinPezzi, kMaxPezzi);
+    connect(m_ui->spinBox_Pezzi, &QSpinBox::valueChanged, this, [this](int pezzi) {
+        edit([pezzi](Chiusura &c) { c.pezzi = pezzi; });
+    });
+    connect(m_ui->lineEdit_SupFinestrata, &QLineEdit::editingFinished, this,
+            &ChiusuraSelezionata::edit_superficie_finestrata);
+    show_chiusura(std::nullopt);
+}
+
+ChiusuraSelezionata::~ChiusuraSelezionata() = default;
+
+void ChiusuraSelezionata::show_chiusura(const std::optional<Chiusura> &chiusura)
+{
+    m_chiusura = chiusura;
+    const Chiusura shown = chiusura.value_or(Chiusura());
+    for (const ListField &list : kListFields) {
+        QComboBox *box = (*m_ui).*list.list;
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(std::max(0, box->findText(shown.*list.field)));
+    }
+    {
+        const QSignalBlocker blocker(m_ui->spinBox_Pezzi);
+        m_ui->spinBox_Pezzi->setValue(shown.pezzi);
+    }
+    {
+        const QSignalBlocker blocker(m_ui->lineEdit_SupFinestrata);
+        m_ui->lineEdit_SupFinestrata->setText(shown.superficieFinestrata);
+    }
+    setEnabled(chiusura.has_value());
+}
+
+void ChiusuraSelezionata::commit()
+{
+    if (m_chiusura && m_ui->lineEdit_SupFinestrata->text() != m_chiusura->superficieFinestrata)
+        edit_superficie_finestrata();
+}
+
+void ChiusuraSelezionata::edit(const std::function<void(Chiusura &)> &change)
+{
+    if (!m_chiusura)
+        return;
+    Chiusura changed = *m_chiusura;
+    change(changed);
+    if (changed == *m_chiusura)
+        return;
+    m_chiusura = changed;
+    emit chiusuraEdited(changed);
+}
+
+// As the form's area: a comma reads as the point, two decimals at most,
+// above 0 and at most 100; empty is no value.
+void ChiusuraSelezionata::edit_superficie_finestrata()
+{
+    QLineEdit *field = m_ui->lineEdit_SupFinestrata;
+    const QString text = field->text().trimmed().replace(u',', u'.');
+    const std::optional<double> area = parse_decimal(text);
+    const bool valid = text.isEmpty()
+                       || (area && *area > 0 && *area <= kIntervalloSuperficie.massimo
+                           && result_cents(text));
+    if (!valid) {
+        // Back to the closure's value before the box takes the focus, so
+        // that leaving the field meanwhile finds nothing to change.
+        {
+            const QSignalBlocker blocker(field);
+            field->setText(m_chiusura ? m_chiusura->superficieFinestrata : QString());
+        }
+        QMessageBox::warning(window(), tr("Inserimento non valido"),
+                             tr("La superficie finestrata protetta deve essere un numero "
+                                "maggiore di 0 e al massimo 100, con al più due decimali."));
+        return;
+    }
+    {
+        const QSignalBlocker blocker(field);
+        field->setText(text);
+    }
+    edit([&text](Chiusura &c) { c.superficieFinestrata = text; });
+}
