@@ -32,14 +32,26 @@ const QStringList &esposizioni()
     return values;
 }
 
+bool resistenza_inserita(const QString &tipoChiusura)
+{
+    return tipoChiusura == QLatin1String("Altra");
+}
+
+QString campo_text(const BloccoCampo &campo, Segni segni)
+{
+    const bool marked = segni == Segni::Manuali && campo.manuale;
+    return campo.etichetta + campo.valore
+           + (marked ? QStringLiteral(" (inserito manualmente)") : QString());
+}
+
 BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number)
 {
     BloccoChiusura block;
     block.titolo = QStringLiteral("CHIUSURA OSCURANTE N:");
     if (number)
         block.titolo += u' ' + QString::number(*number);
-    const auto field = [&block](const char *label, const QString &value) {
-        block.dati.append({QString::fromUtf8(label), value});
+    const auto field = [&block](const char *label, const QString &value, bool manual = false) {
+        block.dati.append({QString::fromUtf8(label), value, manual});
     };
     field("Provincia: ", c.provincia);
     if (!c.comune.isEmpty())
@@ -49,27 +61,50 @@ BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number)
         field("Posizione: ", c.posizione);
     if (!c.esposizione.isEmpty())
         field("Esposizione: ", c.esposizione);
+    // The closure's row of the dossier, each value only once it is set.
+    if (c.pezzi > 1)
+        field("Pezzi: ", QString::number(c.pezzi));
+    const std::pair<const char *, const QString &> dossier[] = {
+        {"Tipo schermatura: ", c.tipoSchermatura},
+        {"Installazione: ", c.installazione},
+        {"Superficie finestrata protetta [m²]: ", c.superficieFinestrata},
+        {"Modalità di calcolo: ", c.modalitaCalcolo},
+        {"Materiale schermature: ", c.materiale},
+        {"Meccanismo di regolazione: ", c.meccanismo},
+    };
+    for (const auto &[label, value] : dossier)
+        if (!value.isEmpty())
+            field(label, value);
     field("Tipo di generatore: ", c.impianto);
     field("Superficie [m²]: ", c.superficie);
-    field("Trasmittanza Infisso [W/m²K]: ", c.trasmittanza);
+    field("Trasmittanza Infisso [W/m²K]: ", c.trasmittanza, c.trasmittanzaManuale);
     field("Confine: ", c.confine);
     field("Tipo di chiusura oscurante iniziale: ", c.chiusuraIniziale);
     field("Tipo di chiusura oscurante finale: ", c.chiusuraFinale);
-    field("Resistenza termica supplementare iniziale [m²K/W]: ", c.resistenzaIniziale);
-    field("Resistenza termica supplementare finale [m²K/W]: ", c.resistenzaFinale);
+    field("Resistenza termica supplementare iniziale [m²K/W]: ", c.resistenzaIniziale,
+          resistenza_inserita(c.chiusuraIniziale));
+    field("Resistenza termica supplementare finale [m²K/W]: ", c.resistenzaFinale,
+          resistenza_inserita(c.chiusuraFinale));
     block.risultato = {QStringLiteral("Risparmio di energia primaria non rinnovabile [kWh/anno]: "),
                        c.risparmio};
+    if (c.pezzi > 1)
+        if (const std::optional<qint64> cents = result_cents(c.risparmio))
+            block.risultatoPezzi = {
+                QStringLiteral("Risparmio dei %1 pezzi [kWh/anno]: ").arg(c.pezzi),
+                cents_text(*cents * c.pezzi)};
     return block;
 }
 
-QStringList block_lines(const BloccoChiusura &block)
+QStringList block_lines(const BloccoChiusura &block, Segni segni)
 {
     const QString stars(74, u'*');
     const QString rule(76, u'_');
     QStringList lines = {block.titolo, stars, QStringLiteral("DATI INSERITI:"), stars, QString()};
     for (const BloccoCampo &field : block.dati)
-        lines << field.etichetta + field.valore;
-    lines << rule << block.risultato.etichetta + block.risultato.valore << rule;
+        lines << campo_text(field, segni);
+    lines << rule << campo_text(block.risultato, segni) << rule;
+    if (block.risultatoPezzi)
+        lines << campo_text(*block.risultatoPezzi, segni);
     return lines;
 }
 

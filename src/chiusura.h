@@ -65,13 +65,23 @@ struct Pratica
 // The exposures the national dossier accepts, in its order; empty is unset.
 const QStringList &esposizioni();
 
+// "Altra": the shutter type whose resistance the technician types.
+bool resistenza_inserita(const QString &tipoChiusura);
+
 // One value of a closure's block: its label, with the colon and the blank,
-// and the value as on screen.
+// the value as on screen, and whether it was typed rather than taken from the
+// reference data.
 struct BloccoCampo
 {
     QString etichetta;
     QString valore;
+    bool manuale = false;
 };
+
+// How a value shows: in the declaration, a typed one says so; the form's own
+// report shows every value alike.
+enum class Segni { Nessuno, Manuali };
+QString campo_text(const BloccoCampo &campo, Segni segni);
 
 // A closure's block, as the report and the declaration show it, apart from
 // how each lays it out: a heading, the data entered and the result.
@@ -80,13 +90,15 @@ struct BloccoChiusura
     QString titolo;
     QList<BloccoCampo> dati;
     BloccoCampo risultato;
+    // For a closure of several identical pieces, the result of them all.
+    std::optional<BloccoCampo> risultatoPezzi;
 };
 
 // Without a number, the heading ends with the colon.
 BloccoChiusura chiusura_block(const Chiusura &chiusura, std::optional<int> number = std::nullopt);
 
 // The block as text: from "CHIUSURA OSCURANTE N:" to the rule under the result.
-QStringList block_lines(const BloccoChiusura &block);
+QStringList block_lines(const BloccoChiusura &block, Segni segni = Segni::Nessuno);
 QStringList chiusura_lines(const Chiusura &chiusura, std::optional<int> number = std::nullopt);
 
 // The date line and the signature that close every declaration.

@@ -1,17 +1,45 @@
 #include "dichiarazione.h"
 
+#include "calcolo.h"
+#include "numbers.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <memory>
+
 namespace {
+
+const auto kTitolo = QStringLiteral("Dichiarazione del risparmio di energia primaria non rinnovabile");
+
+// How each saving was obtained, in words a technician can check by hand;
+// the constants are those the calculation uses.
+QStringList metodo_lines()
+{
+    return {
+        QStringLiteral("Metodo di calcolo"),
+        QStringLiteral("Per ogni chiusura oscurante, con U la trasmittanza dell'infisso [W/m²K] "
+                       "e R la resistenza termica supplementare della chiusura [m²K/W]:"),
+        QStringLiteral("- trasmittanza corretta [W/m²K] = %1 × 1/(1/U + R) + %2 × U, "
+                       "con la resistenza iniziale e con quella finale;")
+            .arg(number_text(kPesoConChiusura), number_text(kPesoInfisso)),
+        QStringLiteral("- risparmio [kWh/anno] = superficie [m²] × (trasmittanza corretta "
+                       "iniziale − trasmittanza corretta finale) × %1 × coefficiente del "
+                       "confine × gradi giorno × rendimento dell'impianto termico;")
+            .arg(number_text(kFattore)),
+        QStringLiteral("- ogni risparmio è arrotondato al centesimo di kWh;"),
+        QStringLiteral("- il risparmio totale è la somma dei risparmi, fatta in centesimi."),
+    };
+}
 
 // The job's own lines, each only where it is filled in.
 QStringList job_lines(const Pratica &pratica)
@@ -30,7 +58,10 @@ QStringList job_lines(const Pratica &pratica)
 
 QStringList total_lines(const Pratica &pratica)
 {
-    return {QStringLiteral("Numero di chiusure oscuranti: %1").arg(pratica.chiusure.size()),
+    qsizetype pezzi = 0;
+    for (const Chiusura &c : pratica.chiusure)
+        pezzi += c.pezzi;
+    return {QStringLiteral("Numero di chiusure oscuranti: %1").arg(pezzi),
             QStringLiteral("Risparmio totale di energia primaria non rinnovabile [kWh/anno]: ")
                 + cents_text(total_cents(pratica.chiusure))};
 }
@@ -53,32 +84,49 @@ QString chiusura_html(const Chiusura &c, int number)
                 .arg(block.titolo.toHtmlEscaped());
     QString body;
     for (const BloccoCampo &field : block.dati)
-        body += paragraph(field.etichetta + field.valore, "margin: 0");
-    body += paragraph(block.risultato.etichetta + block.risultato.valore,
+        body += paragraph(campo_text(field, Segni::Manuali), "margin: 0");
+    body += paragraph(campo_text(block.risultato, Segni::Manuali),
                       "font-weight: bold; margin-top: 6px");
+    if (block.risultatoPezzi)
+        body += paragraph(campo_text(*block.risultatoPezzi, Segni::Manuali),
+                          "font-weight: bold; margin: 0");
     html += QStringLiteral("<tr><td>%1</td></tr></table>").arg(body);
     return html;
 }
 
+// The method as a table without borders, kept whole on a page.
+QString metodo_html()
+{
+    const QStringList lines = metodo_lines();
+    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
+                                  "style=\"margin-top: 18px\"><tr><td>");
+    html += paragraph(lines.first(), "font-weight: bold; margin: 0");
+    for (const QString &line : lines.mid(1))
+        html += paragraph(line, "margin-top: 4px");
+    return html + QStringLiteral("</td></tr></table>");
+}
+
 QString dichiarazione_html(const Pratica &pratica, const QDate &date)
 {
-    QString html = QStringLiteral("<html><body style=\"font-size: 10pt\">"
-                                  "<h2>Dichiarazione del risparmio di energia primaria</h2>");
+    QString html = QStringLiteral("<html><body style=\"font-size: 10pt\"><h2>%1</h2>")
+                       .arg(kTitolo.toHtmlEscaped());
     for (const QString &line : job_lines(pratica))
         html += paragraph(line, "margin: 0");
     for (int i = 0; i < pratica.chiusure.size(); ++i)
         html += chiusura_html(pratica.chiusure[i], i + 1);
+    html += metodo_html();
+    // The total, the date, the signature's label and the room to sign above
+    // its line in one table, kept whole on a page: the date and the signature
+    // never stand alone.
+    html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
+                           "style=\"margin-top: 18px\"><tr><td>");
     html += QStringLiteral("<table width=\"100%\" border=\"2\" cellspacing=\"0\" cellpadding=\"8\" "
-                           "style=\"border-collapse: collapse; margin-top: 18px\"><tr><td>");
+                           "style=\"border-collapse: collapse\"><tr><td>");
     for (const QString &line : total_lines(pratica))
         html += paragraph(line, "font-weight: bold; margin: 0");
     html += QStringLiteral("</td></tr></table>");
-    // The date, the signature's label and the room to sign above its line,
-    // in one table row, which a page break does not split.
     const QStringList closing = closing_lines(date);
-    html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
-                           "style=\"margin-top: 24px\"><tr><td>");
-    html += paragraph(closing.first(), "margin: 0");
+    html += paragraph(closing.first(), "margin-top: 24px");
     html += paragraph(closing.last(), "margin-top: 12px");
     html += QStringLiteral("<p style=\"margin-top: 60px\">%1</p>").arg(QString(40, u'_'));
     return html + QStringLiteral("</td></tr></table></body></html>");
@@ -115,15 +163,85 @@ void keep_tables_on_one_page(QTextDocument &document)
     edit.endEditBlock();
 }
 
+// The room of each page's header and of its footer, in the layout's pixels.
+constexpr qreal kBand = 30;
+
+// Who the declaration is for, as each page's header names it.
+QString header_subject(const Pratica &pratica)
+{
+    if (!pratica.committente.trimmed().isEmpty())
+        return QStringLiteral("Committente: ") + pratica.committente.trimmed();
+    if (!pratica.immobile.trimmed().isEmpty())
+        return QStringLiteral("Immobile: ") + pratica.immobile.trimmed();
+    return QString();
+}
+
+// Draws a small document's text in black at that height of the page.
+void draw_at(QPainter &painter, const QTextDocument &document, qreal y)
+{
+    painter.save();
+    painter.translate(0, y);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    document.documentLayout()->draw(&painter, context);
+    painter.restore();
+}
+
+// The document's pages one by one, each between a header naming the job and
+// the date and a footer with its number, as the layout cut them.
+void print_pages(const QTextDocument &document, const QString &subject, const QDate &date,
+                 QPdfWriter &writer, const QSizeF &page)
+{
+    const auto band = [&](const QString &html) {
+        auto text = std::make_unique<QTextDocument>();
+        text->setDefaultFont(document.defaultFont());
+        text->setDocumentMargin(0);
+        text->setTextWidth(page.width());
+        text->setHtml(html);
+        return text;
+    };
+    const auto header = band(
+        QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
+                       "style=\"font-size: 8pt\"><tr><td>%1</td><td align=\"right\">%2</td>"
+                       "</tr></table>")
+            .arg(subject.toHtmlEscaped(), date.toString(QStringLiteral("dd/MM/yyyy"))));
+    QPainter painter(&writer);
+    // From the layout's pixels to the writer's dots.
+    painter.scale(writer.width() / page.width(), writer.height() / page.height());
+    const qreal bodyHeight = document.pageSize().height();
+    const int pages = document.pageCount();
+    for (int k = 0; k < pages; ++k) {
+        if (k > 0)
+            writer.newPage();
+        draw_at(painter, *header, 0);
+        painter.save();
+        painter.translate(0, kBand - k * bodyHeight);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, k * bodyHeight, page.width(), bodyHeight);
+        context.palette.setColor(QPalette::Text, Qt::black);
+        painter.setClipRect(context.clip);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        const auto footer =
+            band(QStringLiteral("<p align=\"center\" style=\"font-size: 8pt\">Pagina %1 di %2</p>")
+                     .arg(k + 1)
+                     .arg(pages));
+        draw_at(painter, *footer, page.height() - footer->size().height());
+    }
+}
+
 } // namespace
 
 QString dichiarazione_text(const Pratica &pratica, const QDate &date)
 {
-    QStringList lines = job_lines(pratica);
-    if (!lines.isEmpty())
-        lines << QString();
+    QStringList lines = {kTitolo, QString()};
+    if (const QStringList job = job_lines(pratica); !job.isEmpty())
+        lines << job << QString();
     for (int i = 0; i < pratica.chiusure.size(); ++i)
-        lines << block_lines(chiusura_block(pratica.chiusure[i], i + 1)) << QString();
+        lines << block_lines(chiusura_block(pratica.chiusure[i], i + 1), Segni::Manuali)
+              << QString();
+    const QStringList metodo = metodo_lines();
+    lines << metodo.first() << QString(metodo.first().size(), u'-') << metodo.mid(1) << QString();
     const QString equals(76, u'=');
     lines << equals << total_lines(pratica) << equals << closing_lines(date);
     return lines.join(u'\n') + u'\n';
@@ -148,12 +266,14 @@ QByteArray dichiarazione_pdf(const Pratica &pratica, const QDate &date)
         font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
         document.setDefaultFont(font);
         document.setHtml(dichiarazione_html(pratica, date));
-        // Laid out on the page's printable area, at the resolution a document
-        // is laid out in, so that the pages can be arranged before printing.
+        // Laid out on the page's printable area less the header and the
+        // footer, at the resolution a document is laid out in, so that the
+        // pages can be arranged before printing.
+        const QSizeF page = writer.pageLayout().paintRectPixels(96).size();
         document.setDocumentMargin(0);
-        document.setPageSize(writer.pageLayout().paintRectPixels(96).size());
+        document.setPageSize(QSizeF(page.width(), page.height() - 2 * kBand));
         keep_tables_on_one_page(document);
-        document.print(&writer);
+        print_pages(document, header_subject(pratica), date, writer, page);
     }
     return bytes;
 }

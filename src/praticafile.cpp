@@ -1,6 +1,7 @@
 #include "praticafile.h"
 
 #include "calcolo.h"
+#include "dossier.h"
 #include "limiti.h"
 #include "numbers.h"
 #include "savefile.h"
@@ -60,6 +61,25 @@ const NumberKey kNumberKeys[] = {
 };
 
 const char *const kManualKey = "trasmittanza_manuale";
+
+// The closure's row of the agency's dossier, from version 2 on: each text
+// with the list it must come from (none for the glazed area, a number).
+struct DossierKey
+{
+    const char *key;
+    QString Chiusura::*field;
+    const QStringList &(*values)();
+};
+
+const DossierKey kDossierKeys[] = {
+    {"tipo_schermatura", &Chiusura::tipoSchermatura, tipi_schermatura},
+    {"installazione", &Chiusura::installazione, installazioni},
+    {"superficie_finestrata", &Chiusura::superficieFinestrata, nullptr},
+    {"modalita_calcolo", &Chiusura::modalitaCalcolo, modalita_calcolo},
+    {"materiale", &Chiusura::materiale, materiali},
+    {"meccanismo", &Chiusura::meccanismo, meccanismi},
+};
+const char *const kPezziKey = "pezzi";
 const char *const kJobKeys[] = {"committente", "immobile", "dichiarante"};
 
 QJsonObject chiusura_json(const Chiusura &c)
@@ -70,6 +90,9 @@ QJsonObject chiusura_json(const Chiusura &c)
     for (const NumberKey &key : kNumberKeys)
         json[QLatin1String(key.key)] = c.*key.field;
     json[QLatin1String(kManualKey)] = c.trasmittanzaManuale;
+    json[QLatin1String(kPezziKey)] = c.pezzi;
+    for (const DossierKey &key : kDossierKeys)
+        json[QLatin1String(key.key)] = c.*key.field;
     return json;
 }
 
@@ -106,6 +129,21 @@ public:
         if (!value.isDouble() || !std::isfinite(value.toDouble()))
             return fail(QStringLiteral("il campo «%1» %2 non è un numero.").arg(key, m_where));
         *out = value.toDouble();
+    }
+
+    void whole_number(const char *key, int *out, int minimum, int maximum)
+    {
+        const QJsonValue value = find(key);
+        if (!m_ok)
+            return;
+        const double number = value.toDouble();
+        if (!value.isDouble() || number != std::floor(number) || number < minimum
+            || number > maximum)
+            return fail(QStringLiteral("il campo «%1» %2 non è un numero intero da %3 a %4.")
+                            .arg(QLatin1String(key), m_where)
+                            .arg(minimum)
+                            .arg(maximum));
+        *out = int(number);
     }
 
     void boolean(const char *key, bool *out)
@@ -151,6 +189,33 @@ QString range_text(const Intervallo &range)
                                              plain_number(range.massimo));
 }
 
+// Why the closure's row of the dossier holds a value the panel cannot give,
+// or nothing when it holds none.
+QString impossible_dossier_values(const Chiusura &c, int number)
+{
+    for (const DossierKey &key : kDossierKeys) {
+        const QString &value = c.*key.field;
+        if (key.values && !value.isEmpty() && !key.values().contains(value))
+            return QStringLiteral("il campo «%1» della chiusura %2 non è tra i valori ammessi: "
+                                  "«%3».")
+                .arg(QLatin1String(key.key))
+                .arg(number)
+                .arg(value);
+    }
+    if (c.superficieFinestrata.isEmpty())
+        return QString();
+    // Above zero, at most the area's maximum, in whole hundredths as typed.
+    const std::optional<double> area = parse_decimal(c.superficieFinestrata);
+    if (!area || !(*area > 0) || *area > kIntervalloSuperficie.massimo
+        || !result_cents(c.superficieFinestrata))
+        return QStringLiteral("la superficie finestrata protetta della chiusura %1 non è un "
+                              "numero maggiore di 0 e al massimo %2 m², con al più due "
+                              "decimali: «%3».")
+            .arg(number)
+            .arg(plain_number(kIntervalloSuperficie.massimo), c.superficieFinestrata);
+    return QString();
+}
+
 // Why the closure's values are none the form can give, or nothing when they
 // are. Its number texts are known to read as numbers.
 QString impossible_values(const Chiusura &c, int number)
@@ -171,7 +236,7 @@ QString impossible_values(const Chiusura &c, int number)
         return QStringLiteral("la trasmittanza %1 non è maggiore di zero: «%2».")
             .arg(whose, c.trasmittanza);
     const auto typedOutOfRange = [](const QString &type, double value) {
-        return type == QLatin1String("Altra") && !kIntervalloResistenza.contiene(value);
+        return resistenza_inserita(type) && !kIntervalloResistenza.contiene(value);
     };
     if (typedOutOfRange(c.chiusuraIniziale, resistenzaIniziale))
         return QStringLiteral("la resistenza iniziale %1 non è %2 m²K/W: «%3».")
@@ -202,7 +267,8 @@ QString impossible_values(const Chiusura &c, int number)
     return QString();
 }
 
-std::optional<Chiusura> read_chiusura(const QJsonValue &value, int number, QString *error)
+std::optional<Chiusura> read_chiusura(const QJsonValue &value, int number, int version,
+                                      QString *error)
 {
     const QString where = QStringLiteral("nella chiusura %1").arg(number);
     Reader reader(value.toObject(), where, error);
@@ -214,6 +280,12 @@ std::optional<Chiusura> read_chiusura(const QJsonValue &value, int number, QStri
     for (const NumberKey &key : kNumberKeys)
         reader.number(key.key, &(c.*key.field));
     reader.boolean(kManualKey, &c.trasmittanzaManuale);
+    // A version 1 file has no dossier row: one piece, nothing else set.
+    if (version >= 2) {
+        reader.whole_number(kPezziKey, &c.pezzi, kMinPezzi, kMaxPezzi);
+        for (const DossierKey &key : kDossierKeys)
+            reader.text(key.key, &(c.*key.field));
+    }
     if (reader.ok() && !c.esposizione.isEmpty() && !esposizioni().contains(c.esposizione))
         reader.fail(QStringLiteral("l'esposizione %1 non è tra quelle ammesse: «%2».")
                         .arg(where, c.esposizione));
@@ -222,6 +294,9 @@ std::optional<Chiusura> read_chiusura(const QJsonValue &value, int number, QStri
                         .arg(where, c.risparmio));
     if (reader.ok())
         if (const QString reason = impossible_values(c, number); !reason.isEmpty())
+            reader.fail(reason);
+    if (reader.ok())
+        if (const QString reason = impossible_dossier_values(c, number); !reason.isEmpty())
             reader.fail(reason);
     if (!reader.ok())
         return std::nullopt;
@@ -288,7 +363,8 @@ std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error
         return std::nullopt;
     const QJsonArray chiusure = json.value(QStringLiteral("chiusure")).toArray();
     for (qsizetype i = 0; i < chiusure.size(); ++i) {
-        const std::optional<Chiusura> c = read_chiusura(chiusure.at(i), int(i) + 1, error);
+        const std::optional<Chiusura> c = read_chiusura(chiusure.at(i), int(i) + 1,
+                                                          int(version.toDouble()), error);
         if (!c)
             return std::nullopt;
         pratica.chiusure.append(*c);

@@ -11,7 +11,9 @@
 // format and a version so that a later program can tell what it holds.
 // Nothing in it is ever run: every value is a text or a number, checked here.
 
-constexpr int kPraticaVersion = 1;
+// Version 2 adds each closure's row of the agency's dossier; version 1 files
+// still open, with one piece and nothing else of that row set.
+constexpr int kPraticaVersion = 2;
 // A job of thousands of closures stays well below this.
 constexpr qint64 kPraticaMaxBytes = 8 * 1024 * 1024;
 

@@ -36,6 +36,14 @@ Pratica full_job()
     a.chiusuraIniziale = QStringLiteral("Persiana");
     a.chiusuraFinale = QStringLiteral("Tenuta");
     a.esposizione = QStringLiteral("Sud-Ovest");
+    // A group of three with every value of the dossier's row set.
+    a.pezzi = 3;
+    a.tipoSchermatura = QStringLiteral("Persiana avvolgibile");
+    a.installazione = QStringLiteral("Interna");
+    a.superficieFinestrata = QStringLiteral("1.25");
+    a.modalitaCalcolo = QStringLiteral("Calcolato secondo UNI EN 13125");
+    a.materiale = QStringLiteral("PVC");
+    a.meccanismo = QStringLiteral("Servoassistito");
     Chiusura b = example_closure();
     b.trasmittanzaManuale = true;
     b.telaio = b.vetro = QStringLiteral("Seleziona");
@@ -48,4 +56,20 @@ Pratica full_job()
                                                 b.coefficiente, b.rendimento}));
     p.chiusure = {a, b};
     return p;
+}
+
+QStringList expected_method_section()
+{
+    return {"Metodo di calcolo",
+            "-----------------",
+            "Per ogni chiusura oscurante, con U la trasmittanza dell'infisso [W/m²K] e R la "
+            "resistenza termica supplementare della chiusura [m²K/W]:",
+            "- trasmittanza corretta [W/m²K] = 0.6 × 1/(1/U + R) + 0.4 × U, con la resistenza "
+            "iniziale e con quella finale;",
+            "- risparmio [kWh/anno] = superficie [m²] × (trasmittanza corretta iniziale − "
+            "trasmittanza corretta finale) × 0.0216 × coefficiente del confine × gradi giorno × "
+            "rendimento dell'impianto termico;",
+            "- ogni risparmio è arrotondato al centesimo di kWh;",
+            "- il risparmio totale è la somma dei risparmi, fatta in centesimi.",
+            ""};
 }

@@ -10,6 +10,10 @@ Chiusura example_closure(const QString &posizione = QString());
 
 // A job with every value set, as the form could have given it, with texts a
 // file must keep exactly: a closure of a municipality with its position and
-// exposure, and one with a manual transmittance, typed resistances and
+// exposure and its row of the dossier, and one with a manual transmittance, typed resistances and
 // reference values that only an exact file keeps.
 Pratica full_job();
+
+// The declaration's method section, written out apart from the code under
+// test, with the rule under its heading and the blank line after it.
+QStringList expected_method_section();

@@ -475,8 +475,10 @@ private slots:
                                  rule, ""};
         };
         const qint64 total = *result_cents(first) + *result_cents(second) + *result_cents(third);
+        const QString manual = " (inserito manualmente)";
         const QStringList lines =
-            jobLines
+            QStringList{"Dichiarazione del risparmio di energia primaria non rinnovabile", ""}
+            + jobLines
             + block(1,
                     {"Comune: Alfa (gradi giorno: 2100, zona E)", "Posizione: Soggiorno",
                      "Esposizione: Sud"},
@@ -486,7 +488,9 @@ private slots:
                     {"MI", "Caldaia", "1.50", "2.8", "Seleziona", "Seleziona", "0.1", "0.3",
                      second})
             + block(3, {},
-                    {"MI", "Caldaia", "3.00", "3.10", "Altra", "Altra", "0.12", "0.25", third})
+                    {"MI", "Caldaia", "3.00", "3.10" + manual, "Altra", "Altra", "0.12" + manual,
+                     "0.25" + manual, third})
+            + expected_method_section()
             + QStringList{equals, "Numero di chiusure oscuranti: 3",
                           "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: "
                               + cents_text(total),
@@ -577,7 +581,7 @@ private slots:
         QVERIFY(write_pratica(first, job, &error));
         const QByteArray bytes = file_bytes(first);
         QVERIFY(bytes.contains("\"formato\": \"velandra-pratica\""));
-        QVERIFY(bytes.contains("\"versione\": 1"));
+        QVERIFY(bytes.contains("\"versione\": 2"));
 
         Widget &w = *m_window;
         QVERIFY(w.apri_pratica(first));
@@ -585,7 +589,7 @@ private slots:
         QCOMPARE(w.lineEdit_Immobile->text(), job.immobile);
         QCOMPARE(w.label_Totale->text(),
                  "Risparmio totale [kWh/anno]: "
-                     + cents_text(*result_cents(job.chiusure[0].risparmio)
+                     + cents_text(job.chiusure[0].pezzi * *result_cents(job.chiusure[0].risparmio)
                                   + *result_cents(job.chiusure[1].risparmio)));
         QCOMPARE(w.windowTitle(), "prima.velandra[*] – Velandra 2.25");
         QVERIFY(!w.isWindowModified());
@@ -885,7 +889,7 @@ private slots:
         QBENCHMARK {
             bytes = pdf ? dichiarazione_pdf(big, today) : dichiarazione_text(big, today).toUtf8();
         }
-        QVERIFY(bytes.startsWith(pdf ? "%PDF-" : "Committente: "));
+        QVERIFY(bytes.startsWith(pdf ? "%PDF-" : "Dichiarazione del risparmio"));
     }
 };
 

@@ -103,9 +103,9 @@ private slots:
                                         << "Il file non è una pratica di Velandra.";
         QTest::newRow("no format") << without("formato") << "Il file non è una pratica di Velandra.";
         QTest::newRow("newer version")
-            << with("versione", 2)
-            << "La pratica è nella versione 2 del formato, più recente di quella che questo "
-               "programma sa leggere (1): aprila con una versione più recente di Velandra.";
+            << with("versione", 3)
+            << "La pratica è nella versione 3 del formato, più recente di quella che questo "
+               "programma sa leggere (2): aprila con una versione più recente di Velandra.";
         QTest::newRow("version as text") << with("versione", "1")
                                          << "La versione del formato della pratica non è valida.";
         QTest::newRow("version 0") << with("versione", 0)
@@ -209,6 +209,41 @@ private slots:
             << closureWith("risparmio", second.risparmio + "0")
             << "Il risparmio della chiusura 2 non corrisponde ai suoi dati: " + second.risparmio
                    + "0 invece di " + second.risparmio + ".";
+        // The dossier's row: pieces, values from their lists, the glazed area.
+        const auto notAmong = [](const QString &key, const QString &value) {
+            return "Il campo «" + key + "» della chiusura 1 non è tra i valori ammessi: «" + value
+                   + "».";
+        };
+        const QString badPieces =
+            "Il campo «pezzi» nella chiusura 1 non è un numero intero da 1 a 999.";
+        QTest::newRow("no pieces") << firstWith("pezzi", QJsonValue::Undefined)
+                                   << "Manca il campo «pezzi» nella chiusura 1.";
+        QTest::newRow("pieces 0") << firstWith("pezzi", 0) << badPieces;
+        QTest::newRow("pieces 1000") << firstWith("pezzi", 1000) << badPieces;
+        QTest::newRow("pieces 2.5") << firstWith("pezzi", 2.5) << badPieces;
+        QTest::newRow("pieces as text") << firstWith("pezzi", "3") << badPieces;
+        QTest::newRow("shutter type outside its list")
+            << firstWith("tipo_schermatura", "Veneziana")
+            << notAmong("tipo_schermatura", "Veneziana");
+        QTest::newRow("installation outside its list")
+            << firstWith("installazione", "esterna") << notAmong("installazione", "esterna");
+        QTest::newRow("mode outside its list")
+            << firstWith("modalita_calcolo", "A occhio") << notAmong("modalita_calcolo", "A occhio");
+        QTest::newRow("material outside its list")
+            << firstWith("materiale", "Vetro") << notAmong("materiale", "Vetro");
+        QTest::newRow("mechanism outside its list")
+            << firstWith("meccanismo", "Solare") << notAmong("meccanismo", "Solare");
+        QTest::newRow("material as a number")
+            << firstWith("materiale", 3)
+            << "Il campo «materiale» nella chiusura 1 non è un testo.";
+        const auto badGlazedArea = [](const QString &value) {
+            return "La superficie finestrata protetta della chiusura 1 non è un numero maggiore "
+                   "di 0 e al massimo 100 m², con al più due decimali: «" + value + "».";
+        };
+        for (const char *value : {"0", "-1.00", "100.01", "1.234", "1,25", "ampia"})
+            QTest::addRow("glazed area %s", value)
+                << firstWith("superficie_finestrata", value) << badGlazedArea(value);
+
         // A stored resistance is taken as stored, out of the typed range too;
         // only the saving it gives is held to the file's.
         const double storedLow = 0.05;
@@ -217,6 +252,41 @@ private slots:
             << "Il risparmio della chiusura 1 non corrisponde ai suoi dati: 24.89 invece di "
                    + number_text(*risparmio_netto({1.5, 2.8, storedLow, 0.3, 2404, 1, 0.8}))
                    + ".";
+    }
+
+    // A file of the first version has no dossier rows: it opens with one
+    // piece and nothing else set, and is saved in today's version.
+    void firstVersionOpensAndSavesAsSecond()
+    {
+        QJsonObject json = QJsonDocument::fromJson(pratica_json(full_job())).object();
+        json["versione"] = 1;
+        QJsonArray chiusure = json["chiusure"].toArray();
+        for (QJsonValueRef closure : chiusure) {
+            QJsonObject object = closure.toObject();
+            for (const char *key : {"pezzi", "tipo_schermatura", "installazione",
+                                    "superficie_finestrata", "modalita_calcolo", "materiale",
+                                    "meccanismo"})
+                object.remove(key);
+            closure = object;
+        }
+        json["chiusure"] = chiusure;
+        write_file(path(), QJsonDocument(json).toJson());
+        QString error;
+        const std::optional<Pratica> read = read_pratica(path(), &error);
+        QVERIFY2(read, qPrintable(error));
+        Pratica expected = full_job();
+        for (Chiusura &c : expected.chiusure) {
+            c.pezzi = 1;
+            c.tipoSchermatura = c.installazione = c.superficieFinestrata = c.modalitaCalcolo =
+                c.materiale = c.meccanismo = QString();
+        }
+        QCOMPARE(*read, expected);
+        QVERIFY(write_pratica(path(), *read, &error));
+        const QJsonObject saved = QJsonDocument::fromJson(file_bytes(path())).object();
+        QCOMPARE(saved["versione"].toInt(), 2);
+        const QJsonObject first = saved["chiusure"].toArray().first().toObject();
+        QCOMPARE(first["pezzi"].toInt(), 1);
+        QCOMPARE(first["tipo_schermatura"].toString(), QString());
     }
 
     void badFiles()
