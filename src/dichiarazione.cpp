@@ -19,7 +19,8 @@
 
 namespace {
 
-const auto kTitolo = QStringLiteral("Dichiarazione del risparmio di energia primaria non rinnovabile");
+const auto kTitolo =
+    QStringLiteral("Dichiarazione del risparmio di energia primaria non rinnovabile");
 
 // How each saving was obtained, in words a technician can check by hand;
 // the constants are those the calculation uses.
@@ -37,7 +38,9 @@ QStringList metodo_lines()
                        "confine × gradi giorno × rendimento dell'impianto termico;")
             .arg(number_text(kFattore)),
         QStringLiteral("- ogni risparmio è arrotondato al centesimo di kWh;"),
-        QStringLiteral("- il risparmio totale è la somma dei risparmi, fatta in centesimi."),
+        // The total counts a closure once for each of its identical pieces.
+        QStringLiteral("- il risparmio totale è la somma dei risparmi, ognuno per il numero "
+                       "dei suoi pezzi, fatta in centesimi."),
     };
 }
 
@@ -132,10 +135,10 @@ QString dichiarazione_html(const Pratica &pratica, const QDate &date)
     return html + QStringLiteral("</td></tr></table></body></html>");
 }
 
-// Each closure, the total and the signature stay whole on one page: a table
-// that a page break would cut starts on a new page instead. Worked out on one
-// layout, each break moving what follows down by the room it leaves, and
-// applied at the end.
+// Each closure, the method, and the total with the date and the signature
+// stay whole on one page: a table that a page break would cut starts on a new
+// page instead. Worked out on one layout, each break moving what follows down
+// by the room it leaves, and applied at the end.
 void keep_tables_on_one_page(QTextDocument &document)
 {
     const qreal pageHeight = document.pageSize().height();

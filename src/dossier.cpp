@@ -60,6 +60,14 @@ std::optional<qint64> pezzi_cents(const QString &text, int pezzi)
     return *cents * pezzi;
 }
 
+QString pezzi_text(const QString &text, int pezzi)
+{
+    if (pezzi == 1)
+        return text;
+    const std::optional<qint64> cents = pezzi_cents(text, pezzi);
+    return cents ? cents_text(*cents) : text;
+}
+
 qint64 risparmio_portale(qint64 totalCents)
 {
     // Halves up, also for a total below zero, which no closure gives.

@@ -33,6 +33,10 @@ void proponi_dossier(Chiusura *chiusura, sqlite3 *db, bool resistenzaFinaleDigit
 // text that is not a whole number of cents.
 std::optional<qint64> pezzi_cents(const QString &text, int pezzi);
 
+// A closure's two-decimal value for all its pieces, as the job's table shows
+// it: the text as added for one piece, the exact product for more.
+QString pezzi_text(const QString &text, int pezzi);
+
 // The saving as the dossier takes it: the total in whole kWh, halves up.
 qint64 risparmio_portale(qint64 totalCents);
 

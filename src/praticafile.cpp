@@ -255,7 +255,7 @@ QString impossible_values(const Chiusura &c, int number)
     };
     for (const auto &[reason, value] : references)
         if (!(value > 0))
-            return QString::fromUtf8(reason).arg(whose, plain_number(value));
+            return QString::fromUtf8(reason).arg(whose, number_text(value));
     const std::optional<double> risparmio =
         risparmio_netto({superficie, trasmittanza, resistenzaIniziale, resistenzaFinale,
                          c.gradiGiorno, c.coefficiente, c.rendimento});

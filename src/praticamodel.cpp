@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+QString comune_shown(const Chiusura &chiusura)
+{
+    return chiusura.comune.isEmpty() ? chiusura.provincia : chiusura.comune;
+}
+
 PraticaModel::PraticaModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -30,6 +35,8 @@ QVariant PraticaModel::data(const QModelIndex &index, int role) const
     switch (index.column()) {
     case Numero:
         return QString::number(index.row() + 1);
+    case Comune:
+        return comune_shown(c);
     case Posizione:
         return c.posizione;
     case Esposizione:
@@ -49,7 +56,7 @@ QVariant PraticaModel::headerData(int section, Qt::Orientation orientation, int 
         return QVariant();
     if (orientation == Qt::Vertical)
         return QString::number(section + 1);
-    static const QStringList titles = {"N", "Posizione", "Esposizione", "Superficie [m²]",
+    static const QStringList titles = {"N", "Comune", "Posizione", "Esposizione", "Superficie [m²]",
                                        "Risparmio [kWh/anno]"};
     return titles.value(section);
 }
@@ -98,10 +105,18 @@ bool PraticaModel::removeRows(int row, int count, const QModelIndex &parent)
 
 void PraticaModel::append(const Chiusura &chiusura)
 {
-    const int row = int(m_chiusure.size());
+    insert(int(m_chiusure.size()), chiusura);
+}
+
+// The rows after it take new numbers.
+void PraticaModel::insert(int row, const Chiusura &chiusura)
+{
     beginInsertRows(QModelIndex(), row, row);
-    m_chiusure.append(chiusura);
+    m_chiusure.insert(row, chiusura);
     endInsertRows();
+    if (row + 1 < m_chiusure.size())
+        emit dataChanged(index(row + 1, Numero), index(int(m_chiusure.size()) - 1, Numero),
+                         {Qt::DisplayRole});
 }
 
 void PraticaModel::setChiusure(const QList<Chiusura> &chiusure)

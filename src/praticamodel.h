@@ -4,6 +4,10 @@
 
 #include <QAbstractTableModel>
 
+// The municipality of the closure, or its province when the province's
+// capital gave the degree days.
+QString comune_shown(const Chiusura &chiusura);
+
 // The closures of the job, one row each, for the job's table. Position and
 // exposure are edited in place; every other value is the one added.
 class PraticaModel : public QAbstractTableModel
@@ -11,7 +15,7 @@ class PraticaModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { Numero, Posizione, Esposizione, Superficie, Risparmio, ColumnCount };
+    enum Column { Numero, Comune, Posizione, Esposizione, Superficie, Risparmio, ColumnCount };
 
     explicit PraticaModel(QObject *parent = nullptr);
 
@@ -27,6 +31,7 @@ public:
 
     const QList<Chiusura> &chiusure() const { return m_chiusure; }
     void append(const Chiusura &chiusura);
+    void insert(int row, const Chiusura &chiusura);
     void setChiusure(const QList<Chiusura> &chiusure);
 
     // The sum of the results as shown, in cents.

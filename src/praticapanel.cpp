@@ -1,19 +1,17 @@
-// The job panel beside the form: its model, buttons and files, wired here.
+#include "praticapanel.h"
+#include "ui_praticapanel.h"
 
-#include "widget.h"
-
-#include "chiusura.h"
 #include "dichiarazione.h"
 #include "esposizionedelegate.h"
+#include "praticacommands.h"
 #include "praticafile.h"
 #include "praticamodel.h"
 #include "savefile.h"
+#include "saveoutcome.h"
 #include "savepaths.h"
-#include "version.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
@@ -22,10 +20,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QScrollBar>
-
-#include <algorithm>
-#include <cmath>
-#include <functional>
+#include <QUndoStack>
 
 namespace {
 
@@ -41,161 +36,300 @@ QString pratica_stem(const PraticaModel &pratica)
     return stem + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+QString shortcut_text(QKeySequence::StandardKey key)
+{
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
 } // namespace
 
-void Widget::setup_pratica()
+PraticaPanel::PraticaPanel(QWidget *parent)
+    : QGroupBox(parent)
+    , m_ui(std::make_unique<Ui::PraticaPanel>())
 {
+    m_ui->setupUi(this);
     m_pratica = new PraticaModel(this);
-    tableView_Pratica->setModel(m_pratica);
-    tableView_Pratica->setItemDelegateForColumn(PraticaModel::Esposizione,
-                                                new EsposizioneDelegate(this));
-    tableView_Pratica->verticalHeader()->hide();
+    m_undo = new QUndoStack(this);
+    setup_table();
+    setup_fields();
+    setup_shortcuts();
+
+    connect(m_ui->pushButton_AGGIUNGI, &QPushButton::clicked, this, &PraticaPanel::Aggiungi);
+    connect(m_ui->pushButton_RIMUOVI, &QPushButton::clicked, this, &PraticaPanel::Rimuovi);
+    connect(m_ui->pushButton_NUOVA, &QPushButton::clicked, this, &PraticaPanel::NuovaPratica);
+    connect(m_ui->pushButton_APRI, &QPushButton::clicked, this, &PraticaPanel::ApriPratica);
+    connect(m_ui->pushButton_SALVAPRATICA, &QPushButton::clicked, this,
+            &PraticaPanel::SalvaPratica);
+    connect(m_ui->pushButton_DICHIARAZIONE, &QPushButton::clicked, this,
+            &PraticaPanel::Dichiarazione);
+    // Only the user's edits go on the stack: opening a job sets the same
+    // fields and rows and starts a clean stack.
+    connect(m_undo, &QUndoStack::cleanChanged, this, &PraticaPanel::tell_document);
+    // The status tells of the last removal only until the next edit.
+    connect(m_undo, &QUndoStack::indexChanged, m_ui->label_Stato, &QLabel::clear);
+    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_pratica, changed, this, &PraticaPanel::show_pratica_state);
+    connect(m_pratica, &QAbstractItemModel::modelReset, this, &PraticaPanel::show_pratica_state);
+    connect(m_ui->tableView_Pratica->selectionModel(), &QItemSelectionModel::selectionChanged,
+            this, &PraticaPanel::show_pratica_state);
+    show_pratica_state();
+}
+
+// The stack empties itself as it goes, after this part of the panel.
+PraticaPanel::~PraticaPanel()
+{
+    disconnect(m_undo, nullptr, this, nullptr);
+}
+
+void PraticaPanel::setup_table()
+{
+    QTableView *table = m_ui->tableView_Pratica;
+    table->setModel(new UndoableCells(m_pratica, m_undo, this));
+    table->setItemDelegateForColumn(PraticaModel::Esposizione, new EsposizioneDelegate(this));
+    table->verticalHeader()->hide();
     // One line per closure; the free text takes what the figures leave.
-    tableView_Pratica->setWordWrap(false);
-    QHeaderView *header = tableView_Pratica->horizontalHeader();
+    table->setWordWrap(false);
+    QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(PraticaModel::Posizione, QHeaderView::Stretch);
     // Room for the header and five closures without scrolling.
-    const int frame = 2 * tableView_Pratica->frameWidth();
-    tableView_Pratica->setMinimumHeight(
-        frame + tableView_Pratica->horizontalHeader()->sizeHint().height()
-        + 5 * tableView_Pratica->verticalHeader()->defaultSectionSize()
-        + tableView_Pratica->horizontalScrollBar()->sizeHint().height());
-
-    auto *copy = new QAction(tableView_Pratica);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    tableView_Pratica->addAction(copy);
-    connect(copy, &QAction::triggered, this, &Widget::copia_righe);
-
-    connect(pushButton_AGGIUNGI, &QPushButton::clicked, this, &Widget::Aggiungi);
-    connect(pushButton_RIMUOVI, &QPushButton::clicked, this, &Widget::Rimuovi);
-    connect(pushButton_NUOVA, &QPushButton::clicked, this, &Widget::NuovaPratica);
-    connect(pushButton_APRI, &QPushButton::clicked, this, &Widget::ApriPratica);
-    connect(pushButton_SALVAPRATICA, &QPushButton::clicked, this, &Widget::SalvaPratica);
-    connect(pushButton_DICHIARAZIONE, &QPushButton::clicked, this, &Widget::Dichiarazione);
-    // Only what the user changes counts as a change: opening a job sets the
-    // same fields and rows without making it unsaved.
-    const auto changed = [this] { set_modified(true); };
-    for (QLineEdit *field : {lineEdit_Committente, lineEdit_Immobile, lineEdit_Dichiarante})
-        connect(field, &QLineEdit::textEdited, this, changed);
-    connect(m_pratica, &QAbstractItemModel::rowsInserted, this, changed);
-    connect(m_pratica, &QAbstractItemModel::rowsRemoved, this, changed);
-    connect(m_pratica, &QAbstractItemModel::dataChanged, this, changed);
-    connect(tableView_Pratica->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &Widget::show_pratica_state);
-    show_pratica_state();
+    const int frame = 2 * table->frameWidth();
+    table->setMinimumHeight(frame + header->sizeHint().height()
+                            + 5 * table->verticalHeader()->defaultSectionSize()
+                            + table->horizontalScrollBar()->sizeHint().height());
 }
 
-// The closure the form shows, every value as on screen.
-Chiusura Widget::form_chiusura() const
+// Each field's edits go on the stack, one run of typing as one edit.
+void PraticaPanel::setup_fields()
 {
-    Chiusura c;
-    c.provincia = comboBox_Prov->currentText();
-    if (const std::optional<Comune> comune = m_comuneField->chosen_comune()) {
-        const std::optional<double> degreeDays = stored_value_number(comune->degreeDays);
-        c.comune = comune->name;
-        c.comuneGradiGiorno =
-            degreeDays ? QString::number(std::llround(*degreeDays)) : QString();
-        c.comuneZona = comune->zone.toString();
+    const QList<QLineEdit *> fields = {m_ui->lineEdit_Committente, m_ui->lineEdit_Immobile,
+                                       m_ui->lineEdit_Dichiarante};
+    for (int i = 0; i < fields.size(); ++i) {
+        QLineEdit *field = fields[i];
+        m_fieldTexts.append(QString());
+        // The field signals an edit before it signals the change of its text,
+        // so the text kept here is still the one before the edit.
+        connect(field, &QLineEdit::textEdited, this, [this, i, field](const QString &text) {
+            m_undo->push(new EditFieldCommand(
+                i, [field](const QString &shown) { field->setText(shown); }, m_fieldTexts[i],
+                text));
+        });
+        connect(field, &QLineEdit::textChanged, this,
+                [this, i](const QString &text) { m_fieldTexts[i] = text; });
     }
-    c.confine = comboBox_Amb->currentText();
-    c.impianto = comboBox_impterm->currentText();
-    c.superficie = lineEdit_SUP->text();
-    c.telaio = comboBox_tipotelaio->currentText();
-    c.vetro = comboBox_tipovetro->currentText();
-    c.trasmittanzaManuale = checkBox->isChecked();
-    c.trasmittanza = lineEdit_trasmittanza->text();
-    c.chiusuraIniziale = comboBox_ChiuIN->currentText();
-    c.chiusuraFinale = comboBox_ChiuFin->currentText();
-    c.resistenzaIniziale = lineEdit_ResIN->text();
-    c.resistenzaFinale = lineEdit_ResFin->text();
-    c.risparmio = lineEdit_Risparmio->text();
-    c.gradiGiorno = m_gradiGiorno;
-    c.coefficiente = m_coefficiente;
-    c.rendimento = m_rendimento;
-    return c;
 }
 
-Pratica Widget::pratica() const
+void PraticaPanel::setup_shortcuts()
 {
-    return {lineEdit_Committente->text(), lineEdit_Immobile->text(),
-            lineEdit_Dichiarante->text(), m_pratica->chiusure()};
+    const auto add_action = [this](QWidget *owner, const QKeySequence &key, auto handler) {
+        auto *action = new QAction(owner);
+        action->setShortcut(key);
+        owner->addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    add_action(this, QKeySequence::New, &PraticaPanel::NuovaPratica);
+    add_action(this, QKeySequence::Open, &PraticaPanel::ApriPratica);
+    add_action(this, QKeySequence::Save, &PraticaPanel::SalvaPratica);
+    QAction *saveAs = add_action(this, QKeySequence::SaveAs, &PraticaPanel::SalvaPraticaConNome);
+    saveAs->setText(tr("Salva pratica con nome…"));
+    // Offered on the save button's context menu too.
+    m_ui->pushButton_SALVAPRATICA->addAction(saveAs);
+    m_ui->pushButton_SALVAPRATICA->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    QAction *undo = m_undo->createUndoAction(this);
+    undo->setShortcuts(QKeySequence::Undo);
+    addAction(undo);
+    QAction *redo = m_undo->createRedoAction(this);
+    redo->setShortcuts(QKeySequence::Redo);
+    addAction(redo);
+
+    // Keys of the table itself, not of a field being typed in.
+    QTableView *table = m_ui->tableView_Pratica;
+    for (QAction *action : {add_action(table, QKeySequence::Copy, &PraticaPanel::copia_righe),
+                            add_action(table, QKeySequence::Delete, &PraticaPanel::Rimuovi)})
+        action->setShortcutContext(Qt::WidgetShortcut);
+
+    m_ui->pushButton_NUOVA->setToolTip(tr("Nuova pratica (%1)").arg(shortcut_text(QKeySequence::New)));
+    m_ui->pushButton_APRI->setToolTip(tr("Apri pratica… (%1)").arg(shortcut_text(QKeySequence::Open)));
+    m_ui->pushButton_SALVAPRATICA->setToolTip(
+        tr("Salva pratica (%1); Salva pratica con nome… (%2, o dal menu del tasto destro)")
+            .arg(shortcut_text(QKeySequence::Save), shortcut_text(QKeySequence::SaveAs)));
+    m_ui->pushButton_RIMUOVI->setToolTip(
+        tr("Rimuovi le chiusure selezionate (%1); Annulla: %2, Ripeti: %3")
+            .arg(shortcut_text(QKeySequence::Delete), shortcut_text(QKeySequence::Undo),
+                 shortcut_text(QKeySequence::Redo)));
+    table->setToolTip(tr("Copia le righe selezionate: %1").arg(shortcut_text(QKeySequence::Copy)));
 }
 
-bool Widget::pratica_is_empty() const
+void PraticaPanel::offer_chiusura(const Chiusura &chiusura)
 {
-    return m_pratica->rowCount() == 0 && lineEdit_Committente->text().isEmpty()
-           && lineEdit_Immobile->text().isEmpty() && lineEdit_Dichiarante->text().isEmpty();
+    m_offered = chiusura;
+    m_ui->pushButton_AGGIUNGI->setEnabled(true);
 }
 
-void Widget::set_modified(bool modified)
+void PraticaPanel::withdraw_chiusura()
 {
-    m_modified = modified;
-    show_pratica_state();
+    m_offered.reset();
+    m_ui->pushButton_AGGIUNGI->setEnabled(false);
 }
 
-// The title first: Qt marks a change only where the title has its "[*]".
-void Widget::show_pratica_state()
+bool PraticaPanel::offer_pending() const
 {
-    if (!m_praticaPath.isEmpty())
-        setWindowTitle(QFileInfo(m_praticaPath).fileName() + QStringLiteral("[*] – ")
-                       + kProgramTitle);
-    else
-        setWindowTitle(m_modified ? kProgramTitle + QStringLiteral("[*]") : kProgramTitle);
-    setWindowModified(m_modified);
+    return m_offered && m_pratica->rowCount() > 0;
+}
 
+Pratica PraticaPanel::pratica() const
+{
+    return {m_ui->lineEdit_Committente->text(), m_ui->lineEdit_Immobile->text(),
+            m_ui->lineEdit_Dichiarante->text(), m_pratica->chiusure()};
+}
+
+bool PraticaPanel::pratica_is_empty() const
+{
+    return m_pratica->rowCount() == 0 && m_ui->lineEdit_Committente->text().isEmpty()
+           && m_ui->lineEdit_Immobile->text().isEmpty()
+           && m_ui->lineEdit_Dichiarante->text().isEmpty();
+}
+
+void PraticaPanel::set_current_file(const QString &path)
+{
+    m_praticaPath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    m_undo->setClean();
+    tell_document();
+}
+
+void PraticaPanel::tell_document()
+{
+    emit documentChanged(
+        m_praticaPath.isEmpty() ? QString() : QFileInfo(m_praticaPath).fileName(),
+        !m_undo->isClean());
+}
+
+void PraticaPanel::show_pratica_state()
+{
     const int rows = m_pratica->rowCount();
-    label_Totale->setText(rows == 0 ? tr("Nessuna chiusura oscurante nella pratica")
-                                    : tr("Risparmio totale [kWh/anno]: ")
-                                          + cents_text(m_pratica->totalCents()));
-    pushButton_RIMUOVI->setEnabled(tableView_Pratica->selectionModel()->hasSelection());
-    pushButton_DICHIARAZIONE->setEnabled(rows > 0);
+    m_ui->label_Totale->setText(rows == 0 ? tr("Nessuna chiusura oscurante nella pratica")
+                                          : tr("Risparmio totale [kWh/anno]: ")
+                                                + cents_text(m_pratica->totalCents()));
+    m_ui->pushButton_RIMUOVI->setEnabled(
+        m_ui->tableView_Pratica->selectionModel()->hasSelection());
+    m_ui->pushButton_DICHIARAZIONE->setEnabled(rows > 0);
 }
 
-void Widget::Aggiungi()
+QList<int> PraticaPanel::selected_rows() const
 {
-    const Chiusura chiusura = form_chiusura();
-    if (!result_cents(chiusura.risparmio)) {
-        QMessageBox::warning(this, tr("Attenzione"),
+    QList<int> rows;
+    for (const QModelIndex &index : m_ui->tableView_Pratica->selectionModel()->selectedRows())
+        rows.append(index.row());
+    return rows;
+}
+
+// A cell being typed in holds a change the job does not have yet.
+void PraticaPanel::commit_open_editor()
+{
+    QTableView *table = m_ui->tableView_Pratica;
+    for (int row = 0; row < m_pratica->rowCount(); ++row) {
+        for (int column : {PraticaModel::Posizione, PraticaModel::Esposizione}) {
+            const QModelIndex index = table->model()->index(row, column);
+            if (QWidget *editor = table->indexWidget(index)) {
+                QAbstractItemDelegate *delegate = table->itemDelegateForIndex(index);
+                emit delegate->commitData(editor);
+                emit delegate->closeEditor(editor);
+                return;
+            }
+        }
+    }
+}
+
+// One building per job: a closure whose place or heating differs from the
+// first one's is most likely a mistake.
+bool PraticaPanel::other_building_confirmed(const Chiusura &chiusura)
+{
+    if (m_pratica->rowCount() == 0)
+        return true;
+    const Chiusura &first = m_pratica->chiusure().first();
+    QStringList differences;
+    if (chiusura.provincia != first.provincia)
+        differences << tr("provincia %1 invece di %2").arg(chiusura.provincia, first.provincia);
+    else if (comune_shown(chiusura) != comune_shown(first))
+        differences << tr("comune %1 invece di %2").arg(comune_shown(chiusura), comune_shown(first));
+    if (chiusura.impianto != first.impianto)
+        differences << tr("impianto termico %1 invece di %2").arg(chiusura.impianto, first.impianto);
+    if (differences.isEmpty())
+        return true;
+    QMessageBox question(QMessageBox::Warning, tr("Chiusura di un altro edificio?"),
+                         tr("La chiusura non è dello stesso edificio della prima della pratica: "
+                            "%1.")
+                             .arg(differences.join(QStringLiteral(", "))),
+                         QMessageBox::NoButton, window());
+    QPushButton *add = question.addButton(tr("Aggiungi comunque"), QMessageBox::AcceptRole);
+    question.setDefaultButton(question.addButton(tr("Annulla"), QMessageBox::RejectRole));
+    question.exec();
+    return question.clickedButton() == add;
+}
+
+void PraticaPanel::Aggiungi()
+{
+    if (!m_offered)
+        return;
+    const Chiusura chiusura = *m_offered;
+    const std::optional<qint64> cents = result_cents(chiusura.risparmio);
+    if (!cents) {
+        QMessageBox::warning(window(), tr("Attenzione"),
                              tr("Il risparmio è troppo grande per essere sommato nella "
                                 "pratica."));
         return;
     }
-    m_pratica->append(chiusura);
-    pushButton_AGGIUNGI->setEnabled(false);
-    tableView_Pratica->scrollToBottom();
+    if (*cents == 0) {
+        QMessageBox::warning(window(), tr("Attenzione"),
+                             tr("La chiusura non dà alcun risparmio: non viene aggiunta alla "
+                                "pratica."));
+        return;
+    }
+    if (!other_building_confirmed(chiusura))
+        return;
+    m_undo->push(new AddCommand(m_pratica, chiusura));
+    withdraw_chiusura();
+    QTableView *table = m_ui->tableView_Pratica;
+    const QModelIndex added = table->model()->index(m_pratica->rowCount() - 1, 0);
+    table->setCurrentIndex(added);
+    table->selectionModel()->select(added, QItemSelectionModel::ClearAndSelect
+                                               | QItemSelectionModel::Rows);
+    table->scrollTo(added);
+    emit chiusuraAdded();
 }
 
-void Widget::Rimuovi()
+// At once and undoably, so no question is needed.
+void PraticaPanel::Rimuovi()
 {
-    QList<int> rows;
-    for (const QModelIndex &index : tableView_Pratica->selectionModel()->selectedRows())
-        rows.append(index.row());
-    // From the last, so that each row still has its number when removed.
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (int row : rows)
-        m_pratica->removeRows(row, 1);
+    const QList<int> rows = selected_rows();
+    if (rows.isEmpty())
+        return;
+    m_undo->push(new RemoveCommand(m_pratica, rows));
+    m_ui->label_Stato->setText(rows.size() == 1
+                                   ? tr("Rimossa 1 chiusura: Ctrl+Z per annullare")
+                                   : tr("Rimosse %1 chiusure: Ctrl+Z per annullare")
+                                         .arg(rows.size()));
     show_pratica_state();
 }
 
-void Widget::copia_righe()
+void PraticaPanel::copia_righe()
 {
-    QList<int> rows;
-    for (const QModelIndex &index : tableView_Pratica->selectionModel()->selectedRows())
-        rows.append(index.row());
+    const QList<int> rows = selected_rows();
     if (!rows.isEmpty())
         QGuiApplication::clipboard()->setText(m_pratica->tsv(rows));
 }
 
-// Before anything that would drop the job: true when it may go.
-bool Widget::maybe_save()
+bool PraticaPanel::maybe_save()
 {
-    if (!m_modified || (m_praticaPath.isEmpty() && pratica_is_empty()))
+    commit_open_editor();
+    if (m_undo->isClean() || (m_praticaPath.isEmpty() && pratica_is_empty()))
         return true;
     QMessageBox question(QMessageBox::Question, tr("Pratica non salvata"),
                          tr("La pratica contiene modifiche non salvate. Salvarle?"),
-                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                         window());
     question.button(QMessageBox::Save)->setText(tr("Salva"));
     question.button(QMessageBox::Discard)->setText(tr("Non salvare"));
     question.button(QMessageBox::Cancel)->setText(tr("Annulla"));
@@ -210,83 +344,85 @@ bool Widget::maybe_save()
     }
 }
 
-void Widget::closeEvent(QCloseEvent *event)
-{
-    if (maybe_save())
-        event->accept();
-    else
-        event->ignore();
-}
-
-void Widget::NuovaPratica()
+void PraticaPanel::NuovaPratica()
 {
     if (!maybe_save())
         return;
-    for (QLineEdit *field : {lineEdit_Committente, lineEdit_Immobile, lineEdit_Dichiarante})
+    for (QLineEdit *field :
+         {m_ui->lineEdit_Committente, m_ui->lineEdit_Immobile, m_ui->lineEdit_Dichiarante})
         field->clear();
     m_pratica->setChiusure({});
-    m_praticaPath.clear();
-    set_modified(false);
+    m_undo->clear();
+    set_current_file(QString());
 }
 
-void Widget::ApriPratica()
+void PraticaPanel::ApriPratica()
 {
     if (!maybe_save())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Apri una pratica"),
+    const QString path = QFileDialog::getOpenFileName(window(), tr("Apri una pratica"),
                                                       proposed_folder(), kPraticaFilter);
     if (!path.isEmpty())
         apri_pratica(path);
 }
 
-bool Widget::apri_pratica(const QString &path)
+bool PraticaPanel::apri_pratica(const QString &path)
 {
     QString error;
     const std::optional<Pratica> opened = read_pratica(path, &error);
     if (!opened) {
-        QMessageBox::critical(this, tr("Errore"),
+        QMessageBox::critical(window(), tr("Errore"),
                               tr("Impossibile aprire la pratica:") + u'\n' + path + u'\n'
                                   + error);
         return false;
     }
-    lineEdit_Committente->setText(opened->committente);
-    lineEdit_Immobile->setText(opened->immobile);
-    lineEdit_Dichiarante->setText(opened->dichiarante);
+    commit_open_editor();
+    m_ui->lineEdit_Committente->setText(opened->committente);
+    m_ui->lineEdit_Immobile->setText(opened->immobile);
+    m_ui->lineEdit_Dichiarante->setText(opened->dichiarante);
     m_pratica->setChiusure(opened->chiusure);
-    m_praticaPath = QFileInfo(path).absoluteFilePath();
-    set_modified(false);
+    m_undo->clear();
+    set_current_file(path);
+    if (!opened->chiusure.isEmpty())
+        emit praticaOpened(opened->chiusure.last());
     return true;
 }
 
-void Widget::apri_argomenti(const QStringList &arguments)
+bool PraticaPanel::SalvaPratica()
 {
-    if (arguments.size() == 1)
-        apri_pratica(arguments.first());
+    if (m_praticaPath.isEmpty())
+        return SalvaPraticaConNome();
+    commit_open_editor();
+    return save_to(m_praticaPath);
 }
 
-bool Widget::SalvaPratica()
+bool PraticaPanel::SalvaPraticaConNome()
 {
+    commit_open_editor();
     const QString proposed = m_praticaPath.isEmpty()
                                  ? proposed_path(pratica_stem(*m_pratica), ".velandra")
                                  : QDir::toNativeSeparators(m_praticaPath);
     const QString path = ask_save_path(tr("Salva la pratica"), proposed,
                                        {{kPraticaFilter, QStringLiteral("velandra")}});
-    if (path.isEmpty())
-        return false;
+    return !path.isEmpty() && save_to(path);
+}
+
+bool PraticaPanel::save_to(const QString &path)
+{
     QString error;
     if (!write_pratica(path, pratica(), &error)) {
-        QMessageBox::critical(this, tr("Errore"),
+        QMessageBox::critical(window(), tr("Errore"),
                               tr("Impossibile salvare la pratica:") + u'\n' + path + u'\n'
                                   + error);
         return false;
     }
-    m_praticaPath = QFileInfo(path).absoluteFilePath();
-    set_modified(false);
+    set_current_file(path);
     return true;
 }
 
-void Widget::Dichiarazione()
+void PraticaPanel::Dichiarazione()
 {
+    commit_open_editor();
     const Pratica current = pratica();
     const QDate today = QDate::currentDate();
     const QString proposed = proposed_path(pratica_stem(*m_pratica), ".txt");
@@ -296,23 +432,26 @@ void Widget::Dichiarazione()
     if (path.isEmpty())
         return;
     QString error;
+    const bool pdf = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     const bool saved =
-        path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
-            ? save_whole(path, dichiarazione_pdf(current, today), QIODevice::NotOpen, &error)
+        pdf ? save_whole(path, dichiarazione_pdf(current, today), QIODevice::NotOpen, &error)
             : save_whole(path, dichiarazione_text(current, today).toUtf8(), QIODevice::Text,
                          &error);
-    show_save_outcome(path, saved, error);
+    show_save_outcome(window(),
+                      pdf ? tr("Documento salvato correttamente in:")
+                          : tr("Testo salvato correttamente in:"),
+                      path, saved, error);
 }
 
 // Qt's save dialog, where a name typed without a suffix takes the one of the
 // chosen filter, before the dialog asks about replacing a file of that name.
-QString Widget::ask_save_path(const QString &caption, const QString &proposed,
-                              const QList<std::pair<QString, QString>> &filters)
+QString PraticaPanel::ask_save_path(const QString &caption, const QString &proposed,
+                                    const QList<std::pair<QString, QString>> &filters)
 {
     QStringList names;
     for (const auto &filter : filters)
         names << filter.first;
-    QFileDialog dialog(this, caption, proposed, names.join(QStringLiteral(";;")));
+    QFileDialog dialog(window(), caption, proposed, names.join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(filters.first().second);

@@ -2,10 +2,12 @@
 
 #include "calcolo.h"
 #include "chiusura.h"
-#include "savepaths.h"
 #include "savefile.h"
+#include "saveoutcome.h"
+#include "savepaths.h"
 #include "version.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleValidator>
@@ -81,8 +83,12 @@ Widget::Widget(QWidget *parent)
     setupUi(this);
     setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(QStringLiteral("app_icon.png")));
-    setup_pratica();
     m_comuneField = new ComuneField(comboBox_Comune);
+    connect(groupBox_Pratica, &PraticaPanel::documentChanged, this, &Widget::show_document);
+    // The next window starts at the area, never at a button that removes.
+    connect(groupBox_Pratica, &PraticaPanel::chiusuraAdded, lineEdit_SUP,
+            qOverload<>(&QWidget::setFocus));
+    connect(groupBox_Pratica, &PraticaPanel::praticaOpened, this, &Widget::riempi_edificio);
 
     // Loaded before anything is connected, so that the initial selection of
     // each list runs no handler.
@@ -167,7 +173,7 @@ void Widget::clear_result()
 {
     lineEdit_Risparmio->clear();
     pushButton_SALVA->setEnabled(false);
-    pushButton_AGGIUNGI->setEnabled(false);
+    groupBox_Pratica->withdraw_chiusura();
 }
 
 // Reference database
@@ -806,7 +812,7 @@ void Widget::Calcola()
     m_gradiGiorno = *Gradig;
     m_coefficiente = *coeff;
     m_rendimento = *rendiG;
-    pushButton_AGGIUNGI->setEnabled(true);
+    groupBox_Pratica->offer_chiusura(form_chiusura());
 }
 
 // As a click on "Calcola", which takes the focus first: the field being typed
@@ -871,16 +877,98 @@ void Widget::Salva()
 
     // The new report replaces an existing one only once it is written whole.
     QString error;
-    show_save_outcome(path, save_whole(path, text.toUtf8(), QIODevice::Text, &error), error);
+    show_save_outcome(this, tr("Testo salvato correttamente in:"), path,
+                      save_whole(path, text.toUtf8(), QIODevice::Text, &error), error);
 }
 
-void Widget::show_save_outcome(const QString &path, bool saved, const QString &error)
+// The closure the form shows, every value as on screen.
+Chiusura Widget::form_chiusura() const
 {
-    if (saved)
-        QMessageBox::information(this, tr("File salvato"),
-                                 tr("Testo salvato correttamente in:") + u'\n' + path);
+    Chiusura c;
+    c.provincia = comboBox_Prov->currentText();
+    if (const std::optional<Comune> comune = m_comuneField->chosen_comune()) {
+        const std::optional<double> degreeDays = stored_value_number(comune->degreeDays);
+        c.comune = comune->name;
+        c.comuneGradiGiorno =
+            degreeDays ? QString::number(std::llround(*degreeDays)) : QString();
+        c.comuneZona = comune->zone.toString();
+    }
+    c.confine = comboBox_Amb->currentText();
+    c.impianto = comboBox_impterm->currentText();
+    c.superficie = lineEdit_SUP->text();
+    c.telaio = comboBox_tipotelaio->currentText();
+    c.vetro = comboBox_tipovetro->currentText();
+    c.trasmittanzaManuale = checkBox->isChecked();
+    c.trasmittanza = lineEdit_trasmittanza->text();
+    c.chiusuraIniziale = comboBox_ChiuIN->currentText();
+    c.chiusuraFinale = comboBox_ChiuFin->currentText();
+    c.resistenzaIniziale = lineEdit_ResIN->text();
+    c.resistenzaFinale = lineEdit_ResFin->text();
+    c.risparmio = lineEdit_Risparmio->text();
+    c.gradiGiorno = m_gradiGiorno;
+    c.coefficiente = m_coefficiente;
+    c.rendimento = m_rendimento;
+    return c;
+}
+
+// Job
+
+// Qt marks a change only where the title has its "[*]".
+void Widget::show_document(const QString &fileName, bool modified)
+{
+    if (!fileName.isEmpty())
+        setWindowTitle(fileName + QStringLiteral("[*] – ") + kProgramTitle);
     else
-        QMessageBox::critical(this, tr("Errore"),
-                              tr("Si è verificato un errore durante il salvataggio del file:")
-                                  + u'\n' + error);
+        setWindowTitle(modified ? kProgramTitle + QStringLiteral("[*]") : kProgramTitle);
+    setWindowModified(modified);
+}
+
+void Widget::closeEvent(QCloseEvent *event)
+{
+    if (result_may_go() && groupBox_Pratica->maybe_save())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// A result computed for a job with closures and not added to it is probably
+// one more window of it: "Salva" adds it before the job's own question.
+bool Widget::result_may_go()
+{
+    if (!groupBox_Pratica->offer_pending())
+        return true;
+    QMessageBox question(QMessageBox::Question, tr("Risultato non aggiunto"),
+                         tr("Il risultato calcolato non è stato aggiunto alla pratica."),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.button(QMessageBox::Save)->setText(tr("Salva"));
+    question.button(QMessageBox::Discard)->setText(tr("Non salvare"));
+    question.button(QMessageBox::Cancel)->setText(tr("Annulla"));
+    question.setDefaultButton(QMessageBox::Save);
+    switch (question.exec()) {
+    case QMessageBox::Save:
+        groupBox_Pratica->Aggiungi();
+        return true;
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The building of an opened job: the next window needs only what differs.
+void Widget::riempi_edificio(const Chiusura &chiusura)
+{
+    Pulisci();
+    comboBox_Prov->setCurrentText(chiusura.provincia);
+    if (const int comune = comboBox_Comune->findText(chiusura.comune);
+        !chiusura.comune.isEmpty() && comune > 0)
+        comboBox_Comune->setCurrentIndex(comune);
+    comboBox_Amb->setCurrentText(chiusura.confine);
+    comboBox_impterm->setCurrentText(chiusura.impianto);
+}
+
+void Widget::apri_argomenti(const QStringList &arguments)
+{
+    if (arguments.size() == 1)
+        groupBox_Pratica->apri_pratica(arguments.first());
 }

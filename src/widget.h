@@ -14,9 +14,7 @@
 
 #include <optional>
 
-class PraticaModel;
 struct Chiusura;
-struct Pratica;
 
 // The one window: the form, its handlers and the reference database readers.
 class Widget : public QWidget, public Ui_Widget
@@ -94,41 +92,22 @@ public:
     void Pulisci();
     void Salva();
 
-    // The job panel. Its handlers, like the form's, are connected explicitly.
-    void Aggiungi();
-    void Rimuovi();
-    void NuovaPratica();
-    void ApriPratica();
-    bool SalvaPratica();
-    void Dichiarazione();
-    void copia_righe();
-    // Opens the job file, or shows why it cannot and leaves the job as it was.
-    bool apri_pratica(const QString &path);
-    // The program's arguments after its name: a single one is a job to open.
+    // The program's arguments after its name: a single one is a job for the
+    // job panel to open.
     void apri_argomenti(const QStringList &arguments);
-    PraticaModel *pratica_model() const { return m_pratica; }
-    Pratica pratica() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The job panel
+    // The closure the form shows, every value as on screen.
     Chiusura form_chiusura() const;
-    void setup_pratica();
-    void set_modified(bool modified);
-    void show_pratica_state();
-    bool maybe_save();
-    bool pratica_is_empty() const;
-    QString ask_save_path(const QString &caption, const QString &proposed,
-                          const QList<std::pair<QString, QString>> &filters);
-    void show_save_outcome(const QString &path, bool saved, const QString &error);
+    // The title names the job panel's file and marks its unsaved changes.
+    void show_document(const QString &fileName, bool modified);
+    bool result_may_go();
+    void riempi_edificio(const Chiusura &chiusura);
 
-    PraticaModel *m_pratica = nullptr;
-    // The job's file, absolute; empty until the job is saved or opened.
-    QString m_praticaPath;
-    bool m_modified = false;
     // The reference values behind the result on display, kept with a closure.
     double m_gradiGiorno = 0;
     double m_coefficiente = 0;

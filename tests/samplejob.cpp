@@ -70,6 +70,7 @@ QStringList expected_method_section()
             "trasmittanza corretta finale) × 0.0216 × coefficiente del confine × gradi giorno × "
             "rendimento dell'impianto termico;",
             "- ogni risparmio è arrotondato al centesimo di kWh;",
-            "- il risparmio totale è la somma dei risparmi, fatta in centesimi.",
+            "- il risparmio totale è la somma dei risparmi, ognuno per il numero dei suoi pezzi, "
+            "fatta in centesimi.",
             ""};
 }

@@ -4,12 +4,43 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QLabel>
 #include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
+
+namespace {
+
+template<typename T>
+T *named_child(const QWidget *parent, const char *name)
+{
+    T *child = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("%s has no child named %s", qPrintable(parent->objectName()), name);
+    return child;
+}
+
+} // namespace
+
+PraticaParts::PraticaParts(const QWidget *panel)
+    : committente(named_child<QLineEdit>(panel, "lineEdit_Committente"))
+    , immobile(named_child<QLineEdit>(panel, "lineEdit_Immobile"))
+    , dichiarante(named_child<QLineEdit>(panel, "lineEdit_Dichiarante"))
+    , table(named_child<QTableView>(panel, "tableView_Pratica"))
+    , totale(named_child<QLabel>(panel, "label_Totale"))
+    , aggiungi(named_child<QPushButton>(panel, "pushButton_AGGIUNGI"))
+    , rimuovi(named_child<QPushButton>(panel, "pushButton_RIMUOVI"))
+    , nuova(named_child<QPushButton>(panel, "pushButton_NUOVA"))
+    , apri(named_child<QPushButton>(panel, "pushButton_APRI"))
+    , salvaPratica(named_child<QPushButton>(panel, "pushButton_SALVAPRATICA"))
+    , dichiarazione(named_child<QPushButton>(panel, "pushButton_DICHIARAZIONE"))
+{
+}
 
 ModalRecorder::ModalRecorder()
 {
@@ -59,10 +90,18 @@ void ModalRecorder::answer()
         };
         QString kind = kinds.value(messageBox->icon(), QStringLiteral("other"));
         const auto buttons = messageBox->buttons();
-        if (buttons.size() != 1 || messageBox->button(QMessageBox::Ok) != buttons.first())
-            kind += QStringLiteral(" (not a single OK button)");
+        QAbstractButton *answer = buttons.first();
+        if (buttons.size() != 1 || messageBox->button(QMessageBox::Ok) != buttons.first()) {
+            QStringList texts;
+            for (QAbstractButton *button : buttons) {
+                texts.append(button->text());
+                if (button->text() == press)
+                    answer = button;
+            }
+            kind += QStringLiteral(" (") + texts.join(QStringLiteral(", ")) + u')';
+        }
         shown.append(box(kind, messageBox->windowTitle(), messageBox->text()));
-        later([button = buttons.first()] { button->click(); });
+        later([answer] { answer->click(); });
     } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
         const QStringList selected = dialog->selectedFiles();
         shown.append(QStringLiteral("dialog | %1 | %2 | %3")

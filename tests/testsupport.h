@@ -31,6 +31,9 @@ public:
     QMessageBox::StandardButton choice = QMessageBox::Cancel;
     // Runs while a save dialog is open, just before it is answered.
     std::function<void()> whileDialogOpen;
+    // The button to press in a box of several buttons other than a question
+    // (a box is recorded with its buttons' texts); otherwise its first one.
+    QString press;
 
 private:
     void answer();
@@ -45,6 +48,29 @@ struct FixtureWindow
     FixtureFolder folder{kFixtureSql};
     ModalRecorder recorder;
     Widget window;
+};
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+// The job panel's parts, found by their names as any tool outside it finds
+// them; a missing one stops the test.
+struct PraticaParts
+{
+    explicit PraticaParts(const QWidget *panel);
+    QLineEdit *committente;
+    QLineEdit *immobile;
+    QLineEdit *dichiarante;
+    QTableView *table;
+    QLabel *totale;
+    QPushButton *aggiungi;
+    QPushButton *rimuovi;
+    QPushButton *nuova;
+    QPushButton *apri;
+    QPushButton *salvaPratica;
+    QPushButton *dichiarazione;
 };
 
 // Selects the entry with that text, as a user would pick it.

@@ -1,6 +1,6 @@
-// The job: closures added from the form, their numbers and total, the
-// declaration as text and PDF, the job file saved and reopened, bad job files,
-// the unsaved-changes question, copying rows and the command-line open.
+// The job in the window: closures added from the form, their total, the
+// declaration as text and PDF, bad job files, the title, the question on
+// close and the command-line open.
 
 #include "samplejob.h"
 #include "testsupport.h"
@@ -10,14 +10,12 @@
 #include "dichiarazione.h"
 #include "praticafile.h"
 #include "praticamodel.h"
+#include "praticapanel.h"
 
-#include <QAbstractItemDelegate>
-#include <QClipboard>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,7 +45,6 @@ Chiusura closure(const QString &risparmio, const QString &posizione = QString())
 const QString kQuestion =
     box("question", "Pratica non salvata", "La pratica contiene modifiche non salvate. Salvarle?")
     + " | Salva, Non salvare, Annulla";
-const QString kJobFilter = "Pratica Velandra (*.velandra)";
 
 } // namespace
 
@@ -64,6 +61,8 @@ class TestPratica : public QObject
     std::unique_ptr<Widget> m_window;
 
     ModalRecorder &recorder() { return *m_recorder; }
+    PraticaPanel &panel() const { return *m_window->groupBox_Pratica; }
+    PraticaParts parts() const { return PraticaParts(m_window->groupBox_Pratica); }
 
     QString documents(const QString &name) const { return m_home + "/Documents/" + name; }
 
@@ -87,49 +86,24 @@ class TestPratica : public QObject
     QString addClosure(const QStringList &inputs, const QString &comune = QString())
     {
         const QString result = calculate(inputs, comune);
-        m_window->Aggiungi();
+        panel().Aggiungi();
         return result;
-    }
-
-    QStringList numbersShown() const
-    {
-        QStringList numbers;
-        const PraticaModel *model = m_window->pratica_model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            numbers << model->index(row, PraticaModel::Numero).data().toString();
-        return numbers;
     }
 
     QStringList resultsShown() const
     {
         QStringList results;
-        const PraticaModel *model = m_window->pratica_model();
+        const PraticaModel *model = panel().pratica_model();
         for (int row = 0; row < model->rowCount(); ++row)
             results << model->index(row, PraticaModel::Risparmio).data().toString();
         return results;
-    }
-
-    void selectRows(const QList<int> &rows)
-    {
-        QTableView *view = m_window->tableView_Pratica;
-        view->clearSelection();
-        for (int row : rows)
-            view->selectionModel()->select(view->model()->index(row, 0),
-                                           QItemSelectionModel::Select
-                                               | QItemSelectionModel::Rows);
     }
 
     // A job on screen that has unsaved changes.
     void unsavedJob()
     {
         addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
-        QTest::keyClicks(m_window->lineEdit_Committente, "Rossi");
-    }
-
-    QString saveDialog(const QString &proposed) const
-    {
-        return "dialog | Salva la pratica | " + QDir::toNativeSeparators(proposed) + " | "
-               + kJobFilter;
+        QTest::keyClicks(parts().committente, "Rossi");
     }
 
 private slots:
@@ -156,72 +130,32 @@ private slots:
         m_folder.reset();
     }
 
-    // Each job field is named by its label, for the keyboard and screen
-    // readers alike.
-    void jobFieldsAreLabelled_data()
-    {
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("field");
-        QTest::newRow("client") << "label_Committente" << "Committente:" << "lineEdit_Committente";
-        QTest::newRow("building") << "label_Immobile" << "Immobile (indirizzo, dati catastali):"
-                                  << "lineEdit_Immobile";
-        QTest::newRow("declarant") << "label_Dichiarante" << "Dichiarante:"
-                                   << "lineEdit_Dichiarante";
-    }
-
-    void jobFieldsAreLabelled()
-    {
-        QFETCH(QString, label);
-        QFETCH(QString, text);
-        QFETCH(QString, field);
-        const auto *shown = m_window->findChild<QLabel *>(label);
-        QVERIFY(shown);
-        QCOMPARE(shown->text(), text);
-        QCOMPARE(shown->buddy(), m_window->findChild<QLineEdit *>(field));
-        QCOMPARE(m_window->groupBox_Pratica->title(), "Pratica");
-    }
-
-    void buttonTexts()
-    {
-        const QList<std::pair<QPushButton *, QString>> buttons = {
-            {m_window->pushButton_AGGIUNGI, "Aggiungi alla pratica"},
-            {m_window->pushButton_RIMUOVI, "Rimuovi"},
-            {m_window->pushButton_NUOVA, "Nuova pratica"},
-            {m_window->pushButton_APRI, "Apri pratica…"},
-            {m_window->pushButton_SALVAPRATICA, "Salva pratica…"},
-            {m_window->pushButton_DICHIARAZIONE, "Dichiarazione…"},
-        };
-        for (const auto &[button, text] : buttons)
-            QCOMPARE(button->text(), text);
-    }
-
     void addingFollowsTheResult()
     {
         Widget &w = *m_window;
-        QVERIFY(!w.pushButton_AGGIUNGI->isEnabled());
-        QVERIFY(!w.pushButton_DICHIARAZIONE->isEnabled());
-        QCOMPARE(w.label_Totale->text(), "Nessuna chiusura oscurante nella pratica");
+        QVERIFY(!parts().aggiungi->isEnabled());
+        QVERIFY(!parts().dichiarazione->isEnabled());
+        QCOMPARE(parts().totale->text(), "Nessuna chiusura oscurante nella pratica");
         const QString result = calculate({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
         QVERIFY(!result.isEmpty());
-        QVERIFY(w.pushButton_AGGIUNGI->isEnabled());
-        QTest::mouseClick(w.pushButton_AGGIUNGI, Qt::LeftButton);
-        QVERIFY(!w.pushButton_AGGIUNGI->isEnabled());
-        QVERIFY(w.pushButton_DICHIARAZIONE->isEnabled());
+        QVERIFY(parts().aggiungi->isEnabled());
+        QTest::mouseClick(parts().aggiungi, Qt::LeftButton);
+        QVERIFY(!parts().aggiungi->isEnabled());
+        QVERIFY(parts().dichiarazione->isEnabled());
         QCOMPARE(resultsShown(), QStringList{result});
-        QCOMPARE(w.label_Totale->text(), "Risparmio totale [kWh/anno]: " + result);
+        QCOMPARE(parts().totale->text(), "Risparmio totale [kWh/anno]: " + result);
         // The form stays as it was, its result still shown and savable.
         QCOMPARE(w.lineEdit_Risparmio->text(), result);
         QVERIFY(w.pushButton_SALVA->isEnabled());
         QCOMPARE(w.lineEdit_SUP->text(), "1.50");
         // Any change of an input clears the result and with it the button.
         w.Calcola();
-        QVERIFY(w.pushButton_AGGIUNGI->isEnabled());
+        QVERIFY(parts().aggiungi->isEnabled());
         w.lineEdit_SUP->setText("2.00");
-        QVERIFY(!w.pushButton_AGGIUNGI->isEnabled());
+        QVERIFY(!parts().aggiungi->isEnabled());
         w.Calcola();
         w.Pulisci();
-        QVERIFY(!w.pushButton_AGGIUNGI->isEnabled());
+        QVERIFY(!parts().aggiungi->isEnabled());
         QCOMPARE(recorder().shown, QStringList());
     }
 
@@ -233,8 +167,8 @@ private slots:
         const QString result =
             addClosure({"AA", "Non riscaldato", "Caldaia", "2.50", "0.1", "0.3", "2.8"}, "Beta");
         choose(w.comboBox_tipotelaio, "Legno");
-        QCOMPARE(w.pratica_model()->rowCount(), 1);
-        const Chiusura &c = w.pratica_model()->chiusure().first();
+        QCOMPARE(panel().pratica_model()->rowCount(), 1);
+        const Chiusura &c = panel().pratica_model()->chiusure().first();
         QCOMPARE(c.provincia, "AA");
         QCOMPARE(c.comune, "Beta");
         QCOMPARE(c.comuneGradiGiorno, "3050");
@@ -250,46 +184,6 @@ private slots:
         QCOMPARE(c.gradiGiorno, 3050.0);
         QCOMPARE(c.coefficiente, 0.5);
         QCOMPARE(c.rendimento, 0.8);
-    }
-
-    void removingRenumbers_data()
-    {
-        QTest::addColumn<QList<int>>("selected");
-        QTest::addColumn<QList<int>>("left");
-        QTest::newRow("first") << QList<int>{0} << QList<int>{1, 2, 3};
-        QTest::newRow("middle two apart") << QList<int>{1, 3} << QList<int>{0, 2};
-        QTest::newRow("last") << QList<int>{3} << QList<int>{0, 1, 2};
-        QTest::newRow("all") << QList<int>{0, 1, 2, 3} << QList<int>{};
-    }
-
-    void removingRenumbers()
-    {
-        QFETCH(QList<int>, selected);
-        QFETCH(QList<int>, left);
-        Widget &w = *m_window;
-        QStringList areas = {"1.00", "2.00", "3.00", "4.00"};
-        QStringList results;
-        for (const QString &area : areas)
-            results << addClosure({"MI", "Esterno", "Caldaia", area, "0.1", "0.3", "2.8"});
-        QCOMPARE(numbersShown(), QStringList({"1", "2", "3", "4"}));
-        QVERIFY(!w.pushButton_RIMUOVI->isEnabled());
-        selectRows(selected);
-        QVERIFY(w.pushButton_RIMUOVI->isEnabled());
-        QTest::mouseClick(w.pushButton_RIMUOVI, Qt::LeftButton);
-        QStringList expectedNumbers, expectedResults;
-        qint64 cents = 0;
-        for (int row : left) {
-            expectedNumbers << QString::number(expectedNumbers.size() + 1);
-            expectedResults << results[row];
-            cents += *result_cents(results[row]);
-        }
-        QCOMPARE(numbersShown(), expectedNumbers);
-        QCOMPARE(resultsShown(), expectedResults);
-        QCOMPARE(w.label_Totale->text(), left.isEmpty()
-                                             ? QString("Nessuna chiusura oscurante nella pratica")
-                                             : "Risparmio totale [kWh/anno]: " + cents_text(cents));
-        QCOMPARE(w.pushButton_DICHIARAZIONE->isEnabled(), !left.isEmpty());
-        QVERIFY(!w.pushButton_RIMUOVI->isEnabled());
     }
 
     // Sums that binary floating point gets wrong.
@@ -336,76 +230,6 @@ private slots:
         QCOMPARE(read ? qlonglong(*read) : -1LL, cents);
     }
 
-    // Position and exposure are edited in place; the exposure takes only the
-    // dossier's values; every edit counts as a change.
-    void editingCells_data()
-    {
-        QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("taken");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("position") << int(PraticaModel::Posizione) << " Bagno, piano 2 " << true
-                                  << "Bagno, piano 2";
-        QTest::newRow("exposure") << int(PraticaModel::Esposizione) << "Nord-Ovest" << true
-                                  << "Nord-Ovest";
-        QTest::newRow("horizontal") << int(PraticaModel::Esposizione) << "P-orizzontale" << true
-                                    << "P-orizzontale";
-        QTest::newRow("exposure emptied") << int(PraticaModel::Esposizione) << "" << true << "";
-        QTest::newRow("unknown exposure") << int(PraticaModel::Esposizione) << "Nordest" << false
-                                          << "Sud";
-        QTest::newRow("area read-only") << int(PraticaModel::Superficie) << "9.00" << false
-                                        << "1.50";
-        QTest::newRow("number read-only") << int(PraticaModel::Numero) << "7" << false << "1";
-    }
-
-    void editingCells()
-    {
-        QFETCH(int, column);
-        QFETCH(QString, typed);
-        QFETCH(bool, taken);
-        QFETCH(QString, shown);
-        Widget &w = *m_window;
-        Chiusura c = example_closure();
-        c.esposizione = "Sud";
-        Pratica p;
-        p.chiusure = {c};
-        const QString path = documents("editata.velandra");
-        QString error;
-        QVERIFY(write_pratica(path, p, &error));
-        QVERIFY(w.apri_pratica(path));
-        PraticaModel *model = w.pratica_model();
-        const QModelIndex index = model->index(0, column);
-        QCOMPARE(model->flags(index).testFlag(Qt::ItemIsEditable),
-                 column == PraticaModel::Posizione || column == PraticaModel::Esposizione);
-        QCOMPARE(model->setData(index, typed), taken);
-        QCOMPARE(index.data().toString(), shown);
-        QCOMPARE(w.isWindowModified(), taken);
-        QCOMPARE(w.windowTitle(), "editata.velandra[*] – Velandra 2.25");
-    }
-
-    // The exposure's editor offers exactly the empty choice and the dossier's
-    // values, and what is picked there is what the cell holds.
-    void exposureEditor()
-    {
-        Widget &w = *m_window;
-        activate(w);
-        addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
-        QTableView *view = w.tableView_Pratica;
-        const QModelIndex index = view->model()->index(0, PraticaModel::Esposizione);
-        view->edit(index);
-        auto *editor = view->findChild<QComboBox *>();
-        QVERIFY(editor);
-        QStringList offered;
-        for (int i = 0; i < editor->count(); ++i)
-            offered << editor->itemText(i);
-        QCOMPARE(offered, QStringList({"", "Nord", "Nord-Est", "Est", "Sud-Est", "Sud",
-                                       "Sud-Ovest", "Ovest", "Nord-Ovest", "P-orizzontale"}));
-        editor->setCurrentIndex(editor->findText("Est"));
-        // What the view does when the editor is left.
-        emit view->itemDelegateForColumn(PraticaModel::Esposizione)->commitData(editor);
-        QCOMPARE(index.data().toString(), "Est");
-    }
-
     void declarationText_data()
     {
         QTest::addColumn<QStringList>("jobFields");
@@ -426,12 +250,12 @@ private slots:
         QFETCH(QStringList, jobFields);
         QFETCH(QStringList, jobLines);
         Widget &w = *m_window;
-        w.lineEdit_Committente->setText(jobFields[0]);
-        w.lineEdit_Immobile->setText(jobFields[1]);
-        w.lineEdit_Dichiarante->setText(jobFields[2]);
+        parts().committente->setText(jobFields[0]);
+        parts().immobile->setText(jobFields[1]);
+        parts().dichiarante->setText(jobFields[2]);
         const QString first =
             addClosure({"AA", "Esterno", "Unitario", "2.00", "0.1", "0.2", "1.0"}, "Alfa");
-        PraticaModel *model = w.pratica_model();
+        PraticaModel *model = panel().pratica_model();
         model->setData(model->index(0, PraticaModel::Posizione), "Soggiorno");
         model->setData(model->index(0, PraticaModel::Esposizione), "Sud");
         w.Pulisci();
@@ -443,9 +267,17 @@ private slots:
         const QString third = addClosure({"MI", "Esterno", "Caldaia", "3.00", "0.12", "0.25", "3.10"});
         QCOMPARE(model->rowCount(), 3);
 
+        // The second and third closures are of another province and heating
+        // system than the first: each asked about, and added.
+        QCOMPARE(recorder().shown.size(), 2);
+        for (const QString &shown : recorder().shown)
+            QVERIFY2(shown.startsWith("warning (Aggiungi comunque, Annulla) | Chiusura di un "
+                                      "altro edificio? | "),
+                     qPrintable(shown));
+        recorder().shown.clear();
         const QString target = m_folder->path("dichiarazione.txt");
         recorder().saveAs = target;
-        QTest::mouseClick(w.pushButton_DICHIARAZIONE, Qt::LeftButton);
+        QTest::mouseClick(parts().dichiarazione, Qt::LeftButton);
         const QString proposed =
             QDir::toNativeSeparators(documents("Pratica_AA_" + today_year_month_day() + ".txt"));
         QCOMPARE(recorder().shown,
@@ -533,16 +365,19 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QString, written);
         QFETCH(bool, pdf);
-        Widget &w = *m_window;
-        w.lineEdit_Committente->setText("Rossi & <Figli>");
+        parts().committente->setText("Rossi & <Figli>");
         const QString first = addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
         const QString second = addClosure({"MI", "Esterno", "Caldaia", "2.50", "0.1", "0.3", "2.8"});
         recorder().saveAs = m_folder->path(typed);
         recorder().filter = filter;
-        w.Dichiarazione();
+        panel().Dichiarazione();
         const QString target = m_folder->path(written);
-        QCOMPARE(recorder().shown.last(), box("information", "File salvato",
-                                              "Testo salvato correttamente in:\n" + target));
+        // The text keeps its own wording; the PDF is a document.
+        QCOMPARE(recorder().shown.last(),
+                 box("information", "File salvato",
+                     (pdf ? "Documento salvato correttamente in:\n"
+                          : "Testo salvato correttamente in:\n")
+                         + target));
         const QByteArray bytes = file_bytes(target);
         QCOMPARE(bytes.startsWith("%PDF-"), pdf);
         if (!pdf)
@@ -571,73 +406,6 @@ private slots:
             QVERIFY2(shown.contains(line), qPrintable(line + "\nnot in:\n" + shown));
     }
 
-    // Saved and opened again, in a new window, every value is as it was, and
-    // saving it again writes the same bytes.
-    void saveAndOpenKeepEveryValue()
-    {
-        const Pratica job = full_job();
-        const QString first = documents("prima.velandra");
-        QString error;
-        QVERIFY(write_pratica(first, job, &error));
-        const QByteArray bytes = file_bytes(first);
-        QVERIFY(bytes.contains("\"formato\": \"velandra-pratica\""));
-        QVERIFY(bytes.contains("\"versione\": 2"));
-
-        Widget &w = *m_window;
-        QVERIFY(w.apri_pratica(first));
-        QCOMPARE(w.pratica(), job);
-        QCOMPARE(w.lineEdit_Immobile->text(), job.immobile);
-        QCOMPARE(w.label_Totale->text(),
-                 "Risparmio totale [kWh/anno]: "
-                     + cents_text(job.chiusure[0].pezzi * *result_cents(job.chiusure[0].risparmio)
-                                  + *result_cents(job.chiusure[1].risparmio)));
-        QCOMPARE(w.windowTitle(), "prima.velandra[*] – Velandra 2.25");
-        QVERIFY(!w.isWindowModified());
-
-        const QString second = documents("seconda");
-        recorder().saveAs = second;
-        QVERIFY(w.SalvaPratica());
-        QCOMPARE(recorder().shown,
-                 QStringList{saveDialog(first)});
-        QCOMPARE(file_bytes(second + ".velandra"), bytes);
-        QCOMPARE(w.windowTitle(), "seconda.velandra[*] – Velandra 2.25");
-
-        m_window = std::make_unique<Widget>();
-        QVERIFY(m_window->apri_pratica(second + ".velandra"));
-        QCOMPARE(m_window->pratica(), job);
-    }
-
-    // The first save of a job proposes its name in the documents folder,
-    // past the names already taken.
-    void saveProposesAFreeName()
-    {
-        Widget &w = *m_window;
-        addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
-        QCOMPARE(w.windowTitle(), "Velandra 2.25[*]");
-        QVERIFY(w.isWindowModified());
-        const QString stem = "Pratica_MI_" + today_year_month_day();
-        write_file(documents(stem + ".velandra"), "{}");
-        QVERIFY(!w.SalvaPratica());
-        QCOMPARE(recorder().shown, QStringList{saveDialog(documents(stem + "_2.velandra"))});
-        QVERIFY(w.isWindowModified());
-    }
-
-    void failedSaveKeepsTheChanges()
-    {
-        Widget &w = *m_window;
-        unsavedJob();
-        const QString target = m_folder->path("manca/pratica.velandra");
-        recorder().saveAs = target;
-        QVERIFY(!w.SalvaPratica());
-        QCOMPARE(recorder().shown.size(), 2);
-        QVERIFY2(recorder().shown.last().startsWith(
-                     box("critical", "Errore", "Impossibile salvare la pratica:\n")),
-                 qPrintable(recorder().shown.last()));
-        QVERIFY(recorder().shown.last().contains("manca/pratica.velandra\n"));
-        QVERIFY(w.isWindowModified());
-        QCOMPARE(w.windowTitle(), "Velandra 2.25[*]");
-    }
-
     void refusedFileKeepsTheJob_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -658,153 +426,126 @@ private slots:
         QFETCH(QByteArray, bytes);
         Widget &w = *m_window;
         unsavedJob();
-        const Pratica before = w.pratica();
+        const Pratica before = panel().pratica();
         const QString title = w.windowTitle();
         const QString path = m_folder->path("pratica.velandra");
         write_file(path, bytes);
         QString reason;
         QVERIFY(!read_pratica(path, &reason));
-        QVERIFY(!w.apri_pratica(path));
+        QVERIFY(!panel().apri_pratica(path));
         QCOMPARE(recorder().shown,
                  QStringList{box("critical", "Errore",
                                  "Impossibile aprire la pratica:\n" + path + "\n" + reason)});
-        QCOMPARE(w.pratica(), before);
+        QCOMPARE(panel().pratica(), before);
         QCOMPARE(w.windowTitle(), title);
         QVERIFY(w.isWindowModified());
     }
 
-    // The question before close, new and open, with each answer.
-    void unsavedChanges_data()
-    {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<int>("choice");
-        QTest::addColumn<bool>("saveDialogAnswered");
-        QTest::addColumn<bool>("proceeds");
-        for (const char *action : {"close", "new", "open"}) {
-            QTest::addRow("%s, Salva", action) << action << int(QMessageBox::Save) << true << true;
-            QTest::addRow("%s, Salva, dialog cancelled", action)
-                << action << int(QMessageBox::Save) << false << false;
-            QTest::addRow("%s, Non salvare", action)
-                << action << int(QMessageBox::Discard) << false << true;
-            QTest::addRow("%s, Annulla", action)
-                << action << int(QMessageBox::Cancel) << false << false;
-        }
-    }
-
-    void unsavedChanges()
-    {
-        QFETCH(QString, action);
-        QFETCH(int, choice);
-        QFETCH(bool, saveDialogAnswered);
-        QFETCH(bool, proceeds);
-        Widget &w = *m_window;
-        activate(w);
-        unsavedJob();
-        const Pratica before = w.pratica();
-        const QString target = documents("salvata.velandra");
-        recorder().choice = QMessageBox::StandardButton(choice);
-        recorder().saveAs = saveDialogAnswered ? target : QString();
-        bool closed = false;
-        if (action == "close")
-            closed = w.close();
-        else if (action == "new")
-            QTest::mouseClick(w.pushButton_NUOVA, Qt::LeftButton);
-        else
-            QTest::mouseClick(w.pushButton_APRI, Qt::LeftButton);
-
-        QStringList expected{kQuestion};
-        if (choice == QMessageBox::Save)
-            expected << saveDialog(documents("Pratica_MI_" + today_year_month_day() + ".velandra"));
-        if (action == "open" && proceeds)
-            expected << "dialog | Apri una pratica | " + (saveDialogAnswered ? target : QString())
-                            + " | " + kJobFilter;
-        QCOMPARE(recorder().shown.mid(0, 2), expected.mid(0, 2));
-        QCOMPARE(recorder().shown.size(), expected.size());
-        if (action == "open" && proceeds)
-            QVERIFY(recorder().shown.last().startsWith("dialog | Apri una pratica | "));
-        QCOMPARE(QFile::exists(target), saveDialogAnswered);
-        if (saveDialogAnswered) {
-            QString error;
-            QCOMPARE(read_pratica(target, &error).value_or(Pratica()), before);
-        }
-        if (action == "close")
-            QCOMPARE(closed, proceeds);
-        const bool emptied = action == "new" && proceeds;
-        QCOMPARE(w.pratica(), emptied ? Pratica() : before);
-        QCOMPARE(w.isWindowModified(), !saveDialogAnswered && !emptied);
-    }
-
-    // A job with nothing in it, or saved as it is, closes without a question.
-    void nothingToAskAbout_data()
-    {
-        QTest::addColumn<QString>("state");
-        QTest::newRow("new window") << "new";
-        QTest::newRow("added, then removed") << "emptied";
-        QTest::newRow("saved") << "saved";
-        QTest::newRow("opened") << "opened";
-    }
-
-    void nothingToAskAbout()
-    {
-        QFETCH(QString, state);
-        Widget &w = *m_window;
-        activate(w);
-        if (state == "emptied") {
-            addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
-            selectRows({0});
-            w.Rimuovi();
-        } else if (state == "saved") {
-            unsavedJob();
-            recorder().saveAs = documents("salvata.velandra");
-            QVERIFY(w.SalvaPratica());
-        } else if (state == "opened") {
-            QString error;
-            QVERIFY(write_pratica(documents("aperta.velandra"), full_job(), &error));
-            QVERIFY(w.apri_pratica(documents("aperta.velandra")));
-        }
-        recorder().shown.clear();
-        QVERIFY(w.close());
-        QCOMPARE(recorder().shown, QStringList());
-    }
-
-    void newJobAfterSaving()
+    // The title names the job's file and marks its unsaved changes, as the
+    // panel tells them.
+    void titleFollowsTheJob()
     {
         Widget &w = *m_window;
-        unsavedJob();
-        recorder().saveAs = documents("salvata.velandra");
-        QVERIFY(w.SalvaPratica());
-        QCOMPARE(w.windowTitle(), "salvata.velandra[*] – Velandra 2.25");
-        QTest::keyClicks(w.lineEdit_Dichiarante, "Ing. Verdi");
-        QVERIFY(w.isWindowModified());
-        recorder().choice = QMessageBox::Discard;
-        w.NuovaPratica();
-        QCOMPARE(recorder().shown.last(), kQuestion);
         QCOMPARE(w.windowTitle(), "Velandra 2.25");
         QVERIFY(!w.isWindowModified());
-        QCOMPARE(w.pratica(), Pratica());
-        QCOMPARE(w.label_Totale->text(), "Nessuna chiusura oscurante nella pratica");
-        QVERIFY(!w.pushButton_DICHIARAZIONE->isEnabled());
+        addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
+        QCOMPARE(w.windowTitle(), "Velandra 2.25[*]");
+        QVERIFY(w.isWindowModified());
+        recorder().saveAs = documents("salvata.velandra");
+        QVERIFY(panel().SalvaPratica());
+        QCOMPARE(w.windowTitle(), "salvata.velandra[*] – Velandra 2.25");
+        QVERIFY(!w.isWindowModified());
+        QTest::keyClicks(parts().dichiarante, "Ing. Verdi");
+        QCOMPARE(w.windowTitle(), "salvata.velandra[*] – Velandra 2.25");
+        QVERIFY(w.isWindowModified());
+        recorder().choice = QMessageBox::Discard;
+        panel().NuovaPratica();
+        QCOMPARE(w.windowTitle(), "Velandra 2.25");
+        QVERIFY(!w.isWindowModified());
     }
 
-    // Ctrl+C in the table: the selected rows in order, under the titles.
-    void copyRows()
+    // Closing the window asks the job first and stays open when told to.
+    void closeAsks_data()
+    {
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<bool>("resultShown");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("nothing unsaved") << false << false << int(QMessageBox::Cancel) << true;
+        QTest::newRow("Annulla") << true << false << int(QMessageBox::Cancel) << false;
+        QTest::newRow("Non salvare") << true << false << int(QMessageBox::Discard) << true;
+        QTest::newRow("result not added, Annulla") << true << true << int(QMessageBox::Cancel)
+                                                   << false;
+        QTest::newRow("result not added, Non salvare")
+            << true << true << int(QMessageBox::Discard) << true;
+    }
+
+    void closeAsks()
+    {
+        QFETCH(bool, unsaved);
+        QFETCH(bool, resultShown);
+        QFETCH(int, choice);
+        QFETCH(bool, closes);
+        Widget &w = *m_window;
+        activate(w);
+        if (unsaved)
+            unsavedJob();
+        if (resultShown)
+            calculate({"MI", "Esterno", "Caldaia", "2.50", "0.1", "0.3", "2.8"});
+        recorder().choice = QMessageBox::StandardButton(choice);
+        QCOMPARE(w.close(), closes);
+        QStringList expected;
+        if (resultShown)
+            expected << box("question", "Risultato non aggiunto",
+                            "Il risultato calcolato non è stato aggiunto alla pratica.")
+                            + " | Salva, Non salvare, Annulla";
+        // The job's own question follows, unless the first one kept the window.
+        if (unsaved && !(resultShown && !closes))
+            expected << kQuestion;
+        QCOMPARE(recorder().shown, expected);
+    }
+
+    // After adding, the new row is the selected one and the area is where
+    // the next window starts: a Space no longer reaches "Rimuovi".
+    void focusAfterAdding()
     {
         Widget &w = *m_window;
         activate(w);
-        QStringList results;
-        for (const char *area : {"1.00", "2.00", "3.00"})
-            results << addClosure({"MI", "Esterno", "Caldaia", area, "0.1", "0.3", "2.8"});
-        PraticaModel *model = w.pratica_model();
-        model->setData(model->index(2, PraticaModel::Posizione), "Sala\tgrande");
-        model->setData(model->index(2, PraticaModel::Esposizione), "Nord");
-        QGuiApplication::clipboard()->clear();
-        selectRows({2, 0});
-        w.tableView_Pratica->setFocus();
-        QTest::keyClick(w.tableView_Pratica, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 "N\tPosizione\tEsposizione\tSuperficie [m²]\tRisparmio [kWh/anno]\n"
-                 "1\t\t\t1.00\t"
-                     + results[0] + "\n3\tSala grande\tNord\t3.00\t" + results[2] + "\n");
+        addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
+        calculate({"MI", "Esterno", "Caldaia", "2.50", "0.1", "0.3", "2.8"});
+        QTest::mouseClick(parts().aggiungi, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.lineEdit_SUP);
+        const QModelIndexList selected = parts().table->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().row(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(panel().pratica_model()->rowCount(), 2);
+    }
+
+    // An opened job leaves the form on its last closure's building, the rest
+    // of the form empty and no result.
+    void formRefilledOnOpen()
+    {
+        Widget &w = *m_window;
+        calculate({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
+        Pratica job = full_job();
+        Chiusura &last = job.chiusure.last();
+        last.provincia = "AA";
+        last.comune = "Beta";
+        last.confine = "Non riscaldato";
+        last.impianto = "Caldaia";
+        QString error;
+        QVERIFY(write_pratica(documents("aperta.velandra"), job, &error));
+        QVERIFY(panel().apri_pratica(documents("aperta.velandra")));
+        QCOMPARE(w.comboBox_Prov->currentText(), "AA");
+        QCOMPARE(w.comboBox_Comune->currentText(), "Beta");
+        QCOMPARE(w.comboBox_Amb->currentText(), "Non riscaldato");
+        QCOMPARE(w.comboBox_impterm->currentText(), "Caldaia");
+        for (QLineEdit *field : {w.lineEdit_SUP, w.lineEdit_ResIN, w.lineEdit_ResFin,
+                                 w.lineEdit_trasmittanza, w.lineEdit_Risparmio})
+            QCOMPARE(field->text(), QString());
+        QVERIFY(!parts().aggiungi->isEnabled());
+        QCOMPARE(recorder().shown, QStringList());
     }
 
     void commandLine_data()
@@ -828,7 +569,7 @@ private slots:
         QString error;
         QVERIFY(write_pratica(m_folder->path("pratica.velandra"), full_job(), &error));
         m_window->apri_argomenti(arguments);
-        QCOMPARE(m_window->pratica(), opened ? full_job() : Pratica());
+        QCOMPARE(panel().pratica(), opened ? full_job() : Pratica());
         QCOMPARE(m_window->windowTitle(),
                  opened ? "pratica.velandra[*] – Velandra 2.25" : "Velandra 2.25");
         QCOMPARE(recorder().shown.size(), box ? 1 : 0);
@@ -850,25 +591,10 @@ private slots:
                  qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
         w.resize(least);
         QCoreApplication::processEvents();
-        QTableView *view = w.tableView_Pratica;
+        QTableView *view = parts().table;
         QVERIFY(view->rowViewportPosition(4) + view->rowHeight(4)
                 <= view->viewport()->height());
         QCOMPARE(view->rowViewportPosition(0), 0);
-    }
-
-    // Five hundred closures, opened, and their declaration written.
-    void benchmarkOpen()
-    {
-        Pratica big = full_job();
-        while (big.chiusure.size() < 500)
-            big.chiusure.append(full_job().chiusure);
-        const QString path = documents("grande.velandra");
-        QString error;
-        QVERIFY(write_pratica(path, big, &error));
-        QBENCHMARK {
-            QVERIFY(m_window->apri_pratica(path));
-        }
-        QCOMPARE(m_window->pratica_model()->rowCount(), 500);
     }
 
     void benchmarkDeclaration_data()

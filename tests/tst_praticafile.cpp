@@ -184,12 +184,13 @@ private slots:
                "«0.1».";
         QTest::newRow("no degree days")
             << closureWith("gradi_giorno", 0)
-            << "I gradi giorno della chiusura 2 non sono positivi: 0.";
+            << "I gradi giorno della chiusura 2 non sono positivi: 0.0.";
         QTest::newRow("negative coefficient")
             << closureWith("coefficiente", -0.5)
             << "Il coefficiente della chiusura 2 non è positivo: -0.5.";
         QTest::newRow("no efficiency")
-            << closureWith("rendimento", 0) << "Il rendimento della chiusura 2 non è positivo: 0.";
+            << closureWith("rendimento", 0)
+            << "Il rendimento della chiusura 2 non è positivo: 0.0.";
         QTest::newRow("efficiency out of all proportion")
             << closureWith("rendimento", 1e308)
             << "Il risparmio della chiusura 2 non si può calcolare dai suoi dati.";
@@ -199,8 +200,8 @@ private slots:
         const qint64 cents = *result_cents(second.risparmio);
         QTest::newRow("saving off by one cent")
             << closureWith("risparmio", cents_text(cents + 1))
-            << "Il risparmio della chiusura 2 non corrisponde ai suoi dati: " + cents_text(cents + 1)
-                   + " invece di " + second.risparmio + ".";
+            << "Il risparmio della chiusura 2 non corrisponde ai suoi dati: "
+                   + cents_text(cents + 1) + " invece di " + second.risparmio + ".";
         QTest::newRow("saving of 9999.99")
             << closureWith("risparmio", "9999.99")
             << "Il risparmio della chiusura 2 non corrisponde ai suoi dati: 9999.99 invece di "

@@ -8,6 +8,7 @@
 
 #include "chiusura.h"
 #include "praticamodel.h"
+#include "praticapanel.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <QUndoStack>
 
 #include <sqlite3.h>
 
@@ -286,49 +288,76 @@ class TestSoak : public QObject
         }
     }
 
-    // Adding the result, removing rows, editing a cell, or starting anew.
+    // Adding the result, removing rows by button or key, editing a cell,
+    // undoing, redoing, or starting anew.
     void actOnTheJob(Widget &w, ModalRecorder &recorder)
     {
-        PraticaModel *model = w.pratica_model();
+        PraticaPanel *panel = w.groupBox_Pratica;
+        PraticaModel *model = panel->pratica_model();
+        const PraticaParts parts(panel);
+        QTableView *view = parts.table;
         const int rows = model->rowCount();
-        const int roll = below(8);
+        const int roll = below(12);
         if (roll < 3) {
             m_actions << QStringLiteral("Aggiungi alla pratica");
-            const bool enabled = w.pushButton_AGGIUNGI->isEnabled();
+            const bool enabled = parts.aggiungi->isEnabled();
             const qsizetype before = recorder.shown.size();
-            QTest::mouseClick(w.pushButton_AGGIUNGI, Qt::LeftButton);
-            // Only a result too large to add up to the cent is refused, and
-            // says so.
-            const bool refused = recorder.shown.size() > before;
-            if (refused) {
-                QCOMPARE(recorder.shown.last(),
-                         box("warning", "Attenzione",
-                             "Il risparmio è troppo grande per essere sommato nella pratica."));
-                QVERIFY(std::fabs(*parse_decimal(w.lineEdit_Risparmio->text())) >= 1e13);
+            QTest::mouseClick(parts.aggiungi, Qt::LeftButton);
+            // A result too large to add up to the cent, or of no saving, is
+            // refused with its box; another building's is asked about, and
+            // the recorder's answer adds it.
+            const bool added = model->rowCount() == rows + 1;
+            QCOMPARE(model->rowCount(), rows + int(added));
+            QVERIFY(!added || enabled);
+            for (const QString &shown : recorder.shown.mid(before)) {
+                if (shown.startsWith("warning (Aggiungi comunque, Annulla) | Chiusura di un altro "
+                                     "edificio? | "))
+                    continue;
+                QVERIFY2(!added, qPrintable(shown));
+                if (shown == box("warning", "Attenzione",
+                                 "La chiusura non dà alcun risparmio: non viene aggiunta alla "
+                                 "pratica."))
+                    QCOMPARE(*parse_decimal(w.lineEdit_Risparmio->text()), 0.0);
+                else {
+                    QCOMPARE(shown, box("warning", "Attenzione",
+                                        "Il risparmio è troppo grande per essere sommato nella "
+                                        "pratica."));
+                    QVERIFY(std::fabs(*parse_decimal(w.lineEdit_Risparmio->text())) >= 1e13);
+                }
             }
-            QCOMPARE(model->rowCount(), rows + int(enabled && !refused));
-            m_added += int(enabled && !refused);
-            // The new last row holds the result on display.
-            if (enabled && !refused)
+            m_added += int(added);
+            // The new last row holds the result on display, and is the
+            // selected one.
+            if (added) {
                 QCOMPARE(model->index(rows, PraticaModel::Risparmio).data().toString(),
                          w.lineEdit_Risparmio->text());
-        } else if (roll < 5) {
-            QTableView *view = w.tableView_Pratica;
+                QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
+                QCOMPARE(view->selectionModel()->selectedRows().first().row(), rows);
+            }
+        } else if (roll < 6) {
+            const bool key = roll == 5;
             view->clearSelection();
             QStringList picked;
             for (int row = 0; row < rows; ++row) {
                 if (below(3) == 0) {
-                    view->selectionModel()->select(model->index(row, 0),
+                    view->selectionModel()->select(view->model()->index(row, 0),
                                                    QItemSelectionModel::Select
                                                        | QItemSelectionModel::Rows);
                     picked << QString::number(row + 1);
                 }
             }
-            m_actions << QStringLiteral("Rimuovi rows %1").arg(picked.join(u' '));
-            QTest::mouseClick(w.pushButton_RIMUOVI, Qt::LeftButton);
+            m_actions << QStringLiteral("%1 rows %2").arg(key ? "Delete" : "Rimuovi", picked.join(u' '));
+            if (key) {
+                // Keys need the window a desktop would have active.
+                QVERIFY(QTest::qWaitForWindowActive(&w));
+                view->setFocus();
+                QTest::keySequence(view, QKeySequence::Delete);
+            } else {
+                QTest::mouseClick(parts.rimuovi, Qt::LeftButton);
+            }
             QCOMPARE(model->rowCount(), rows - int(picked.size()));
             m_removed += int(picked.size());
-        } else if (roll < 7) {
+        } else if (roll < 8) {
             if (rows == 0)
                 return;
             const int row = below(rows);
@@ -337,11 +366,29 @@ class TestSoak : public QObject
             values << "" << "Nordest" << randomText();
             const QString value = values[below(int(values.size()))];
             m_actions << QStringLiteral("edit row %1, column %2: \"%3\"").arg(row + 1).arg(column).arg(value);
-            model->setData(model->index(row, column), value);
+            // As the table's editors do.
+            view->model()->setData(view->model()->index(row, column), value);
+        } else if (roll < 10) {
+            const bool undo = roll == 8;
+            m_actions << (undo ? "Undo" : "Redo");
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            view->setFocus();
+            QTest::keySequence(view, undo ? QKeySequence::Undo : QKeySequence::Redo);
+        } else if (roll < 11) {
+            m_actions << "Undo everything, then redo back to here";
+            QUndoStack *stack = panel->undo_stack();
+            const Pratica now = panel->pratica();
+            const int index = stack->index();
+            stack->setIndex(0);
+            // Nothing here opens a job or types in its fields, and starting
+            // anew empties it: every edit goes back to an empty job.
+            QCOMPARE(panel->pratica(), Pratica());
+            stack->setIndex(index);
+            QCOMPARE(panel->pratica(), now);
         } else {
             recorder.choice = below(2) ? QMessageBox::Discard : QMessageBox::Cancel;
             m_actions << QStringLiteral("Nuova pratica, answering %1").arg(recorder.choice);
-            QTest::mouseClick(w.pushButton_NUOVA, Qt::LeftButton);
+            QTest::mouseClick(parts.nuova, Qt::LeftButton);
         }
     }
 
@@ -359,7 +406,8 @@ class TestSoak : public QObject
 
     static QString brokenJobInvariant(const Widget &w)
     {
-        const PraticaModel *model = w.pratica_model();
+        const PraticaModel *model = w.groupBox_Pratica->pratica_model();
+        const PraticaParts panel(w.groupBox_Pratica);
         qint64 sum = 0;
         for (int row = 0; row < model->rowCount(); ++row) {
             if (model->index(row, PraticaModel::Numero).data().toString() != QString::number(row + 1))
@@ -370,14 +418,14 @@ class TestSoak : public QObject
             sum += *result;
         }
         const QString prefix = QStringLiteral("Risparmio totale [kWh/anno]: ");
-        const QString label = w.label_Totale->text();
+        const QString label = panel.totale->text();
         if (model->rowCount() == 0 ? label != "Nessuna chiusura oscurante nella pratica"
                                    : !label.startsWith(prefix)
                                          || cents(label.mid(prefix.size())) != sum)
             return "the total \"" + label + "\" is not the sum of the rows";
-        if (w.pushButton_AGGIUNGI->isEnabled() && w.lineEdit_Risparmio->text().isEmpty())
+        if (panel.aggiungi->isEnabled() && w.lineEdit_Risparmio->text().isEmpty())
             return "\"Aggiungi alla pratica\" enabled without a result";
-        if (w.pushButton_DICHIARAZIONE->isEnabled() != (model->rowCount() > 0))
+        if (panel.dichiarazione->isEnabled() != (model->rowCount() > 0))
             return "\"Dichiarazione…\" enabled without closures, or disabled with some";
         if (w.windowTitle() != (w.isWindowModified() ? "Velandra 2.25[*]" : "Velandra 2.25"))
             return "the title " + w.windowTitle() + " does not tell the job's state";
@@ -418,7 +466,9 @@ class TestSoak : public QObject
             || w.comboBox_tipovetro->isEnabled() == manual)
             return "the transmittance mode is mixed";
         for (const QString &shown : recorder.shown) {
-            if (shown.contains("not a single OK button") || shown.startsWith("other"))
+            const QString kind = shown.section(QStringLiteral(" | "), 0, 0);
+            if ((kind.contains(" (") && kind != "warning (Aggiungi comunque, Annulla)")
+                || kind == "other")
                 return "an unexpected box: " + shown;
         }
         QFile file(folder + "/velandra.sqlite");

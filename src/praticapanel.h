@@ -1,0 +1,93 @@
+#pragma once
+
+#include "chiusura.h"
+
+#include <QGroupBox>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+class PraticaModel;
+class QUndoStack;
+
+namespace Ui {
+class PraticaPanel;
+}
+
+// The job beside the form: its building's data, its closures with their
+// total, and its file and declaration. The window offers it the closure whose
+// result it shows; the panel tells the window its file's name and whether it
+// has unsaved changes, and when the form is wanted again.
+class PraticaPanel : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit PraticaPanel(QWidget *parent = nullptr);
+    ~PraticaPanel() override;
+
+    // The closure whose result the window shows, until it is withdrawn.
+    void offer_chiusura(const Chiusura &chiusura);
+    void withdraw_chiusura();
+    // A result is on offer and the job already holds closures: closing would
+    // lose a result that probably belongs to it.
+    bool offer_pending() const;
+
+    Pratica pratica() const;
+    PraticaModel *pratica_model() const { return m_pratica; }
+    QUndoStack *undo_stack() const { return m_undo; }
+
+    // Before anything that would drop the job: true when it may go.
+    bool maybe_save();
+    // Opens the job file, or shows why it cannot and leaves the job as it was.
+    bool apri_pratica(const QString &path);
+
+    // Handlers of the panel's buttons and keys, connected explicitly like the
+    // form's.
+    void Aggiungi();
+    void Rimuovi();
+    void NuovaPratica();
+    void ApriPratica();
+    // To the job's own file; a job never saved asks for a name.
+    bool SalvaPratica();
+    bool SalvaPraticaConNome();
+    void Dichiarazione();
+    void copia_righe();
+
+signals:
+    // The job's file name (empty before it is saved or opened) and whether it
+    // has changes not yet saved.
+    void documentChanged(const QString &fileName, bool modified);
+    // A closure went into the job: the form is where the next one starts.
+    void chiusuraAdded();
+    // A job was opened; its last closure, for the form to start from.
+    void praticaOpened(const Chiusura &last);
+
+private:
+    void setup_table();
+    void setup_fields();
+    void setup_shortcuts();
+    void set_current_file(const QString &path);
+    void tell_document();
+    void show_pratica_state();
+    bool pratica_is_empty() const;
+    QList<int> selected_rows() const;
+    void commit_open_editor();
+    bool other_building_confirmed(const Chiusura &chiusura);
+    bool save_to(const QString &path);
+    QString ask_save_path(const QString &caption, const QString &proposed,
+                          const QList<std::pair<QString, QString>> &filters);
+
+    std::unique_ptr<Ui::PraticaPanel> m_ui;
+    PraticaModel *m_pratica = nullptr;
+    QUndoStack *m_undo = nullptr;
+    // The job's file, absolute; empty until the job is saved or opened.
+    QString m_praticaPath;
+    std::optional<Chiusura> m_offered;
+    // Each building field's text, for the undo of its next edit.
+    QStringList m_fieldTexts;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The box that follows writing a document: where it went, or why it did not.
+// savedText heads the path in the box of a document written whole.
+void show_save_outcome(QWidget *parent, const QString &savedText, const QString &path, bool saved,
+                       const QString &error);

@@ -1,0 +1,742 @@
+// The job panel alone, with no window, form or database: closures offered to
+// it as the window offers them, their numbers and total, editing them, the
+// job file saved and reopened, the unsaved-changes question and copying rows.
+
+#include "samplejob.h"
+#include "testsupport.h"
+
+#include "chiusura.h"
+#include "praticafile.h"
+#include "praticamodel.h"
+#include "praticapanel.h"
+
+#include <QAbstractItemDelegate>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A closure with only what the table, the total and the proposed names read.
+Chiusura closure(const QString &risparmio, const QString &superficie = QStringLiteral("1.50"))
+{
+    Chiusura c;
+    c.provincia = QStringLiteral("MI");
+    c.superficie = superficie;
+    c.trasmittanza = QStringLiteral("2.8");
+    c.resistenzaIniziale = QStringLiteral("0.1");
+    c.resistenzaFinale = QStringLiteral("0.3");
+    c.risparmio = risparmio;
+    return c;
+}
+
+const QString kQuestion =
+    box("question", "Pratica non salvata", "La pratica contiene modifiche non salvate. Salvarle?")
+    + " | Salva, Non salvare, Annulla";
+const QString kJobFilter = "Pratica Velandra (*.velandra)";
+
+} // namespace
+
+class TestPraticaPanel : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_temporary;
+    QString m_home;
+    std::unique_ptr<QTemporaryDir> m_files;
+    std::unique_ptr<ModalRecorder> m_recorder;
+    std::unique_ptr<PraticaPanel> m_panel;
+    std::unique_ptr<QSignalSpy> m_documents;
+
+    ModalRecorder &recorder() { return *m_recorder; }
+    PraticaParts parts() const { return PraticaParts(m_panel.get()); }
+
+    QString documents(const QString &name) const { return m_home + "/Documents/" + name; }
+    QString file(const QString &name) const { return m_files->filePath(name); }
+
+    // What the panel last told the window about its document.
+    QString document() const
+    {
+        if (m_documents->isEmpty())
+            return "<nothing told>";
+        const QList<QVariant> last = m_documents->last();
+        const QString name = last[0].toString();
+        return (name.isEmpty() ? QString("<no file>") : name)
+               + (last[1].toBool() ? ", modified" : ", saved");
+    }
+
+    // As the window does after a result: offered, then added.
+    void add(const Chiusura &chiusura)
+    {
+        m_panel->offer_chiusura(chiusura);
+        m_panel->Aggiungi();
+    }
+
+    QStringList column(int column) const
+    {
+        QStringList values;
+        const PraticaModel *model = m_panel->pratica_model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            values << model->index(row, column).data().toString();
+        return values;
+    }
+
+    void selectRows(const QList<int> &rows)
+    {
+        QTableView *view = parts().table;
+        view->clearSelection();
+        for (int row : rows)
+            view->selectionModel()->select(view->model()->index(row, 0),
+                                           QItemSelectionModel::Select
+                                               | QItemSelectionModel::Rows);
+    }
+
+    // A job that has unsaved changes.
+    void unsavedJob()
+    {
+        add(example_closure());
+        QTest::keyClicks(parts().committente, "Rossi");
+    }
+
+    QString saveDialog(const QString &proposed) const
+    {
+        return "dialog | Salva la pratica | " + QDir::toNativeSeparators(proposed) + " | "
+               + kJobFilter;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        verify_requested_locale();
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        m_home = use_home(m_temporary.path());
+    }
+
+    void init()
+    {
+        QDir(m_home + "/Documents").removeRecursively();
+        QVERIFY(QDir().mkpath(m_home + "/Documents"));
+        m_files = std::make_unique<QTemporaryDir>();
+        m_recorder = std::make_unique<ModalRecorder>();
+        m_panel = std::make_unique<PraticaPanel>();
+        m_documents = std::make_unique<QSignalSpy>(m_panel.get(), &PraticaPanel::documentChanged);
+    }
+
+    void cleanup()
+    {
+        m_documents.reset();
+        m_panel.reset();
+        m_recorder.reset();
+        m_files.reset();
+    }
+
+    // Each job field is named by its label, for the keyboard and screen
+    // readers alike.
+    void jobFieldsAreLabelled_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("client") << "label_Committente" << "Committente:" << "lineEdit_Committente";
+        QTest::newRow("building") << "label_Immobile" << "Immobile (indirizzo, dati catastali):"
+                                  << "lineEdit_Immobile";
+        QTest::newRow("declarant") << "label_Dichiarante" << "Dichiarante:"
+                                   << "lineEdit_Dichiarante";
+    }
+
+    void jobFieldsAreLabelled()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        const auto *shown = m_panel->findChild<QLabel *>(label);
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), text);
+        QCOMPARE(shown->buddy(), m_panel->findChild<QLineEdit *>(field));
+        QCOMPARE(m_panel->title(), "Pratica");
+    }
+
+    void buttonTexts()
+    {
+        const PraticaParts p = parts();
+        const QList<std::pair<QPushButton *, QString>> buttons = {
+            {p.aggiungi, "Aggiungi alla pratica"},
+            {p.rimuovi, "Rimuovi"},
+            {p.nuova, "Nuova pratica"},
+            {p.apri, "Apri pratica…"},
+            {p.salvaPratica, "Salva pratica…"},
+            {p.dichiarazione, "Dichiarazione…"},
+        };
+        for (const auto &[button, text] : buttons)
+            QCOMPARE(button->text(), text);
+    }
+
+    // An offered closure is added once; a withdrawn one cannot be.
+    void offeredClosures()
+    {
+        const PraticaParts p = parts();
+        QVERIFY(!p.aggiungi->isEnabled());
+        QVERIFY(!p.dichiarazione->isEnabled());
+        QCOMPARE(p.totale->text(), "Nessuna chiusura oscurante nella pratica");
+        QCOMPARE(document(), "<nothing told>");
+        m_panel->offer_chiusura(closure("16.3"));
+        QVERIFY(p.aggiungi->isEnabled());
+        QTest::mouseClick(p.aggiungi, Qt::LeftButton);
+        QVERIFY(!p.aggiungi->isEnabled());
+        QVERIFY(p.dichiarazione->isEnabled());
+        QCOMPARE(m_panel->pratica().chiusure, QList<Chiusura>{closure("16.3")});
+        QCOMPARE(document(), "<no file>, modified");
+        m_panel->Aggiungi();
+        m_panel->offer_chiusura(closure("8.2"));
+        m_panel->withdraw_chiusura();
+        QVERIFY(!p.aggiungi->isEnabled());
+        m_panel->Aggiungi();
+        QCOMPARE(column(PraticaModel::Risparmio), QStringList{"16.3"});
+        m_panel->offer_chiusura(closure("8.2"));
+        m_panel->Aggiungi();
+        QCOMPARE(column(PraticaModel::Risparmio), QStringList({"16.3", "8.2"}));
+        QCOMPARE(p.totale->text(), "Risparmio totale [kWh/anno]: 24.5");
+        QCOMPARE(recorder().shown, QStringList());
+    }
+
+    // A result too large to add up to the cent, or one of no saving, is
+    // refused with a box.
+    void refusedResults_data()
+    {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("too large") << "1e+16"
+                                   << "Il risparmio è troppo grande per essere sommato nella "
+                                      "pratica.";
+        QTest::newRow("no saving") << "0.0"
+                                   << "La chiusura non dà alcun risparmio: non viene aggiunta "
+                                      "alla pratica.";
+    }
+
+    void refusedResults()
+    {
+        QFETCH(QString, result);
+        QFETCH(QString, text);
+        add(closure(result));
+        QCOMPARE(m_panel->pratica_model()->rowCount(), 0);
+        QCOMPARE(recorder().shown, QStringList{box("warning", "Attenzione", text)});
+    }
+
+    // The added closure is the selected row, and the window hears of it.
+    void addedRowIsSelected()
+    {
+        QSignalSpy added(m_panel.get(), &PraticaPanel::chiusuraAdded);
+        add(closure("10.25"));
+        add(closure("20.5"));
+        QCOMPARE(added.size(), 2);
+        QTableView *table = parts().table;
+        const QModelIndexList selected = table->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().row(), 1);
+        QCOMPARE(table->currentIndex().row(), 1);
+    }
+
+    // Another province, municipality or heating system than the first
+    // closure's asks first, naming what differs.
+    void otherBuilding_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("difference");
+        QTest::addColumn<QString>("press");
+        QTest::newRow("same building") << "" << "" << "" << "Annulla";
+        QTest::newRow("province, added") << "provincia" << "BL"
+                                         << "provincia BL invece di TV" << "Aggiungi comunque";
+        QTest::newRow("province, cancelled") << "provincia" << "BL"
+                                             << "provincia BL invece di TV" << "Annulla";
+        QTest::newRow("municipality") << "comune" << "Treviso"
+                                      << "comune Treviso invece di Conegliano" << "Annulla";
+        QTest::newRow("heating") << "impianto" << "Pompa di calore"
+                                 << "impianto termico Pompa di calore invece di Caldaia"
+                                 << "Aggiungi comunque";
+    }
+
+    void otherBuilding()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, difference);
+        QFETCH(QString, press);
+        Chiusura first = closure("10.25");
+        first.provincia = "TV";
+        first.comune = "Conegliano";
+        first.impianto = "Caldaia";
+        add(first);
+        Chiusura next = first;
+        next.risparmio = "20.5";
+        if (key == "provincia")
+            next.provincia = value;
+        else if (key == "comune")
+            next.comune = value;
+        else if (key == "impianto")
+            next.impianto = value;
+        recorder().press = press;
+        add(next);
+        const bool asked = !difference.isEmpty();
+        QCOMPARE(recorder().shown,
+                 asked ? QStringList{box("warning (Aggiungi comunque, Annulla)",
+                                         "Chiusura di un altro edificio?",
+                                         "La chiusura non è dello stesso edificio della prima "
+                                         "della pratica: "
+                                             + difference + ".")}
+                       : QStringList());
+        QCOMPARE(m_panel->pratica_model()->rowCount(),
+                 !asked || press == "Aggiungi comunque" ? 2 : 1);
+    }
+
+    void removingRenumbers_data()
+    {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QList<int>>("left");
+        QTest::newRow("first") << QList<int>{0} << QList<int>{1, 2, 3};
+        QTest::newRow("middle two apart") << QList<int>{1, 3} << QList<int>{0, 2};
+        QTest::newRow("last") << QList<int>{3} << QList<int>{0, 1, 2};
+        QTest::newRow("all") << QList<int>{0, 1, 2, 3} << QList<int>{};
+    }
+
+    void removingRenumbers()
+    {
+        QFETCH(QList<int>, selected);
+        QFETCH(QList<int>, left);
+        const PraticaParts p = parts();
+        const QStringList results = {"10.25", "20.5", "0.01", "41.0"};
+        for (const QString &result : results)
+            add(closure(result));
+        QCOMPARE(column(PraticaModel::Numero), QStringList({"1", "2", "3", "4"}));
+        p.table->clearSelection();
+        QVERIFY(!p.rimuovi->isEnabled());
+        selectRows(selected);
+        QVERIFY(p.rimuovi->isEnabled());
+        QTest::mouseClick(p.rimuovi, Qt::LeftButton);
+        QStringList expectedNumbers, expectedResults;
+        qint64 cents = 0;
+        for (int row : left) {
+            expectedNumbers << QString::number(expectedNumbers.size() + 1);
+            expectedResults << results[row];
+            cents += *result_cents(results[row]);
+        }
+        QCOMPARE(column(PraticaModel::Numero), expectedNumbers);
+        QCOMPARE(column(PraticaModel::Risparmio), expectedResults);
+        QCOMPARE(p.totale->text(), left.isEmpty()
+                                       ? QString("Nessuna chiusura oscurante nella pratica")
+                                       : "Risparmio totale [kWh/anno]: " + cents_text(cents));
+        QCOMPARE(p.dichiarazione->isEnabled(), !left.isEmpty());
+        QVERIFY(!p.rimuovi->isEnabled());
+    }
+
+    // Position and exposure are edited in place; the exposure takes only the
+    // dossier's values; every edit counts as a change.
+    void editingCells_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("position") << int(PraticaModel::Posizione) << " Bagno, piano 2 " << true
+                                  << "Bagno, piano 2";
+        QTest::newRow("exposure") << int(PraticaModel::Esposizione) << "Nord-Ovest" << true
+                                  << "Nord-Ovest";
+        QTest::newRow("horizontal") << int(PraticaModel::Esposizione) << "P-orizzontale" << true
+                                    << "P-orizzontale";
+        QTest::newRow("exposure emptied") << int(PraticaModel::Esposizione) << "" << true << "";
+        QTest::newRow("unknown exposure") << int(PraticaModel::Esposizione) << "Nordest" << false
+                                          << "Sud";
+        QTest::newRow("area read-only") << int(PraticaModel::Superficie) << "9.00" << false
+                                        << "1.50";
+        QTest::newRow("number read-only") << int(PraticaModel::Numero) << "7" << false << "1";
+        QTest::newRow("municipality read-only") << int(PraticaModel::Comune) << "Roma" << false
+                                                << "MI";
+    }
+
+    void editingCells()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        QFETCH(QString, shown);
+        Chiusura c = example_closure();
+        c.esposizione = "Sud";
+        Pratica p;
+        p.chiusure = {c};
+        const QString path = documents("editata.velandra");
+        QString error;
+        QVERIFY(write_pratica(path, p, &error));
+        QVERIFY(m_panel->apri_pratica(path));
+        // The table's own model, through which its editors change the job.
+        QAbstractItemModel *model = parts().table->model();
+        const QModelIndex index = model->index(0, column);
+        QCOMPARE(model->flags(index).testFlag(Qt::ItemIsEditable),
+                 column == PraticaModel::Posizione || column == PraticaModel::Esposizione);
+        QCOMPARE(model->setData(index, typed), taken);
+        QCOMPARE(index.data().toString(), shown);
+        QCOMPARE(document(), taken ? "editata.velandra, modified" : "editata.velandra, saved");
+    }
+
+    // The exposure's editor offers exactly the empty choice and the dossier's
+    // values, and what is picked there is what the cell holds.
+    void exposureEditor()
+    {
+        activate(*m_panel);
+        add(closure("24.89"));
+        QTableView *view = parts().table;
+        const QModelIndex index = view->model()->index(0, PraticaModel::Esposizione);
+        view->edit(index);
+        auto *editor = view->findChild<QComboBox *>();
+        QVERIFY(editor);
+        QStringList offered;
+        for (int i = 0; i < editor->count(); ++i)
+            offered << editor->itemText(i);
+        QCOMPARE(offered, QStringList({"", "Nord", "Nord-Est", "Est", "Sud-Est", "Sud",
+                                       "Sud-Ovest", "Ovest", "Nord-Ovest", "P-orizzontale"}));
+        editor->setCurrentIndex(editor->findText("Est"));
+        // What the view does when the editor is left.
+        emit view->itemDelegateForColumn(PraticaModel::Esposizione)->commitData(editor);
+        QCOMPARE(index.data().toString(), "Est");
+    }
+
+    // Saved and opened again, in a new panel, every value is as it was, and
+    // saving it again writes the same bytes.
+    void saveAndOpenKeepEveryValue()
+    {
+        const Pratica job = full_job();
+        const QString first = documents("prima.velandra");
+        QString error;
+        QVERIFY(write_pratica(first, job, &error));
+        const QByteArray bytes = file_bytes(first);
+        QVERIFY(bytes.contains("\"formato\": \"velandra-pratica\""));
+        QVERIFY(bytes.contains("\"versione\": 2"));
+
+        QVERIFY(m_panel->apri_pratica(first));
+        QCOMPARE(m_panel->pratica(), job);
+        QCOMPARE(parts().immobile->text(), job.immobile);
+        QCOMPARE(parts().totale->text(),
+                 "Risparmio totale [kWh/anno]: " + cents_text(total_cents(job.chiusure)));
+        QCOMPARE(document(), "prima.velandra, saved");
+
+        const QString second = documents("seconda");
+        recorder().saveAs = second;
+        QVERIFY(m_panel->SalvaPraticaConNome());
+        QCOMPARE(recorder().shown, QStringList{saveDialog(first)});
+        QCOMPARE(file_bytes(second + ".velandra"), bytes);
+        QCOMPARE(document(), "seconda.velandra, saved");
+        // Saving again goes to the job's own file, with no dialog.
+        QVERIFY(QFile::remove(second + ".velandra"));
+        QVERIFY(m_panel->SalvaPratica());
+        QCOMPARE(recorder().shown.size(), 1);
+        QCOMPARE(file_bytes(second + ".velandra"), bytes);
+
+        PraticaPanel reopened;
+        QVERIFY(reopened.apri_pratica(second + ".velandra"));
+        QCOMPARE(reopened.pratica(), job);
+    }
+
+    // The first save of a job proposes its name in the documents folder,
+    // past the names already taken.
+    void saveProposesAFreeName()
+    {
+        add(closure("24.89"));
+        QCOMPARE(document(), "<no file>, modified");
+        const QString stem = "Pratica_MI_" + today_year_month_day();
+        write_file(documents(stem + ".velandra"), "{}");
+        QVERIFY(!m_panel->SalvaPratica());
+        QCOMPARE(recorder().shown, QStringList{saveDialog(documents(stem + "_2.velandra"))});
+        QCOMPARE(document(), "<no file>, modified");
+    }
+
+    void failedSaveKeepsTheChanges()
+    {
+        unsavedJob();
+        const QString target = file("manca/pratica.velandra");
+        recorder().saveAs = target;
+        QVERIFY(!m_panel->SalvaPratica());
+        QCOMPARE(recorder().shown.size(), 2);
+        QVERIFY2(recorder().shown.last().startsWith(
+                     box("critical", "Errore", "Impossibile salvare la pratica:\n")),
+                 qPrintable(recorder().shown.last()));
+        QVERIFY(recorder().shown.last().contains("manca/pratica.velandra\n"));
+        QCOMPARE(document(), "<no file>, modified");
+    }
+
+    // The question before the job goes (closing the window asks it too), new
+    // and open, with each answer.
+    void unsavedChanges_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("saveDialogAnswered");
+        QTest::addColumn<bool>("proceeds");
+        for (const char *action : {"close", "new", "open"}) {
+            QTest::addRow("%s, Salva", action) << action << int(QMessageBox::Save) << true << true;
+            QTest::addRow("%s, Salva, dialog cancelled", action)
+                << action << int(QMessageBox::Save) << false << false;
+            QTest::addRow("%s, Non salvare", action)
+                << action << int(QMessageBox::Discard) << false << true;
+            QTest::addRow("%s, Annulla", action)
+                << action << int(QMessageBox::Cancel) << false << false;
+        }
+    }
+
+    void unsavedChanges()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, choice);
+        QFETCH(bool, saveDialogAnswered);
+        QFETCH(bool, proceeds);
+        activate(*m_panel);
+        unsavedJob();
+        const Pratica before = m_panel->pratica();
+        const QString target = documents("salvata.velandra");
+        recorder().choice = QMessageBox::StandardButton(choice);
+        recorder().saveAs = saveDialogAnswered ? target : QString();
+        bool mayGo = false;
+        if (action == "close")
+            mayGo = m_panel->maybe_save();
+        else if (action == "new")
+            QTest::mouseClick(parts().nuova, Qt::LeftButton);
+        else
+            QTest::mouseClick(parts().apri, Qt::LeftButton);
+
+        QStringList expected{kQuestion};
+        if (choice == QMessageBox::Save)
+            expected << saveDialog(documents("Pratica_MI_" + today_year_month_day() + ".velandra"));
+        if (action == "open" && proceeds)
+            expected << "dialog | Apri una pratica | " + (saveDialogAnswered ? target : QString())
+                            + " | " + kJobFilter;
+        QCOMPARE(recorder().shown.mid(0, 2), expected.mid(0, 2));
+        QCOMPARE(recorder().shown.size(), expected.size());
+        if (action == "open" && proceeds)
+            QVERIFY(recorder().shown.last().startsWith("dialog | Apri una pratica | "));
+        QCOMPARE(QFile::exists(target), saveDialogAnswered);
+        if (saveDialogAnswered) {
+            QString error;
+            QCOMPARE(read_pratica(target, &error).value_or(Pratica()), before);
+        }
+        if (action == "close")
+            QCOMPARE(mayGo, proceeds);
+        const bool emptied = action == "new" && proceeds;
+        QCOMPARE(m_panel->pratica(), emptied ? Pratica() : before);
+        QCOMPARE(document().endsWith(", modified"), !saveDialogAnswered && !emptied);
+    }
+
+    // A job with nothing in it, or saved as it is, may go without a question.
+    void nothingToAskAbout_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("new panel") << "new";
+        QTest::newRow("added, then removed") << "emptied";
+        QTest::newRow("saved") << "saved";
+        QTest::newRow("opened") << "opened";
+    }
+
+    void nothingToAskAbout()
+    {
+        QFETCH(QString, state);
+        activate(*m_panel);
+        if (state == "emptied") {
+            add(closure("24.89"));
+            selectRows({0});
+            m_panel->Rimuovi();
+        } else if (state == "saved") {
+            unsavedJob();
+            recorder().saveAs = documents("salvata.velandra");
+            QVERIFY(m_panel->SalvaPratica());
+        } else if (state == "opened") {
+            QString error;
+            QVERIFY(write_pratica(documents("aperta.velandra"), full_job(), &error));
+            QVERIFY(m_panel->apri_pratica(documents("aperta.velandra")));
+        }
+        recorder().shown.clear();
+        QVERIFY(m_panel->maybe_save());
+        QCOMPARE(recorder().shown, QStringList());
+    }
+
+    void newJobAfterSaving()
+    {
+        unsavedJob();
+        recorder().saveAs = documents("salvata.velandra");
+        QVERIFY(m_panel->SalvaPratica());
+        QCOMPARE(document(), "salvata.velandra, saved");
+        QTest::keyClicks(parts().dichiarante, "Ing. Verdi");
+        QCOMPARE(document(), "salvata.velandra, modified");
+        recorder().choice = QMessageBox::Discard;
+        m_panel->NuovaPratica();
+        QCOMPARE(recorder().shown.last(), kQuestion);
+        QCOMPARE(document(), "<no file>, saved");
+        QCOMPARE(m_panel->pratica(), Pratica());
+        QCOMPARE(parts().totale->text(), "Nessuna chiusura oscurante nella pratica");
+        QVERIFY(!parts().dichiarazione->isEnabled());
+    }
+
+    // Each edit of a saved job is undone back to the saved state, which
+    // clears the unsaved mark, and redone.
+    void undoAndRedo_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("add") << "add";
+        QTest::newRow("remove") << "remove";
+        QTest::newRow("cell") << "cell";
+        QTest::newRow("field") << "field";
+    }
+
+    void undoAndRedo()
+    {
+        QFETCH(QString, edit);
+        activate(*m_panel);
+        const QString path = documents("salvata.velandra");
+        QString error;
+        QVERIFY(write_pratica(path, full_job(), &error));
+        QVERIFY(m_panel->apri_pratica(path));
+        const PraticaParts p = parts();
+        if (edit == "add") {
+            Chiusura same = full_job().chiusure.first();
+            same.risparmio = "0.1";
+            add(same);
+        } else if (edit == "remove") {
+            selectRows({0});
+            QTest::mouseClick(p.rimuovi, Qt::LeftButton);
+        } else if (edit == "cell") {
+            p.table->model()->setData(p.table->model()->index(1, PraticaModel::Posizione), "Bagno");
+        } else {
+            QTest::keyClicks(p.dichiarante, " e Ing. Verdi");
+        }
+        const Pratica edited = m_panel->pratica();
+        QVERIFY(!(edited == full_job()));
+        QCOMPARE(document(), "salvata.velandra, modified");
+        p.table->setFocus();
+        QTest::keySequence(p.table, QKeySequence::Undo);
+        QCOMPARE(m_panel->pratica(), full_job());
+        QCOMPARE(document(), "salvata.velandra, saved");
+        QTest::keySequence(p.table, QKeySequence::Redo);
+        QCOMPARE(m_panel->pratica(), edited);
+        QCOMPARE(document(), "salvata.velandra, modified");
+    }
+
+    // The Delete key removes the selected rows at once, says so, and undo
+    // brings them back in their places.
+    void deleteKey_data()
+    {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("one") << QList<int>{1} << "Rimossa 1 chiusura: Ctrl+Z per annullare";
+        QTest::newRow("three") << QList<int>{0, 2, 3}
+                               << "Rimosse 3 chiusure: Ctrl+Z per annullare";
+    }
+
+    void deleteKey()
+    {
+        QFETCH(QList<int>, selected);
+        QFETCH(QString, status);
+        activate(*m_panel);
+        for (const char *result : {"10.25", "20.5", "0.01", "41.0"})
+            add(closure(result));
+        const Pratica before = m_panel->pratica();
+        QTableView *table = parts().table;
+        selectRows(selected);
+        table->setFocus();
+        QTest::keySequence(table, QKeySequence::Delete);
+        QCOMPARE(m_panel->pratica_model()->rowCount(), 4 - selected.size());
+        const auto *label = m_panel->findChild<QLabel *>("label_Stato");
+        QVERIFY(label);
+        QCOMPARE(label->text(), status);
+        QCOMPARE(recorder().shown, QStringList());
+        QTest::keySequence(table, QKeySequence::Undo);
+        QCOMPARE(m_panel->pratica(), before);
+        QCOMPARE(label->text(), QString());
+    }
+
+    // A position typed in a cell and not confirmed is in the job before it
+    // is saved, declared or left.
+    void openEditorCommitted_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("save") << "save";
+        QTest::newRow("declaration") << "declaration";
+        QTest::newRow("leaving") << "leaving";
+    }
+
+    void openEditorCommitted()
+    {
+        QFETCH(QString, action);
+        activate(*m_panel);
+        const QString path = documents("aperta.velandra");
+        QString error;
+        QVERIFY(write_pratica(path, full_job(), &error));
+        QVERIFY(m_panel->apri_pratica(path));
+        QTableView *table = parts().table;
+        const QModelIndex cell = table->model()->index(1, PraticaModel::Posizione);
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        auto *editor = qobject_cast<QLineEdit *>(table->indexWidget(cell));
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "Camera");
+        if (action == "save") {
+            QVERIFY(m_panel->SalvaPratica());
+            QCOMPARE(read_pratica(path, &error).value_or(Pratica()).chiusure.value(1).posizione,
+                     "Camera");
+        } else if (action == "declaration") {
+            recorder().saveAs = file("dichiarazione.txt");
+            m_panel->Dichiarazione();
+            QVERIFY(file_bytes(file("dichiarazione.txt")).contains("Posizione: Camera"));
+        } else {
+            recorder().choice = QMessageBox::Cancel;
+            QVERIFY(!m_panel->maybe_save());
+            QCOMPARE(recorder().shown, QStringList{kQuestion});
+        }
+        QCOMPARE(m_panel->pratica().chiusure.value(1).posizione, "Camera");
+        QVERIFY(!table->indexWidget(cell));
+    }
+
+    // Ctrl+C in the table: the selected rows in order, under the titles.
+    void copyRows()
+    {
+        activate(*m_panel);
+        const QStringList results = {"10.25", "20.5", "30.75"};
+        add(closure(results[0], "1.00"));
+        add(closure(results[1], "2.00"));
+        add(closure(results[2], "3.00"));
+        PraticaModel *model = m_panel->pratica_model();
+        model->setData(model->index(2, PraticaModel::Posizione), "Sala\tgrande");
+        model->setData(model->index(2, PraticaModel::Esposizione), "Nord");
+        QGuiApplication::clipboard()->clear();
+        selectRows({2, 0});
+        QTableView *table = parts().table;
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 "N\tComune\tPosizione\tEsposizione\tSuperficie [m²]\tRisparmio [kWh/anno]\n"
+                 "1\tMI\t\t\t1.00\t"
+                     + results[0] + "\n3\tMI\tSala grande\tNord\t3.00\t" + results[2] + "\n");
+    }
+
+    // Five hundred closures, opened.
+    void benchmarkOpen()
+    {
+        Pratica big = full_job();
+        while (big.chiusure.size() < 500)
+            big.chiusure.append(full_job().chiusure);
+        const QString path = documents("grande.velandra");
+        QString error;
+        QVERIFY(write_pratica(path, big, &error));
+        QBENCHMARK {
+            QVERIFY(m_panel->apri_pratica(path));
+        }
+        QCOMPARE(m_panel->pratica_model()->rowCount(), 500);
+    }
+};
+
+QTEST_MAIN(TestPraticaPanel)
+#include "tst_praticapanel.moc"
