@@ -108,11 +108,6 @@ private:
     bool result_may_go();
     void riempi_edificio(const Chiusura &chiusura);
 
-    // The reference values behind the result on display, kept with a closure.
-    double m_gradiGiorno = 0;
-    double m_coefficiente = 0;
-    double m_rendimento = 0;
-
     std::optional<QStringList> read_list_column(const char *statement, const QString &errorText,
                                                 int maxRows);
     QStringList read_entries(const char *statement, const QString &errorText);
@@ -131,4 +126,8 @@ private:
     // What the window holds besides its form.
     // The municipality list's typing, settling and suggestions.
     ComuneField *m_comuneField = nullptr;
+    // The reference values behind the result on display, kept with a closure.
+    double m_gradiGiorno = 0;
+    double m_coefficiente = 0;
+    double m_rendimento = 0;
 };

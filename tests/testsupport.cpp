@@ -136,6 +136,51 @@ void choose(QComboBox *list, const QString &text)
     list->setCurrentIndex(index);
 }
 
+FormInputs FormInputs::at(const QString &province, const QString &municipality) const
+{
+    FormInputs placed = *this;
+    placed.provincia = province;
+    placed.comune = municipality;
+    return placed;
+}
+
+const FormInputs kFinestraMilano{"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"};
+
+void fill_form(Widget &w, const FormInputs &inputs)
+{
+    const auto pick = [](QComboBox *list, const QString &entry) {
+        if (!entry.isEmpty())
+            choose(list, entry);
+    };
+    const auto put = [](QLineEdit *field, const QString &text) {
+        if (!text.isEmpty())
+            field->setText(text);
+    };
+    pick(w.comboBox_Prov, inputs.provincia);
+    pick(w.comboBox_Comune, inputs.comune);
+    pick(w.comboBox_Amb, inputs.confine);
+    pick(w.comboBox_impterm, inputs.impianto);
+    put(w.lineEdit_SUP, inputs.superficie);
+    pick(w.comboBox_ChiuIN, inputs.chiusuraIniziale);
+    put(w.lineEdit_ResIN, inputs.resistenzaIniziale);
+    pick(w.comboBox_ChiuFin, inputs.chiusuraFinale);
+    put(w.lineEdit_ResFin, inputs.resistenzaFinale);
+    pick(w.comboBox_tipotelaio, inputs.telaio);
+    pick(w.comboBox_tipovetro, inputs.vetro);
+    put(w.lineEdit_trasmittanza, inputs.trasmittanza);
+}
+
+void show_result(Widget &w)
+{
+    w.lineEdit_Risparmio->setText(QStringLiteral("24.89"));
+    w.pushButton_SALVA->setEnabled(true);
+}
+
+bool result_cleared(const Widget &w)
+{
+    return w.lineEdit_Risparmio->text().isEmpty() && !w.pushButton_SALVA->isEnabled();
+}
+
 bool type_in_list(QComboBox *list, const QString &text, Qt::Key key)
 {
     QLineEdit *editor = list->lineEdit();

@@ -76,6 +76,44 @@ struct PraticaParts
 // Selects the entry with that text, as a user would pick it.
 void choose(QComboBox *list, const QString &text);
 
+// What the form is filled with: each list's entry and each number field's
+// text. An empty member leaves its list or field as it is. The shutter, frame
+// and glass lists, where named, fill the resistances and the transmittance
+// from the reference data, as they do for a user. Every member has a default,
+// so that a braced list may name only the first ones.
+struct FormInputs
+{
+    QString provincia = {};
+    QString confine = {};
+    QString impianto = {};
+    QString superficie = {};
+    QString resistenzaIniziale = {};
+    QString resistenzaFinale = {};
+    QString trasmittanza = {};
+    QString comune = {};
+    QString chiusuraIniziale = {};
+    QString chiusuraFinale = {};
+    QString telaio = {};
+    QString vetro = {};
+
+    // The same window in another place.
+    FormInputs at(const QString &province, const QString &municipality = QString()) const;
+};
+
+// The fixture's window in Milano heated by a boiler: 1.50 m², resistances 0.1
+// and 0.3, transmittance 2.8, outside; it saves 24.89 kWh a year.
+extern const FormInputs kFinestraMilano;
+
+// Fills the form in the order a user goes through it: province, municipality,
+// boundary, heating system, area, the shutters or their resistances, frame
+// and glass or the transmittance. The values go in as texts, without keys.
+void fill_form(Widget &w, const FormInputs &inputs);
+
+// A result on display, as a calculation leaves it: 24.89, "Salva" enabled.
+void show_result(Widget &w);
+// Whether the result is cleared: its field empty, "Salva" disabled.
+bool result_cleared(const Widget &w);
+
 // Types the text over an editable list's field, then the key, each sent
 // where a desktop sends keys: to the open list of matches while it is open.
 // Qt::Key_unknown sends no key. Returns false, typing nothing, when the field

@@ -35,41 +35,38 @@ class TestCalculation : public QObject
     QTemporaryDir m_temporary;
     QString m_home; // a home folder whose name is not ASCII
 
-    // The window with every input filled in: lists chosen, and the number
-    // fields holding the given texts as the form would.
-    Widget &fill(const QString &province, const QString &environment, const QString &heating,
-                 const QString &area, const QString &resIn, const QString &resFin,
-                 const QString &transmittance)
-    {
-        Widget &w = m_fixture->window;
-        choose(w.comboBox_Prov, province);
-        choose(w.comboBox_Amb, environment);
-        choose(w.comboBox_impterm, heating);
-        w.lineEdit_SUP->setText(area);
-        w.lineEdit_ResIN->setText(resIn);
-        w.lineEdit_ResFin->setText(resFin);
-        w.lineEdit_trasmittanza->setText(transmittance);
-        return w;
-    }
-
     // A user's way through the form: lists, shutter types, frame and glass,
-    // the area typed in, then "Calcola".
-    Widget &workedExample(const QString &province, const QString &heating, const char *area,
-                          const QString &finalShutter, const QString &glass)
+    // then the area typed in, the focus left in it.
+    Widget &fillAsAUser(const QString &province, const QString &heating, const char *area,
+                        const QString &finalShutter, const QString &glass)
     {
         Widget &w = m_fixture->window;
         activate(w);
-        choose(w.comboBox_Prov, province);
-        choose(w.comboBox_Amb, "Esterno");
-        choose(w.comboBox_impterm, heating);
+        FormInputs inputs{province, "Esterno", heating};
+        inputs.chiusuraIniziale = "Persiana";
+        inputs.chiusuraFinale = finalShutter;
+        inputs.telaio = "Legno";
+        inputs.vetro = glass;
+        fill_form(w, inputs);
         w.lineEdit_SUP->setFocus();
         QTest::keyClicks(w.lineEdit_SUP, area);
-        choose(w.comboBox_ChiuIN, "Persiana");
-        choose(w.comboBox_ChiuFin, finalShutter);
-        choose(w.comboBox_tipotelaio, "Legno");
-        choose(w.comboBox_tipovetro, glass);
+        return w;
+    }
+
+    // The same, then "Calcola".
+    Widget &workedExample(const QString &province, const QString &heating, const char *area,
+                          const QString &finalShutter, const QString &glass)
+    {
+        Widget &w = fillAsAUser(province, heating, area, finalShutter, glass);
         QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
         return w;
+    }
+
+    // The window with the inputs in the form.
+    Widget &fill(const FormInputs &inputs)
+    {
+        fill_form(m_fixture->window, inputs);
+        return m_fixture->window;
     }
 
 private slots:
@@ -151,17 +148,7 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, areaShown);
         QFETCH(QStringList, boxes);
-        Widget &w = m_fixture->window;
-        activate(w);
-        choose(w.comboBox_Prov, "AA");
-        choose(w.comboBox_Amb, "Esterno");
-        choose(w.comboBox_impterm, "Unitario");
-        choose(w.comboBox_ChiuIN, "Persiana");
-        choose(w.comboBox_ChiuFin, "Media");
-        choose(w.comboBox_tipotelaio, "Legno");
-        choose(w.comboBox_tipovetro, "Doppio");
-        w.lineEdit_SUP->setFocus();
-        QTest::keyClicks(w.lineEdit_SUP, area);
+        Widget &w = fillAsAUser("AA", "Unitario", area.toLatin1().constData(), "Media", "Doppio");
         auto *focused = w.findChild<QWidget *>(field);
         focused->setFocus();
         const Qt::KeyboardModifiers keypad =
@@ -264,8 +251,8 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, result);
         QFETCH(QStringList, boxes);
-        Widget &w = fill(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5],
-                         inputs[6]);
+        Widget &w = fill({inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5],
+                          inputs[6]});
         w.Calcola();
         QCOMPARE(m_fixture->recorder.shown, boxes);
         QCOMPARE(w.lineEdit_Risparmio->text(), result);
@@ -296,7 +283,7 @@ private slots:
     {
         QFETCH(QString, fault);
         QFETCH(QStringList, boxes);
-        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        Widget &w = fill(kFinestraMilano);
         damage_database(fault);
         w.Calcola();
         QCOMPARE(m_fixture->recorder.shown, boxes);
@@ -306,7 +293,7 @@ private slots:
 
     void stoppedRunKeepsTheShownResult()
     {
-        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        Widget &w = fill(kFinestraMilano);
         w.Calcola();
         QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
         QVERIFY(QFile::remove("velandra.sqlite"));
@@ -346,7 +333,7 @@ private slots:
 
     void resetFromManualEntries()
     {
-        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "", "", "");
+        Widget &w = fill({"MI", "Esterno", "Caldaia", "1.50"});
         choose(w.comboBox_ChiuIN, "Altra");
         choose(w.comboBox_ChiuFin, "Altra");
         w.lineEdit_ResIN->setText("0.10");
@@ -434,7 +421,7 @@ private slots:
 #ifndef Q_OS_WIN
         QSKIP("Windows only");
 #endif
-        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        Widget &w = fill(kFinestraMilano);
         w.Calcola();
         const QString target = m_fixture->folder.path("dichiarazione.txt");
         m_fixture->recorder.saveAs = target;
@@ -490,7 +477,7 @@ private slots:
         const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
         qunsetenv("XDG_CONFIG_HOME");
         qputenv("HOME", QFile::encodeName(home));
-        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        Widget &w = fill(kFinestraMilano);
         w.Calcola();
         w.Salva();
         qputenv("HOME", QFile::encodeName(m_home));
@@ -527,7 +514,7 @@ private slots:
         });
         for (const QString &suffix : earlier)
             write_file(stem + suffix + ".txt", "dichiarazione di stamattina\n");
-        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        Widget &w = fill(kFinestraMilano);
         w.Calcola();
         w.Salva();
         const QString proposed = QDir::toNativeSeparators(stem + proposedSuffix + ".txt");
@@ -546,7 +533,7 @@ private slots:
             QFile::remove(stem + ".txt");
             QFile::remove(stem + "_2.txt");
         });
-        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        Widget &w = fill(kFinestraMilano);
         w.Calcola();
         m_fixture->recorder.saveAs = stem + ".txt";
         w.Salva();
@@ -570,7 +557,7 @@ private slots:
 
     void cancelledDialogWritesNothing()
     {
-        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        Widget &w = fill(kFinestraMilano);
         w.Calcola();
         const QStringList before = QDir(m_fixture->folder.path()).entryList();
         w.Salva();
@@ -582,7 +569,7 @@ private slots:
 
     void overwritingAfterConfirmation()
     {
-        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        Widget &w = fill(kFinestraMilano);
         w.Calcola();
         const QString target = m_fixture->folder.path("vecchia.txt");
         write_file(target, "vecchia dichiarazione\n");
@@ -611,7 +598,7 @@ private slots:
     {
         QFETCH(QString, fault);
         QFETCH(bool, keepsOld);
-        Widget &w = fill("MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8");
+        Widget &w = fill(kFinestraMilano);
         w.Calcola();
         const QString folder = m_fixture->folder.path("reports");
         QVERIFY(QDir().mkdir(folder));

@@ -38,28 +38,12 @@ QStringList entries(const QComboBox *list)
     return texts;
 }
 
-// A window's inputs besides its place and boundary.
-struct Inputs
-{
-    const char *heating, *area, *resistanceIn, *resistanceFin, *transmittance;
-};
-// The first worked example on the fixture: 2000 degree days give 3.93.
-const Inputs kFixtureInputs{"Unitario", "2", "0.1", "0.2", "1.0"};
+// The first worked example on the fixture, placed by each test: 2000 degree
+// days give 3.93.
+const FormInputs kFixtureInputs{"", "Esterno", "Unitario", "2", "0.1", "0.2", "1.0"};
 // A window on the bundled reference data.
-const Inputs kBundledInputs{"Caldaia a gas naturale", "1.00", "0.12", "0.22", "2.80"};
-
-void fill(Widget &w, const QString &province, const QString &comune,
-          const Inputs &inputs = kFixtureInputs)
-{
-    choose(w.comboBox_Prov, province);
-    choose(w.comboBox_Comune, comune);
-    choose(w.comboBox_Amb, "Esterno");
-    choose(w.comboBox_impterm, inputs.heating);
-    w.lineEdit_SUP->setText(inputs.area);
-    w.lineEdit_ResIN->setText(inputs.resistanceIn);
-    w.lineEdit_ResFin->setText(inputs.resistanceFin);
-    w.lineEdit_trasmittanza->setText(inputs.transmittance);
-}
+const FormInputs kBundledInputs{"", "Esterno", "Caldaia a gas naturale", "1.00", "0.12", "0.22",
+                                "2.80"};
 
 } // namespace
 
@@ -94,11 +78,9 @@ private slots:
         QCOMPARE(w.comboBox_Comune->currentText(), kCapital);
 
         // Choosing a municipality clears a shown result, like every list.
-        w.lineEdit_Risparmio->setText("1.0");
-        w.pushButton_SALVA->setEnabled(true);
+        show_result(w);
         choose(w.comboBox_Comune, "Bollate");
-        QCOMPARE(w.lineEdit_Risparmio->text(), "");
-        QVERIFY(!w.pushButton_SALVA->isEnabled());
+        QVERIFY(result_cleared(w));
 
         // Another province starts again from its capital.
         choose(w.comboBox_Prov, "L'A");
@@ -151,7 +133,7 @@ private slots:
         QCOMPARE(recorder.shown, QStringList());
         if (fault.isEmpty() || fault.startsWith("DROP")) {
             // The capital's degree days, 2404, as without the list.
-            fill(w, "MI", kCapital);
+            fill_form(w, kFixtureInputs.at("MI", kCapital));
             w.Calcola();
             QCOMPARE(w.lineEdit_Risparmio->text(), "4.72");
             QCOMPARE(recorder.shown, QStringList());
@@ -202,7 +184,7 @@ private slots:
         FixtureFolder folder(sql.constData());
         ModalRecorder recorder;
         Widget w;
-        fill(w, province, comune);
+        fill_form(w, kFixtureInputs.at(province, comune));
         if (!fault.isEmpty())
             damage_database(fault);
         w.Calcola();
@@ -234,7 +216,7 @@ private slots:
         FixtureFolder folder(sql.constData());
         ModalRecorder recorder;
         Widget w;
-        fill(w, "MI", comune);
+        fill_form(w, kFixtureInputs.at("MI", comune));
         w.Calcola();
         QCOMPARE(w.lineEdit_Risparmio->text(), result);
         recorder.saveAs = folder.path("dichiarazione.txt");
@@ -345,7 +327,7 @@ private slots:
         ModalRecorder recorder;
         Widget w;
         activate(w);
-        fill(w, province, kCapital, kBundledInputs);
+        fill_form(w, kBundledInputs.at(province, kCapital));
         QVERIFY(type_in_list(w.comboBox_Comune, typed, Qt::Key_unknown));
         QWidget *popup = w.comboBox_Comune->completer()->popup();
         QCOMPARE(popup->isVisible(), boxText.isEmpty() || boxText.contains("Più comuni"));
@@ -387,13 +369,12 @@ private slots:
         ModalRecorder recorder;
         Widget w;
         activate(w);
-        fill(w, "BL", "Arsiè", kBundledInputs);
+        fill_form(w, kBundledInputs.at("BL", "Arsiè"));
         w.Calcola();
         QCOMPARE(w.lineEdit_Risparmio->text(), "19.6");
         QVERIFY(type_in_list(w.comboBox_Comune, "cortina", Qt::Key_Tab));
         QCOMPARE(w.comboBox_Comune->currentText(), "Cortina d'Ampezzo");
-        QCOMPARE(w.lineEdit_Risparmio->text(), "");
-        QVERIFY(!w.pushButton_SALVA->isEnabled());
+        QVERIFY(result_cleared(w));
         QCOMPARE(recorder.shown, QStringList());
     }
 
@@ -436,7 +417,7 @@ private slots:
         QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
         ModalRecorder recorder;
         Widget w;
-        fill(w, province, comune, kBundledInputs);
+        fill_form(w, kBundledInputs.at(province, comune));
         w.Calcola();
         QCOMPARE(recorder.shown, QStringList());
         QCOMPARE(w.lineEdit_Risparmio->text(), result);

@@ -5,18 +5,6 @@
 
 namespace {
 
-// A result on display, as a calculation leaves it.
-void showResult(Widget &w)
-{
-    w.lineEdit_Risparmio->setText(QStringLiteral("24.89"));
-    w.pushButton_SALVA->setEnabled(true);
-}
-
-bool resultCleared(const Widget &w)
-{
-    return w.lineEdit_Risparmio->text().isEmpty() && !w.pushButton_SALVA->isEnabled();
-}
-
 const QString kRangeResistance = QStringLiteral("Il valore deve essere tra 0.08 e 0.455.");
 const QString kRangeTransmittance = QStringLiteral("Il valore deve essere tra 0 e 7");
 const QString kRangeArea = QStringLiteral("Il valore deve essere compreso tra 0 e 100");
@@ -105,13 +93,13 @@ private slots:
         edit->setFocus();
         QTest::keyClicks(edit, keys);
         QCOMPARE(edit->text(), whileTyping);
-        showResult(w);
+        show_result(w);
         QTest::keyClick(edit, Qt::Key_Tab);
         QCOMPARE(edit->text(), afterLeaving);
         QCOMPARE(m_fixture->recorder.shown, message.isEmpty() ? QStringList() : QStringList{inputError(message)});
         if (!message.isEmpty()) {
             QCOMPARE(w.focusWidget(), edit);
-            QVERIFY(resultCleared(w));
+            QVERIFY(result_cleared(w));
         }
         // A field left as it was keeps a shown result: the check changed nothing.
         if (message.isEmpty() && afterLeaving == whileTyping)
@@ -131,7 +119,7 @@ private slots:
         QTest::keyClicks(w.lineEdit_SUP, ",5");
         QTest::keyClick(w.lineEdit_SUP, Qt::Key_Return);
         QCOMPARE(w.lineEdit_SUP->text(), "15.50");
-        showResult(w);
+        show_result(w);
         QTest::keyClick(w.lineEdit_SUP, Qt::Key_Return); // the same check on its own output
         QTest::keyClick(w.lineEdit_SUP, Qt::Key_Tab);
         QCOMPARE(w.lineEdit_SUP->text(), "15.50");
@@ -146,12 +134,12 @@ private slots:
         for (QLineEdit *field : {w.lineEdit_SUP, w.lineEdit_ResIN, w.lineEdit_ResFin,
                                  w.lineEdit_trasmittanza}) {
             field->setFocus();
-            showResult(w);
+            show_result(w);
             QTest::keyClick(field, Qt::Key_1);
-            QVERIFY2(resultCleared(w), qPrintable(field->objectName()));
-            showResult(w);
+            QVERIFY2(result_cleared(w), qPrintable(field->objectName()));
+            show_result(w);
             QTest::keyClick(field, Qt::Key_Backspace);
-            QVERIFY(resultCleared(w));
+            QVERIFY(result_cleared(w));
         }
         QCOMPARE(m_fixture->recorder.shown, QStringList());
     }
@@ -162,7 +150,7 @@ private slots:
     {
         Widget &w = m_fixture->window;
         choose(w.comboBox_ChiuIN, "Persiana");
-        showResult(w);
+        show_result(w);
         QTest::keyClick(w.lineEdit_ResIN, ',');
         QCOMPARE(w.lineEdit_ResIN->text(), "0.1");
         QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
@@ -199,12 +187,12 @@ private slots:
         Widget &w = m_fixture->window;
         auto *shutters = w.findChild<QComboBox *>(list);
         QLineEdit *field = shutters == w.comboBox_ChiuIN ? w.lineEdit_ResIN : w.lineEdit_ResFin;
-        showResult(w);
+        show_result(w);
         choose(shutters, type);
         QCOMPARE(field->text(), text);
         QVERIFY(!field->isEnabled());
         QVERIFY(field->isReadOnly());
-        QVERIFY(resultCleared(w));
+        QVERIFY(result_cleared(w));
         QCOMPARE(m_fixture->recorder.shown, QStringList());
     }
 
@@ -213,9 +201,9 @@ private slots:
         Widget &w = openWindow();
         choose(w.comboBox_ChiuIN, "Persiana");
         w.lineEdit_SUP->setFocus();
-        showResult(w);
+        show_result(w);
         choose(w.comboBox_ChiuIN, "Altra");
-        QVERIFY(resultCleared(w));
+        QVERIFY(result_cleared(w));
         QCOMPARE(w.lineEdit_ResIN->text(), "");
         QVERIFY(w.lineEdit_ResIN->isEnabled());
         QVERIFY(!w.lineEdit_ResIN->isReadOnly());
@@ -227,9 +215,9 @@ private slots:
         QTest::keyClick(w.lineEdit_ResIN, Qt::Key_Tab);
         QCOMPARE(w.lineEdit_ResIN->text(), "0.20");
 
-        showResult(w);
+        show_result(w);
         choose(w.comboBox_ChiuIN, "Seleziona");
-        QVERIFY(resultCleared(w));
+        QVERIFY(result_cleared(w));
         QCOMPARE(w.lineEdit_ResIN->text(), "");
         QVERIFY(!w.lineEdit_ResIN->isEnabled());
         QVERIFY(w.lineEdit_ResIN->isReadOnly());
@@ -259,12 +247,12 @@ private slots:
         Widget &w = m_fixture->window;
         choose(w.comboBox_ChiuIN, "Persiana");
         damage_database(fault);
-        showResult(w);
+        show_result(w);
         choose(w.comboBox_ChiuIN, "Tapparella");
         QCOMPARE(m_fixture->recorder.shown, expected);
         QCOMPARE(w.lineEdit_ResIN->text(), "0.1");
         QVERIFY(!w.lineEdit_ResIN->isEnabled());
-        QVERIFY(resultCleared(w));
+        QVERIFY(result_cleared(w));
     }
 
     void transmittanceLookups_data()
@@ -300,11 +288,11 @@ private slots:
         w.lineEdit_trasmittanza->setText("4.4");
         choose(w.comboBox_tipotelaio, frame);
         QCOMPARE(w.lineEdit_trasmittanza->text(), "4.4"); // no lookup without a glass
-        showResult(w);
+        show_result(w);
         choose(w.comboBox_tipovetro, glass);
         QCOMPARE(w.lineEdit_trasmittanza->text(), text);
         QVERIFY(!w.lineEdit_trasmittanza->isEnabled());
-        QVERIFY(resultCleared(w));
+        QVERIFY(result_cleared(w));
         QCOMPARE(m_fixture->recorder.shown, expected);
     }
 
@@ -366,9 +354,9 @@ private slots:
         Widget &w = openWindow();
         choose(w.comboBox_tipotelaio, "Legno");
         choose(w.comboBox_tipovetro, "Singolo");
-        showResult(w);
+        show_result(w);
         w.checkBox->click();
-        QVERIFY(resultCleared(w));
+        QVERIFY(result_cleared(w));
         QCOMPARE(w.comboBox_tipotelaio->currentText(), "Seleziona");
         QCOMPARE(w.comboBox_tipovetro->currentText(), "Seleziona");
         QVERIFY(!w.comboBox_tipotelaio->isEnabled());
@@ -379,9 +367,9 @@ private slots:
 
         QTest::keyClicks(w.lineEdit_trasmittanza, "3,25");
         QCOMPARE(w.lineEdit_trasmittanza->text(), "3.25");
-        showResult(w);
+        show_result(w);
         w.checkBox->click();
-        QVERIFY(resultCleared(w));
+        QVERIFY(result_cleared(w));
         QVERIFY(w.comboBox_tipotelaio->isEnabled());
         QVERIFY(w.comboBox_tipovetro->isEnabled());
         QCOMPARE(w.comboBox_tipotelaio->currentText(), "Seleziona");

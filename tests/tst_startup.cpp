@@ -444,12 +444,10 @@ private slots:
         ModalRecorder recorder;
         Widget w;
         w.lineEdit_SUP->setText("1.50");
-        w.lineEdit_Risparmio->setText("24.89");
-        w.pushButton_SALVA->setEnabled(true);
+        show_result(w);
         w.findChild<QComboBox *>(list)->setCurrentIndex(0);
-        QVERIFY(w.lineEdit_Risparmio->text().isEmpty());
+        QVERIFY(result_cleared(w));
         QVERIFY(!w.lineEdit_Risparmio->isEnabled());
-        QVERIFY(!w.pushButton_SALVA->isEnabled());
         QCOMPARE(w.lineEdit_SUP->text(), "1.50");
         QCOMPARE(recorder.shown, QStringList());
     }
@@ -459,8 +457,7 @@ private slots:
         FixtureFolder folder(kFixtureSql);
         Widget w;
         w.clear_result();
-        QVERIFY(w.lineEdit_Risparmio->text().isEmpty());
-        QVERIFY(!w.pushButton_SALVA->isEnabled());
+        QVERIFY(result_cleared(w));
     }
 
     // The data we ship keeps the conventions the program rests on, and every
@@ -503,9 +500,7 @@ private slots:
             }
         }
         // Every province, environment and heating system gives a saving.
-        w.lineEdit_SUP->setText("1.00");
-        w.lineEdit_ResIN->setText("0.1");
-        w.lineEdit_ResFin->setText("0.3");
+        fill_form(w, {"", "", "", "1.00", "0.1", "0.3"});
         for (QComboBox *list : {w.comboBox_Prov, w.comboBox_Amb, w.comboBox_impterm}) {
             for (QComboBox *other : {w.comboBox_Prov, w.comboBox_Amb, w.comboBox_impterm})
                 other->setCurrentIndex(0);
