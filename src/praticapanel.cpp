@@ -52,7 +52,7 @@ PraticaPanel::PraticaPanel(QWidget *parent)
     , m_ui(std::make_unique<Ui::PraticaPanel>())
 {
     m_ui->setupUi(this);
-    m_pratica = new PraticaModel(this);
+    m_model = new PraticaModel(this);
     m_undo = new QUndoStack(this);
     setup_table();
     setup_fields();
@@ -72,7 +72,7 @@ PraticaPanel::PraticaPanel(QWidget *parent)
             &PraticaPanel::edit_selected_chiusura);
     // A closure's pieces change the total; an undo or redo of the selected
     // closure shows in its box.
-    connect(m_pratica, &QAbstractItemModel::dataChanged, this,
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
             &PraticaPanel::show_pratica_state);
     // Only the user's edits go on the stack: opening a job sets the same
     // fields and rows and starts a clean stack.
@@ -80,8 +80,8 @@ PraticaPanel::PraticaPanel(QWidget *parent)
     // The status tells of the last removal only until the next edit.
     connect(m_undo, &QUndoStack::indexChanged, m_ui->label_Stato, &QLabel::clear);
     for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(m_pratica, changed, this, &PraticaPanel::show_pratica_state);
-    connect(m_pratica, &QAbstractItemModel::modelReset, this, &PraticaPanel::show_pratica_state);
+        connect(m_model, changed, this, &PraticaPanel::show_pratica_state);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &PraticaPanel::show_pratica_state);
     connect(m_ui->tableView_Pratica->selectionModel(), &QItemSelectionModel::selectionChanged,
             this, &PraticaPanel::show_pratica_state);
     show_pratica_state();
@@ -96,7 +96,7 @@ PraticaPanel::~PraticaPanel()
 void PraticaPanel::setup_table()
 {
     QTableView *table = m_ui->tableView_Pratica;
-    table->setModel(new UndoableCells(m_pratica, m_undo, this));
+    table->setModel(new UndoableCells(m_model, m_undo, this));
     table->setItemDelegateForColumn(PraticaModel::Esposizione, new EsposizioneDelegate(this));
     table->verticalHeader()->hide();
     // One line per closure; the free text takes what the figures leave.
@@ -188,18 +188,18 @@ void PraticaPanel::withdraw_chiusura()
 
 bool PraticaPanel::offer_pending() const
 {
-    return m_offered && m_pratica->rowCount() > 0;
+    return m_offered && m_model->rowCount() > 0;
 }
 
 Pratica PraticaPanel::pratica() const
 {
     return {m_ui->lineEdit_Committente->text(), m_ui->lineEdit_Immobile->text(),
-            m_ui->lineEdit_Dichiarante->text(), m_pratica->chiusure()};
+            m_ui->lineEdit_Dichiarante->text(), m_model->chiusure()};
 }
 
 bool PraticaPanel::pratica_is_empty() const
 {
-    return m_pratica->rowCount() == 0 && m_ui->lineEdit_Committente->text().isEmpty()
+    return m_model->rowCount() == 0 && m_ui->lineEdit_Committente->text().isEmpty()
            && m_ui->lineEdit_Immobile->text().isEmpty()
            && m_ui->lineEdit_Dichiarante->text().isEmpty();
 }
@@ -220,10 +220,10 @@ void PraticaPanel::tell_document()
 
 void PraticaPanel::show_pratica_state()
 {
-    const int rows = m_pratica->rowCount();
+    const int rows = m_model->rowCount();
     m_ui->label_Totale->setText(rows == 0 ? tr("Nessuna chiusura oscurante nella pratica")
                                           : tr("Risparmio totale [kWh/anno]: ")
-                                                + cents_text(m_pratica->totalCents()));
+                                                + cents_text(m_model->totalCents()));
     m_ui->pushButton_RIMUOVI->setEnabled(
         m_ui->tableView_Pratica->selectionModel()->hasSelection());
     m_ui->pushButton_DICHIARAZIONE->setEnabled(rows > 0);
@@ -236,7 +236,7 @@ void PraticaPanel::show_selected_chiusura()
 {
     const QList<int> rows = selected_rows();
     m_ui->groupBox_Chiusura->show_chiusura(
-        rows.size() == 1 ? std::optional(m_pratica->chiusure().at(rows.first())) : std::nullopt);
+        rows.size() == 1 ? std::optional(m_model->chiusure().at(rows.first())) : std::nullopt);
 }
 
 void PraticaPanel::edit_selected_chiusura(const Chiusura &chiusura)
@@ -244,8 +244,8 @@ void PraticaPanel::edit_selected_chiusura(const Chiusura &chiusura)
     const QList<int> rows = selected_rows();
     if (rows.size() != 1)
         return;
-    m_undo->push(new EditChiusuraCommand(m_pratica, rows.first(),
-                                         m_pratica->chiusure().at(rows.first()), chiusura));
+    m_undo->push(new EditChiusuraCommand(m_model, rows.first(),
+                                         m_model->chiusure().at(rows.first()), chiusura));
 }
 
 void PraticaPanel::apri_scheda_portale()
@@ -268,7 +268,7 @@ void PraticaPanel::commit_open_editor()
 {
     m_ui->groupBox_Chiusura->commit();
     QTableView *table = m_ui->tableView_Pratica;
-    for (int row = 0; row < m_pratica->rowCount(); ++row) {
+    for (int row = 0; row < m_model->rowCount(); ++row) {
         for (int column : {PraticaModel::Posizione, PraticaModel::Esposizione}) {
             const QModelIndex index = table->model()->index(row, column);
             if (QWidget *editor = table->indexWidget(index)) {
@@ -285,9 +285,9 @@ void PraticaPanel::commit_open_editor()
 // first one's is most likely a mistake.
 bool PraticaPanel::other_building_confirmed(const Chiusura &chiusura)
 {
-    if (m_pratica->rowCount() == 0)
+    if (m_model->rowCount() == 0)
         return true;
-    const Chiusura &first = m_pratica->chiusure().first();
+    const Chiusura &first = m_model->chiusure().first();
     QStringList differences;
     if (chiusura.provincia != first.provincia)
         differences << tr("provincia %1 invece di %2").arg(chiusura.provincia, first.provincia);
@@ -328,10 +328,10 @@ void PraticaPanel::Aggiungi()
     }
     if (!other_building_confirmed(chiusura))
         return;
-    m_undo->push(new AddCommand(m_pratica, chiusura));
+    m_undo->push(new AddCommand(m_model, chiusura));
     withdraw_chiusura();
     QTableView *table = m_ui->tableView_Pratica;
-    const QModelIndex added = table->model()->index(m_pratica->rowCount() - 1, 0);
+    const QModelIndex added = table->model()->index(m_model->rowCount() - 1, 0);
     table->setCurrentIndex(added);
     table->selectionModel()->select(added, QItemSelectionModel::ClearAndSelect
                                                | QItemSelectionModel::Rows);
@@ -345,7 +345,7 @@ void PraticaPanel::Rimuovi()
     const QList<int> rows = selected_rows();
     if (rows.isEmpty())
         return;
-    m_undo->push(new RemoveCommand(m_pratica, rows));
+    m_undo->push(new RemoveCommand(m_model, rows));
     m_ui->label_Stato->setText(rows.size() == 1
                                    ? tr("Rimossa 1 chiusura: Ctrl+Z per annullare")
                                    : tr("Rimosse %1 chiusure: Ctrl+Z per annullare")
@@ -359,7 +359,7 @@ void PraticaPanel::copia_righe()
     if (!rows.isEmpty())
         // In the desktop's locale, so that a spreadsheet beside it reads numbers.
         QGuiApplication::clipboard()->setText(
-            m_pratica->tsv(rows, QLocale::system().decimalPoint().front()));
+            m_model->tsv(rows, QLocale::system().decimalPoint().front()));
 }
 
 bool PraticaPanel::maybe_save()
@@ -392,7 +392,7 @@ void PraticaPanel::NuovaPratica()
     for (QLineEdit *field :
          {m_ui->lineEdit_Committente, m_ui->lineEdit_Immobile, m_ui->lineEdit_Dichiarante})
         field->clear();
-    m_pratica->setChiusure({});
+    m_model->setChiusure({});
     m_undo->clear();
     set_current_file(QString());
 }
@@ -421,7 +421,7 @@ bool PraticaPanel::apri_pratica(const QString &path)
     m_ui->lineEdit_Committente->setText(opened->committente);
     m_ui->lineEdit_Immobile->setText(opened->immobile);
     m_ui->lineEdit_Dichiarante->setText(opened->dichiarante);
-    m_pratica->setChiusure(opened->chiusure);
+    m_model->setChiusure(opened->chiusure);
     m_undo->clear();
     set_current_file(path);
     if (!opened->chiusure.isEmpty())
@@ -441,7 +441,7 @@ bool PraticaPanel::SalvaPraticaConNome()
 {
     commit_open_editor();
     const QString proposed = m_praticaPath.isEmpty()
-                                 ? proposed_path(pratica_stem(*m_pratica), ".velandra")
+                                 ? proposed_path(pratica_stem(*m_model), ".velandra")
                                  : QDir::toNativeSeparators(m_praticaPath);
     const QString path = ask_save_path(window(), tr("Salva la pratica"), proposed,
                                        {{kPraticaFilter, QStringLiteral("velandra")}});
@@ -466,7 +466,7 @@ void PraticaPanel::Dichiarazione()
     commit_open_editor();
     const Pratica current = pratica();
     const QDate today = QDate::currentDate();
-    const QString proposed = proposed_path(pratica_stem(*m_pratica), ".txt");
+    const QString proposed = proposed_path(pratica_stem(*m_model), ".txt");
     const QString path = ask_save_path(window(), tr("Salva la dichiarazione"), proposed,
                                        {{tr("File di testo (*.txt)"), QStringLiteral("txt")},
                                         {tr("Documento PDF (*.pdf)"), QStringLiteral("pdf")}});

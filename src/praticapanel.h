@@ -38,7 +38,7 @@ public:
     bool offer_pending() const;
 
     Pratica pratica() const;
-    PraticaModel *pratica_model() const { return m_pratica; }
+    PraticaModel *pratica_model() const { return m_model; }
     QUndoStack *undo_stack() const { return m_undo; }
 
     // Before anything that would drop the job: true when it may go.
@@ -84,7 +84,7 @@ private:
     bool save_to(const QString &path);
 
     std::unique_ptr<Ui::PraticaPanel> m_ui;
-    PraticaModel *m_pratica = nullptr;
+    PraticaModel *m_model = nullptr;
     QUndoStack *m_undo = nullptr;
     // The job's file, absolute; empty until the job is saved or opened.
     QString m_praticaPath;
