@@ -228,5 +228,5 @@ void TestDossier::spreadsheetText()
     QTEST(tsv_text({"N", "Posizione", "Superficie"}, rows, {0, 2}, point), "text");
 }
 
-QTEST_GUILESS_MAIN(TestDossier)
+QTEST_MAIN(TestDossier)
 #include "tst_dossier.moc"
