@@ -250,6 +250,15 @@ QString dichiarazione_text(const Pratica &pratica, const QDate &date)
     return lines.join(u'\n') + u'\n';
 }
 
+void use_copyable_text(QTextDocument *document)
+{
+    // Any letter spacing keeps the text engine from joining "fi" into one
+    // ligature glyph; this one is a twentieth of a dot at a writer's 1200 dpi.
+    QFont font = document->defaultFont();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
+    document->setDefaultFont(font);
+}
+
 QByteArray dichiarazione_pdf(const Pratica &pratica, const QDate &date)
 {
     QByteArray bytes;
@@ -262,12 +271,7 @@ QByteArray dichiarazione_pdf(const Pratica &pratica, const QDate &date)
         writer.setTitle(QStringLiteral("Dichiarazione"));
         writer.setCreator(QStringLiteral("Velandra"));
         QTextDocument document;
-        // Any letter spacing keeps the text engine from joining "fi" into one
-        // ligature glyph, so that the PDF's text is found and copied as typed;
-        // this one is a twentieth of a dot at the writer's 1200 dpi.
-        QFont font = document.defaultFont();
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
-        document.setDefaultFont(font);
+        use_copyable_text(&document);
         document.setHtml(dichiarazione_html(pratica, date));
         // Laid out on the page's printable area less the header and the
         // footer, at the resolution a document is laid out in, so that the

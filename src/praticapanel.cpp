@@ -367,15 +367,8 @@ bool PraticaPanel::maybe_save()
     commit_open_editor();
     if (m_undo->isClean() || (m_praticaPath.isEmpty() && pratica_is_empty()))
         return true;
-    QMessageBox question(QMessageBox::Question, tr("Pratica non salvata"),
-                         tr("La pratica contiene modifiche non salvate. Salvarle?"),
-                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                         window());
-    question.button(QMessageBox::Save)->setText(tr("Salva"));
-    question.button(QMessageBox::Discard)->setText(tr("Non salvare"));
-    question.button(QMessageBox::Cancel)->setText(tr("Annulla"));
-    question.setDefaultButton(QMessageBox::Save);
-    switch (question.exec()) {
+    const QString text = tr("La pratica contiene modifiche non salvate. Salvarle?");
+    switch (ask_save_discard_cancel(window(), tr("Pratica non salvata"), text)) {
     case QMessageBox::Save:
         return SalvaPratica();
     case QMessageBox::Discard:

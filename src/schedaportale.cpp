@@ -1,9 +1,9 @@
 #include "schedaportale.h"
 
+#include "dichiarazione.h"
 #include "dossier.h"
 
 #include <QBuffer>
-#include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -93,11 +93,7 @@ QByteArray scheda_pdf(const Pratica &pratica, const QDate &date)
         writer.setTitle(QString::fromUtf8(kSchedaTitle));
         writer.setCreator(QStringLiteral("Velandra"));
         QTextDocument document;
-        // Letter spacing keeps "fi" from becoming one ligature glyph, so that
-        // the PDF's text is found and copied as typed.
-        QFont font = document.defaultFont();
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
-        document.setDefaultFont(font);
+        use_copyable_text(&document);
         document.setHtml(scheda_html(pratica, date));
         document.setDocumentMargin(0);
         document.setPageSize(writer.pageLayout().paintRectPixels(96).size());

@@ -946,14 +946,8 @@ bool Widget::result_may_go()
 {
     if (!groupBox_Pratica->offer_pending())
         return true;
-    QMessageBox question(QMessageBox::Question, tr("Risultato non aggiunto"),
-                         tr("Il risultato calcolato non è stato aggiunto alla pratica."),
-                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    question.button(QMessageBox::Save)->setText(tr("Salva"));
-    question.button(QMessageBox::Discard)->setText(tr("Non salvare"));
-    question.button(QMessageBox::Cancel)->setText(tr("Annulla"));
-    question.setDefaultButton(QMessageBox::Save);
-    switch (question.exec()) {
+    const QString text = tr("Il risultato calcolato non è stato aggiunto alla pratica.");
+    switch (ask_save_discard_cancel(this, tr("Risultato non aggiunto"), text)) {
     case QMessageBox::Save:
         groupBox_Pratica->Aggiungi();
         return true;
