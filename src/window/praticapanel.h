@@ -12,6 +12,7 @@
 #include <utility>
 
 class PraticaModel;
+class QAction;
 class QUndoStack;
 
 namespace Ui {
@@ -71,6 +72,7 @@ private:
     void setup_table();
     void setup_fields();
     void setup_shortcuts();
+    void show_undo_state();
     void set_current_file(const QString &path);
     void tell_document();
     void show_pratica_state();
@@ -86,6 +88,8 @@ private:
     std::unique_ptr<Ui::PraticaPanel> m_ui;
     PraticaModel *m_model = nullptr;
     QUndoStack *m_undo = nullptr;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
     // The job's file, absolute; empty until the job is saved or opened.
     QString m_praticaPath;
     std::optional<Chiusura> m_offered;
