@@ -90,6 +90,32 @@ void EditChiusuraCommand::undo()
     m_model->replace(m_row, m_before);
 }
 
+RicalcolaCommand::RicalcolaCommand(PraticaModel *model, QList<Chiusura> before,
+                                   QList<Chiusura> after)
+    : m_model(model)
+    , m_before(std::move(before))
+    , m_after(std::move(after))
+{
+    setText(QStringLiteral("Ricalcola con i dati di riferimento"));
+}
+
+void RicalcolaCommand::redo()
+{
+    show(m_after);
+}
+
+void RicalcolaCommand::undo()
+{
+    show(m_before);
+}
+
+// Row by row, so that the table keeps its selection.
+void RicalcolaCommand::show(const QList<Chiusura> &chiusure)
+{
+    for (int row = 0; row < chiusure.size(); ++row)
+        m_model->replace(row, chiusure[row]);
+}
+
 EditFieldCommand::EditFieldCommand(int field, Apply apply, QString before, QString after)
     : m_field(field)
     , m_apply(std::move(apply))

@@ -443,12 +443,15 @@ bool PraticaPanel::apri_pratica(const QString &path)
 {
     QString error;
     const std::optional<Pratica> opened = read_pratica(path, &error);
-    if (!opened) {
+    const Apertura apertura = opened && m_verifica ? m_verifica(*opened) : Apertura();
+    if (!opened || !apertura.rifiuto.isEmpty()) {
         QMessageBox::critical(window(), tr("Errore"),
                               tr("Impossibile aprire la pratica:") + u'\n' + path + u'\n'
-                                  + error);
+                                  + (opened ? apertura.rifiuto : error));
         return false;
     }
+    if (apertura.annullata)
+        return false;
     commit_open_editor();
     m_ui->lineEdit_Committente->setText(opened->committente);
     m_ui->lineEdit_Immobile->setText(opened->immobile);
@@ -457,8 +460,12 @@ bool PraticaPanel::apri_pratica(const QString &path)
     m_model->setDati(opened->dati);
     m_undo->clear();
     set_current_file(path);
+    // Opened as the file holds it, so that undoing the recalculation gives
+    // back the file's values.
+    if (apertura.ricalcolate)
+        m_undo->push(new RicalcolaCommand(m_model, opened->chiusure, *apertura.ricalcolate));
     if (!opened->chiusure.isEmpty())
-        emit praticaOpened(opened->chiusure.last());
+        emit praticaOpened(m_model->chiusure().last());
     return true;
 }
 
