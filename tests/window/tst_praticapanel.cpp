@@ -417,13 +417,14 @@ private slots:
     // saving it again writes the same bytes.
     void saveAndOpenKeepEveryValue()
     {
-        const Pratica job = full_job();
+        Pratica job = full_job();
+        job.dati = full_dati();
         const QString first = documents("prima.velandra");
         QString error;
         QVERIFY(write_pratica(first, job, &error));
         const QByteArray bytes = file_bytes(first);
         QVERIFY(bytes.contains("\"formato\": \"velandra-pratica\""));
-        QVERIFY(bytes.contains("\"versione\": 2"));
+        QVERIFY(bytes.contains("\"versione\": 3"));
 
         QVERIFY(m_panel->apri_pratica(first));
         QCOMPARE(m_panel->pratica(), job);
