@@ -44,6 +44,8 @@ ChiusuraSelezionata::ChiusuraSelezionata(QWidget *parent)
         WheelGuard::guard(box);
         box->addItem(QString());
         box->addItems(list.values());
+        // Every value reads whole: the list keeps the width of its longest.
+        box->setMinimumWidth(box->sizeHint().width());
         connect(box, &QComboBox::activated, this, [this, box, field = list.field] {
             edit([&](Chiusura &c) { c.*field = box->currentText(); });
         });
