@@ -2,6 +2,8 @@
 
 #include "numbers.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <tuple>
 
@@ -45,48 +47,83 @@ QString campo_text(const BloccoCampo &campo, Segni segni)
            + (marked ? QStringLiteral(" (inserito manualmente)") : QString());
 }
 
-BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number)
+namespace {
+
+// As the reference tables give a factor: 3507, 1.36, 1.
+QString factor_text(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number, Dettaglio dettaglio)
 {
     BloccoChiusura block;
     block.titolo = QStringLiteral("CHIUSURA OSCURANTE N:");
     if (number)
         block.titolo += u' ' + QString::number(*number);
-    const auto field = [&block](const char *label, const QString &value, bool manual = false) {
-        block.dati.append({QString::fromUtf8(label), value, manual});
+    // The declaration says every number that enters the saving, and that a
+    // group's areas and saving are each piece's.
+    const bool declared = dettaglio == Dettaglio::Dichiarazione;
+    const bool perPiece = declared && c.pezzi > 1;
+    const auto field = [&block](const QString &label, const QString &value, bool manual = false) {
+        block.dati.append({label, value, manual});
     };
-    field("Provincia: ", c.provincia);
+    const auto piece_label = [perPiece](const char *label, const char *unit) {
+        return QString::fromUtf8(label) + (perPiece ? QStringLiteral(" ") + QString::fromUtf8(unit)
+                                                          + QStringLiteral(" per pezzo: ")
+                                                    : QStringLiteral(" ") + QString::fromUtf8(unit)
+                                                          + QStringLiteral(": "));
+    };
+    field(QStringLiteral("Provincia: "), c.provincia);
     if (!c.comune.isEmpty())
-        field("Comune: ", QStringLiteral("%1 (gradi giorno: %2, zona %3)")
-                              .arg(c.comune, c.comuneGradiGiorno, c.comuneZona));
+        field(QStringLiteral("Comune: "), QStringLiteral("%1 (gradi giorno: %2, zona %3)")
+                                              .arg(c.comune, c.comuneGradiGiorno, c.comuneZona));
+    else if (declared)
+        field(QStringLiteral("Gradi giorno (capoluogo): "), factor_text(c.gradiGiorno));
     if (!c.posizione.isEmpty())
-        field("Posizione: ", c.posizione);
+        field(QStringLiteral("Posizione: "), c.posizione);
     if (!c.esposizione.isEmpty())
-        field("Esposizione: ", c.esposizione);
+        field(QStringLiteral("Esposizione: "), c.esposizione);
     // The closure's row of the dossier, each value only once it is set.
     if (c.pezzi > 1)
-        field("Pezzi: ", QString::number(c.pezzi));
-    const std::pair<const char *, const QString &> dossier[] = {
-        {"Tipo schermatura: ", c.tipoSchermatura},
-        {"Installazione: ", c.installazione},
-        {"Superficie finestrata protetta [m²]: ", c.superficieFinestrata},
-        {"Modalità di calcolo: ", c.modalitaCalcolo},
-        {"Materiale schermature: ", c.materiale},
-        {"Meccanismo di regolazione: ", c.meccanismo},
+        field(QStringLiteral("Pezzi: "), QString::number(c.pezzi));
+    const std::pair<QString, const QString &> dossier[] = {
+        {QStringLiteral("Tipo schermatura: "), c.tipoSchermatura},
+        {QStringLiteral("Installazione: "), c.installazione},
+        {piece_label("Superficie finestrata protetta", "[m²]"), c.superficieFinestrata},
+        {QStringLiteral("Modalità di calcolo: "), c.modalitaCalcolo},
+        {QStringLiteral("Materiale schermature: "), c.materiale},
+        {QStringLiteral("Meccanismo di regolazione: "), c.meccanismo},
     };
     for (const auto &[label, value] : dossier)
         if (!value.isEmpty())
             field(label, value);
-    field("Tipo di generatore: ", c.impianto);
-    field("Superficie [m²]: ", c.superficie);
-    field("Trasmittanza Infisso [W/m²K]: ", c.trasmittanza, c.trasmittanzaManuale);
-    field("Confine: ", c.confine);
-    field("Tipo di chiusura oscurante iniziale: ", c.chiusuraIniziale);
-    field("Tipo di chiusura oscurante finale: ", c.chiusuraFinale);
-    field("Resistenza termica supplementare iniziale [m²K/W]: ", c.resistenzaIniziale,
-          resistenza_inserita(c.chiusuraIniziale));
-    field("Resistenza termica supplementare finale [m²K/W]: ", c.resistenzaFinale,
+    field(QStringLiteral("Tipo di generatore: "), c.impianto);
+    if (declared)
+        field(QStringLiteral("Fattore dell'impianto termico (Rendim): "),
+              factor_text(c.rendimento));
+    field(piece_label("Superficie", "[m²]"), c.superficie);
+    field(QStringLiteral("Trasmittanza Infisso [W/m²K]: "), c.trasmittanza,
+          c.trasmittanzaManuale);
+    if (declared && !c.trasmittanzaManuale) {
+        field(QStringLiteral("Tipo di telaio: "), c.telaio);
+        field(QStringLiteral("Tipo di vetro: "), c.vetro);
+    }
+    field(QStringLiteral("Confine: "), c.confine);
+    if (declared)
+        field(QStringLiteral("Coefficiente del confine (Coeff): "), factor_text(c.coefficiente));
+    field(QStringLiteral("Tipo di chiusura oscurante iniziale: "), c.chiusuraIniziale);
+    field(QStringLiteral("Tipo di chiusura oscurante finale: "), c.chiusuraFinale);
+    field(QStringLiteral("Resistenza termica supplementare iniziale [m²K/W]: "),
+          c.resistenzaIniziale, resistenza_inserita(c.chiusuraIniziale));
+    field(QStringLiteral("Resistenza termica supplementare finale [m²K/W]: "), c.resistenzaFinale,
           resistenza_inserita(c.chiusuraFinale));
-    block.risultato = {QStringLiteral("Risparmio di energia primaria non rinnovabile [kWh/anno]: "),
+    block.risultato = {perPiece ? QStringLiteral("Risparmio di energia primaria non rinnovabile "
+                                                 "per pezzo [kWh/anno]: ")
+                                : QStringLiteral("Risparmio di energia primaria non rinnovabile "
+                                                 "[kWh/anno]: "),
                        c.risparmio};
     if (c.pezzi > 1)
         if (const std::optional<qint64> cents = result_cents(c.risparmio))

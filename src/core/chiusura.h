@@ -97,8 +97,15 @@ struct BloccoChiusura
     std::optional<BloccoCampo> risultatoPezzi;
 };
 
+// What a block shows: the form's own report the values on screen; the job's
+// declaration also every factor of the saving (degree days, the boundary's
+// coefficient, the heating system's factor, frame and glass of a looked-up
+// transmittance) and, for a group, that areas and saving are each piece's.
+enum class Dettaglio { Modulo, Dichiarazione };
+
 // Without a number, the heading ends with the colon.
-BloccoChiusura chiusura_block(const Chiusura &chiusura, std::optional<int> number = std::nullopt);
+BloccoChiusura chiusura_block(const Chiusura &chiusura, std::optional<int> number = std::nullopt,
+                              Dettaglio dettaglio = Dettaglio::Modulo);
 
 // The block as text: from "CHIUSURA OSCURANTE N:" to the rule under the result.
 QStringList block_lines(const BloccoChiusura &block, Segni segni = Segni::Nessuno);

@@ -35,7 +35,7 @@ QStringList metodo_lines()
             .arg(number_text(kPesoConChiusura), number_text(kPesoInfisso)),
         QStringLiteral("- risparmio [kWh/anno] = superficie [m²] × (trasmittanza corretta "
                        "iniziale − trasmittanza corretta finale) × %1 × coefficiente del "
-                       "confine × gradi giorno × rendimento dell'impianto termico;")
+                       "confine (Coeff) × gradi giorno × fattore dell'impianto termico (Rendim);")
             .arg(number_text(kFattore)),
         QStringLiteral("- ogni risparmio è arrotondato al centesimo di kWh;"),
         // The total counts a closure once for each of its identical pieces.
@@ -94,7 +94,7 @@ QString paragraph(const QString &text, const char *style = "")
 // the result set apart in bold.
 QString chiusura_html(const Chiusura &c, int number)
 {
-    const BloccoChiusura block = chiusura_block(c, number);
+    const BloccoChiusura block = chiusura_block(c, number, Dettaglio::Dichiarazione);
     QString html = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" "
                                   "cellpadding=\"6\" style=\"border-collapse: collapse; "
                                   "margin-top: 12px\">");
@@ -270,7 +270,7 @@ QString dichiarazione_text(const Pratica &pratica, const QDate &date,
     if (const QStringList job = righe_pratica(pratica, riferimenti, date); !job.isEmpty())
         lines << job << QString();
     for (int i = 0; i < pratica.chiusure.size(); ++i)
-        lines << block_lines(chiusura_block(pratica.chiusure[i], i + 1), Segni::Manuali)
+        lines << block_lines(chiusura_block(pratica.chiusure[i], i + 1, Dettaglio::Dichiarazione), Segni::Manuali)
               << QString();
     const QStringList metodo = metodo_lines();
     lines << metodo.first() << QString(metodo.first().size(), u'-') << metodo.mid(1) << QString();

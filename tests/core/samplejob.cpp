@@ -84,8 +84,8 @@ QStringList expected_method_section()
             "- trasmittanza corretta [W/m²K] = 0.6 × 1/(1/U + R) + 0.4 × U, con la resistenza "
             "iniziale e con quella finale;",
             "- risparmio [kWh/anno] = superficie [m²] × (trasmittanza corretta iniziale − "
-            "trasmittanza corretta finale) × 0.0216 × coefficiente del confine × gradi giorno × "
-            "rendimento dell'impianto termico;",
+            "trasmittanza corretta finale) × 0.0216 × coefficiente del confine (Coeff) × gradi giorno × "
+            "fattore dell'impianto termico (Rendim);",
             "- ogni risparmio è arrotondato al centesimo di kWh;",
             "- il risparmio totale è la somma dei risparmi, ognuno per il numero dei suoi pezzi, "
             "fatta in centesimi.",
