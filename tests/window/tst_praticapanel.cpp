@@ -152,7 +152,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("field");
         QTest::newRow("client") << "label_Committente" << "Committente:" << "lineEdit_Committente";
-        QTest::newRow("building") << "label_Immobile" << "Immobile (indirizzo, dati catastali):"
+        QTest::newRow("building") << "label_Immobile" << "Indirizzo dell'immobile:"
                                   << "lineEdit_Immobile";
         QTest::newRow("declarant") << "label_Dichiarante" << "Dichiarante:"
                                    << "lineEdit_Dichiarante";
