@@ -6,8 +6,6 @@
 #include <QDate>
 #include <QString>
 
-class QTextDocument;
-
 // The job's declaration, to sign: its title, the job's data, each closure's
 // block numbered from 1 with the values typed by hand marked, the method of
 // calculation, the count and the total, the date and the signature line. The
@@ -18,7 +16,3 @@ class QTextDocument;
 QString dichiarazione_text(const Pratica &pratica, const QDate &date);
 // As an A4 PDF document for printing, with the same content.
 QByteArray dichiarazione_pdf(const Pratica &pratica, const QDate &date);
-
-// Sets the document's font so that its PDF's text is found and copied as
-// typed, with no ligature glyphs.
-void use_copyable_text(QTextDocument *document);

@@ -1,6 +1,7 @@
 #include "praticamodel.h"
 
 #include "dossier.h"
+#include "tsv.h"
 
 #include <algorithm>
 

@@ -3,7 +3,6 @@
 
 #include "dossier.h"
 #include "limiti.h"
-#include "numbers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -95,17 +94,12 @@ void ChiusuraSelezionata::edit(const std::function<void(Chiusura &)> &change)
     emit chiusuraEdited(changed);
 }
 
-// As the form's area: a comma reads as the point, two decimals at most,
-// above 0 and at most 100; empty is no value.
+// As the form's area, a comma reads as the point; empty is no value.
 void ChiusuraSelezionata::edit_superficie_finestrata()
 {
     QLineEdit *field = m_ui->lineEdit_SupFinestrata;
     const QString text = field->text().trimmed().replace(u',', u'.');
-    const std::optional<double> area = parse_decimal(text);
-    const bool valid = text.isEmpty()
-                       || (area && *area > 0 && *area <= kIntervalloSuperficie.massimo
-                           && result_cents(text));
-    if (!valid) {
+    if (!text.isEmpty() && !superficie_finestrata_valida(text)) {
         // Back to the closure's value before the box takes the focus, so
         // that leaving the field meanwhile finds nothing to change.
         {
@@ -113,8 +107,8 @@ void ChiusuraSelezionata::edit_superficie_finestrata()
             field->setText(m_chiusura ? m_chiusura->superficieFinestrata : QString());
         }
         QMessageBox::warning(window(), tr("Inserimento non valido"),
-                             tr("La superficie finestrata protetta deve essere un numero "
-                                "maggiore di 0 e al massimo 100, con al più due decimali."));
+                             tr("La superficie finestrata protetta deve essere un numero %1.")
+                                 .arg(regola_superficie_finestrata(QString())));
         return;
     }
     {

@@ -4,6 +4,7 @@
 #include "database.h"
 #include "dossier.h"
 #include "schedaportale.h"
+#include "tsv.h"
 
 #include <QTemporaryDir>
 #include <QTest>
