@@ -90,3 +90,9 @@ QString two_decimals_text(double value)
                                       std::chars_format::fixed, kDecimali);
     return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
 }
+
+QString area_text(const QString &text)
+{
+    const std::optional<double> value = parse_decimal(text);
+    return value ? two_decimals_text(*value) : text;
+}

@@ -18,3 +18,6 @@ QString plain_number_text(double value);
 std::optional<double> parse_decimal(const QString &text);
 // Fixed notation with two decimals, correctly rounded from the exact double.
 QString two_decimals_text(double value);
+// An area as every place shows it, with two decimals ("1.2" shows as "1.20");
+// a text that is no number stays as it is.
+QString area_text(const QString &text);

@@ -43,8 +43,7 @@ QString portal_number(const QString &text)
 
 QString group_area(const QString &text, int pezzi)
 {
-    const std::optional<qint64> cents = pezzi_cents(text, pezzi);
-    return cents ? portal_number(cents_text(*cents)) : text;
+    return area_text(pezzi_text(text, pezzi));
 }
 
 struct Required

@@ -20,8 +20,9 @@ qint64 risparmio_portale(qint64 totalCents);
 
 // The sheet's columns, after "#", with the dossier's own titles.
 const QStringList &colonne_portale();
-// One row per closure, in order: "#" and the ten columns, numbers as the
-// dossier prints them (a point, no trailing zeros), areas for all its pieces.
+// One row per closure, in order: "#" and the ten columns, the resistance as
+// the dossier prints it (a point, no trailing zeros), areas for all its
+// pieces with two decimals.
 QList<QStringList> righe_portale(const QList<Chiusura> &chiusure);
 // The sheet's number columns, counting "#" as column 0.
 const QList<int> &colonne_numeriche_portale();
