@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -40,6 +41,25 @@ QString pratica_stem(const PraticaModel &pratica, const QDate &date)
                              : std::nullopt,
                          date);
 }
+
+// The table's titles with their units on a line of their own ("Risparmio" over
+// "[kWh/anno]"), so that a column is as wide as its figures, not its title,
+// and the whole table fits beside the form on a 1280-pixel screen. Only the
+// view's: copied rows keep the titles on one line.
+class TitlesOverUnits : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override
+    {
+        QVariant title = QIdentityProxyModel::headerData(section, orientation, role);
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return title.toString().replace(QLatin1String(" ["), QLatin1String("\n["));
+        return title;
+    }
+};
 
 QString shortcut_text(QKeySequence::StandardKey key)
 {
@@ -97,7 +117,9 @@ PraticaPanel::~PraticaPanel()
 void PraticaPanel::setup_table()
 {
     QTableView *table = m_ui->tableView_Pratica;
-    table->setModel(new UndoableCells(m_model, m_undo, this));
+    auto *titles = new TitlesOverUnits(this);
+    titles->setSourceModel(new UndoableCells(m_model, m_undo, this));
+    table->setModel(titles);
     table->setItemDelegateForColumn(PraticaModel::Esposizione, new EsposizioneDelegate(this));
     table->verticalHeader()->hide();
     // One line per closure; the free text takes what the figures leave.
@@ -463,8 +485,9 @@ void PraticaPanel::Dichiarazione()
     commit_open_editor();
     const Pratica current = pratica();
     const QDate today = QDate::currentDate();
+    const RiferimentiPratica riferimenti = leggi_riferimenti(QStringLiteral("velandra.sqlite"));
     save_document(
         window(), tr("Salva la dichiarazione"), pratica_stem(*m_model, today),
-        [&] { return dichiarazione_text(current, today); },
-        [&] { return dichiarazione_pdf(current, today); });
+        [&] { return dichiarazione_text(current, today, riferimenti); },
+        [&] { return dichiarazione_pdf(current, today, riferimenti); });
 }

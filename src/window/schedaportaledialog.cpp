@@ -75,11 +75,12 @@ void SchedaPortaleDialog::copy_rows()
 void SchedaPortaleDialog::save()
 {
     const QDate today = QDate::currentDate();
+    const RiferimentiPratica riferimenti = leggi_riferimenti(QStringLiteral("velandra.sqlite"));
     const std::optional<QString> province =
         m_pratica.chiusure.isEmpty() ? std::nullopt
                                      : std::optional(m_pratica.chiusure.first().provincia);
     save_document(
         this, tr("Salva la scheda"), document_stem(QStringLiteral("Scheda"), province, today),
-        [&] { return scheda_text(m_pratica, today); },
-        [&] { return scheda_pdf(m_pratica, today); });
+        [&] { return scheda_text(m_pratica, today, riferimenti); },
+        [&] { return scheda_pdf(m_pratica, today, riferimenti); });
 }
