@@ -89,10 +89,10 @@ BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number, Dett
     // The closure's row of the dossier, each value only once it is set.
     if (c.pezzi > 1)
         field(QStringLiteral("Pezzi: "), QString::number(c.pezzi));
-    const std::pair<QString, const QString &> dossier[] = {
+    const std::pair<QString, QString> dossier[] = {
         {QStringLiteral("Tipo schermatura: "), c.tipoSchermatura},
         {QStringLiteral("Installazione: "), c.installazione},
-        {piece_label("Superficie finestrata protetta", "[m²]"), c.superficieFinestrata},
+        {piece_label("Superficie finestrata protetta", "[m²]"), area_text(c.superficieFinestrata)},
         {QStringLiteral("Modalità di calcolo: "), c.modalitaCalcolo},
         {QStringLiteral("Materiale schermature: "), c.materiale},
         {QStringLiteral("Meccanismo di regolazione: "), c.meccanismo},
