@@ -164,7 +164,8 @@ private slots:
         Pratica job = full_job();
         job.chiusure[0].superficieFinestrata = typed;
         const QStringList lines = dichiarazione_text(job, kDate).split('\n');
-        QVERIFY(lines.contains("Superficie finestrata protetta [m²]: " + shown));
+        // A group of three: the area is each piece's.
+        QVERIFY(lines.contains("Superficie finestrata protetta [m²] per pezzo: " + shown));
     }
 
     // The job's own lines in the dossier's order, and the signature block
