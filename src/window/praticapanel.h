@@ -1,7 +1,11 @@
 #pragma once
 
 #include "chiusura.h"
+#include "datipratica.h"
+#include "detrazione.h"
+#include "scadenza.h"
 
+#include <QDate>
 #include <QGroupBox>
 #include <QList>
 #include <QString>
@@ -12,6 +16,8 @@
 #include <utility>
 
 class PraticaModel;
+class QAction;
+class QLineEdit;
 class QUndoStack;
 
 namespace Ui {
@@ -40,6 +46,12 @@ public:
     Pratica pratica() const;
     PraticaModel *pratica_model() const { return m_model; }
     QUndoStack *undo_stack() const { return m_undo; }
+
+    // The reference data the deadline and the relief are computed from.
+    void set_riferimenti(const QList<AperturaPortale> &aperture,
+                         const QList<AliquotaDetrazione> &aliquote);
+    // The day the deadline counts to; today's unless set (tests fix it).
+    void set_oggi(const QDate &oggi);
 
     // Before anything that would drop the job: true when it may go.
     bool maybe_save();
@@ -71,6 +83,16 @@ private:
     void setup_table();
     void setup_fields();
     void setup_shortcuts();
+    void setup_dati();
+    // The general data's fields as the model holds them, and what follows
+    // from them: the warning on the code, the deadline, the relief.
+    void show_dati();
+    // A text field's value, read and checked as its field takes it; a value
+    // it cannot hold is refused with a box that names the field.
+    void commit_dati_text(QLineEdit *field);
+    void commit_dati_texts();
+    void edit_dati(CampoDati campo, const DatiPratica &after);
+    QDate oggi() const;
     void set_current_file(const QString &path);
     void tell_document();
     void show_pratica_state();
@@ -91,4 +113,8 @@ private:
     std::optional<Chiusura> m_offered;
     // Each building field's text, for the undo of its next edit.
     QStringList m_fieldTexts;
+    QList<AperturaPortale> m_aperture;
+    QList<AliquotaDetrazione> m_aliquote;
+    QDate m_oggi;
+    QAction *m_codiceErrato = nullptr;
 };

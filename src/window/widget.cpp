@@ -1,6 +1,8 @@
 #include "widget.h"
 
 #include "calcolo.h"
+#include "detrazione.h"
+#include "scadenza.h"
 #include "chiusura.h"
 #include "dossier.h"
 #include "savefile.h"
@@ -105,6 +107,7 @@ Widget::Widget(QWidget *parent)
     load_tipovetro();
     load_comuni();
     let_lists_narrow();
+    load_riferimenti_pratica();
 
     connect(comboBox_Prov, &QComboBox::currentIndexChanged, this, &Widget::on_combobox_selectPROV);
     connect(comboBox_Amb, &QComboBox::currentIndexChanged, this, &Widget::on_combobox_selectAmb);
@@ -162,6 +165,17 @@ Widget::Widget(QWidget *parent)
     // The job panel keeps these keys for its own fields: in its table they
     // confirm an open edit, as Return does.
     groupBox_Pratica->installEventFilter(this);
+}
+
+// The deadline's portal openings and the relief's rates; without their
+// tables the panel says that they are not known.
+void Widget::load_riferimenti_pratica()
+{
+    QString error;
+    const DbConnection db = open_database(kDatabaseFile, &error);
+    if (db)
+        groupBox_Pratica->set_riferimenti(aperture_portale(db.get()),
+                                          aliquote_detrazione(db.get()));
 }
 
 // The longest entries ("Ambiente non riscaldato con almeno due pareti
