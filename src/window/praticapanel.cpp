@@ -722,6 +722,7 @@ void PraticaPanel::Dichiarazione()
     commit_open_editor();
     const Pratica current = pratica();
     const QDate today = QDate::currentDate();
+    const RiferimentiPratica riferimenti = leggi_riferimenti(QStringLiteral("velandra.sqlite"));
     const QString proposed = proposed_path(pratica_stem(*m_model), ".txt");
     const QString path = ask_save_path(window(), tr("Salva la dichiarazione"), proposed,
                                        {{tr("File di testo (*.txt)"), QStringLiteral("txt")},
@@ -731,9 +732,10 @@ void PraticaPanel::Dichiarazione()
     QString error;
     const bool pdf = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     const bool saved =
-        pdf ? save_whole(path, dichiarazione_pdf(current, today), QIODevice::NotOpen, &error)
-            : save_whole(path, dichiarazione_text(current, today).toUtf8(), QIODevice::Text,
-                         &error);
+        pdf ? save_whole(path, dichiarazione_pdf(current, today, riferimenti), QIODevice::NotOpen,
+                         &error)
+            : save_whole(path, dichiarazione_text(current, today, riferimenti).toUtf8(),
+                         QIODevice::Text, &error);
     show_save_outcome(window(),
                       pdf ? tr("Documento salvato correttamente in:")
                           : tr("Testo salvato correttamente in:"),

@@ -370,8 +370,9 @@ private slots:
             + QStringList{equals, "Numero di chiusure oscuranti: 3",
                           "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: "
                               + cents_text(total),
-                          equals, "Data: " + today_day_month_year(), "",
-                          "Il dichiarante (timbro e firma)"};
+                          equals, "Luogo: Alfa", "Data: " + today_day_month_year(), "",
+                          "Il dichiarante (timbro e firma)"}
+            + (jobFields[2].isEmpty() ? QStringList() : QStringList{jobFields[2].trimmed()});
         QCOMPARE(file_bytes(target), text_file_bytes(lines.join('\n') + '\n'));
     }
 

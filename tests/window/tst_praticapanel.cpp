@@ -540,7 +540,8 @@ private slots:
     // saving it again writes the same bytes.
     void saveAndOpenKeepEveryValue()
     {
-        const Pratica job = full_job();
+        Pratica job = full_job();
+        job.dati = full_dati();
         const QString first = documents("prima.velandra");
         QString error;
         QVERIFY(write_pratica(first, job, &error));
