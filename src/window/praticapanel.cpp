@@ -284,11 +284,9 @@ void PraticaPanel::setup_dati()
     show_dati();
 }
 
-void PraticaPanel::set_riferimenti(const QList<AperturaPortale> &aperture,
-                                   const QList<AliquotaDetrazione> &aliquote)
+void PraticaPanel::set_riferimenti(const RiferimentiPratica &riferimenti)
 {
-    m_aperture = aperture;
-    m_aliquote = aliquote;
+    m_riferimenti = riferimenti;
     show_dati();
 }
 
@@ -366,7 +364,7 @@ void PraticaPanel::show_dati()
         codiceErrato ? QString::fromUtf8(kAvvisoCodiceFiscale) : QString());
     m_ui->label_AvvisoCodiceFiscale->setVisible(codiceErrato);
 
-    const std::optional<Scadenza> scadenza = scadenza_pratica(dati, m_aperture, oggi());
+    const std::optional<Scadenza> scadenza = scadenza_pratica(dati, m_riferimenti.aperture, oggi());
     QString scadenzaText;
     if (scadenza) {
         scadenzaText = scadenza_text(*scadenza);
@@ -382,7 +380,7 @@ void PraticaPanel::show_dati()
     m_ui->label_Scadenza->setFont(font);
     m_ui->label_Scadenza->setVisible(scadenza.has_value());
 
-    const std::optional<Detrazione> detrazione = detrazione_pratica(dati, m_aliquote, oggi());
+    const std::optional<Detrazione> detrazione = detrazione_pratica(dati, m_riferimenti.aliquote, oggi());
     m_ui->label_Detrazione->setText(detrazione ? detrazione_text(*detrazione) : QString());
     m_ui->label_Detrazione->setVisible(detrazione.has_value());
     m_ui->label_AvvertenzaDetrazione->setVisible(detrazione && detrazione->aliquota);
@@ -722,7 +720,7 @@ void PraticaPanel::Dichiarazione()
     commit_open_editor();
     const Pratica current = pratica();
     const QDate today = QDate::currentDate();
-    const RiferimentiPratica riferimenti = leggi_riferimenti(QStringLiteral("velandra.sqlite"));
+    const RiferimentiPratica &riferimenti = m_riferimenti;
     const QString proposed = proposed_path(pratica_stem(*m_model), ".txt");
     const QString path = ask_save_path(window(), tr("Salva la dichiarazione"), proposed,
                                        {{tr("File di testo (*.txt)"), QStringLiteral("txt")},

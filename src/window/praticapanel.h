@@ -2,8 +2,7 @@
 
 #include "chiusura.h"
 #include "datipratica.h"
-#include "detrazione.h"
-#include "scadenza.h"
+#include "righepratica.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -48,8 +47,7 @@ public:
     QUndoStack *undo_stack() const { return m_undo; }
 
     // The reference data the deadline and the relief are computed from.
-    void set_riferimenti(const QList<AperturaPortale> &aperture,
-                         const QList<AliquotaDetrazione> &aliquote);
+    void set_riferimenti(const RiferimentiPratica &riferimenti);
     // The day the deadline counts to; today's unless set (tests fix it).
     void set_oggi(const QDate &oggi);
 
@@ -113,8 +111,7 @@ private:
     std::optional<Chiusura> m_offered;
     // Each building field's text, for the undo of its next edit.
     QStringList m_fieldTexts;
-    QList<AperturaPortale> m_aperture;
-    QList<AliquotaDetrazione> m_aliquote;
+    RiferimentiPratica m_riferimenti;
     QDate m_oggi;
     QAction *m_codiceErrato = nullptr;
 };

@@ -1,8 +1,7 @@
 #include "widget.h"
 
 #include "calcolo.h"
-#include "detrazione.h"
-#include "scadenza.h"
+#include "righepratica.h"
 #include "chiusura.h"
 #include "dossier.h"
 #include "savefile.h"
@@ -171,11 +170,7 @@ Widget::Widget(QWidget *parent)
 // tables the panel says that they are not known.
 void Widget::load_riferimenti_pratica()
 {
-    QString error;
-    const DbConnection db = open_database(kDatabaseFile, &error);
-    if (db)
-        groupBox_Pratica->set_riferimenti(aperture_portale(db.get()),
-                                          aliquote_detrazione(db.get()));
+    groupBox_Pratica->set_riferimenti(leggi_riferimenti(kDatabaseFile));
 }
 
 // The longest entries ("Ambiente non riscaldato con almeno due pareti

@@ -270,7 +270,7 @@ private slots:
         QFETCH(QDate, oggi);
         QFETCH(QString, scadenza);
         QFETCH(bool, bold);
-        m_panel->set_riferimenti({{2026, QDate(2026, 1, 22)}}, {{2026, true, 5000, 6'000'000, 10}});
+        m_panel->set_riferimenti({{{2026, QDate(2026, 1, 22)}}, {{2026, true, 5000, 6'000'000, 10}}});
         m_panel->set_oggi(oggi);
         auto *fine = m_panel->findChild<QDateEdit *>("dateEdit_FineLavori");
         fine->setDate(QDate(2026, 9, 16));
