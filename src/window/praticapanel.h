@@ -1,7 +1,10 @@
 #pragma once
 
 #include "chiusura.h"
+#include "datipratica.h"
+#include "righepratica.h"
 
+#include <QDate>
 #include <QGroupBox>
 #include <QList>
 #include <QString>
@@ -14,6 +17,7 @@
 
 class PraticaModel;
 class QAction;
+class QLineEdit;
 class QUndoStack;
 
 namespace Ui {
@@ -54,6 +58,10 @@ public:
     };
     using VerificaApertura = std::function<Apertura(const Pratica &letta)>;
     void set_verifica_apertura(VerificaApertura verifica) { m_verifica = std::move(verifica); }
+    // The reference data the deadline and the relief are computed from.
+    void set_riferimenti(const RiferimentiPratica &riferimenti);
+    // The day the deadline counts to; today's unless set (tests fix it).
+    void set_oggi(const QDate &oggi);
 
     // Before anything that would drop the job: true when it may go.
     bool maybe_save();
@@ -86,6 +94,16 @@ private:
     void setup_fields();
     void setup_shortcuts();
     void show_undo_state();
+    void setup_dati();
+    // The general data's fields as the model holds them, and what follows
+    // from them: the warning on the code, the deadline, the relief.
+    void show_dati();
+    // A text field's value, read and checked as its field takes it; a value
+    // it cannot hold is refused with a box that names the field.
+    void commit_dati_text(QLineEdit *field);
+    void commit_dati_texts();
+    void edit_dati(CampoDati campo, const DatiPratica &after);
+    QDate oggi() const;
     void set_current_file(const QString &path);
     void tell_document();
     void show_pratica_state();
@@ -109,4 +127,7 @@ private:
     VerificaApertura m_verifica;
     // Each building field's text, for the undo of its next edit.
     QStringList m_fieldTexts;
+    RiferimentiPratica m_riferimenti;
+    QDate m_oggi;
+    QAction *m_codiceErrato = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "widget.h"
 
 #include "calcolo.h"
+#include "righepratica.h"
 #include "chiusura.h"
 #include "dossier.h"
 #include "limiti.h"
@@ -89,6 +90,7 @@ Widget::Widget(QWidget *parent)
     load_tipovetro();
     load_comuni();
     let_lists_narrow();
+    load_riferimenti_pratica();
 
     connect(comboBox_Prov, &QComboBox::currentIndexChanged, this, &Widget::on_combobox_selectPROV);
     connect(comboBox_Amb, &QComboBox::currentIndexChanged, this, &Widget::on_combobox_selectAmb);
@@ -143,6 +145,13 @@ Widget::Widget(QWidget *parent)
     // The job panel keeps these keys for its own fields: in its table they
     // confirm an open edit, as Return does.
     groupBox_Pratica->installEventFilter(this);
+}
+
+// The deadline's portal openings and the relief's rates; without their
+// tables the panel says that they are not known.
+void Widget::load_riferimenti_pratica()
+{
+    groupBox_Pratica->set_riferimenti(leggi_riferimenti(kDatabaseFile));
 }
 
 // The longest entries ("Ambiente non riscaldato con almeno due pareti

@@ -60,6 +60,7 @@ public:
     // Fills the municipality list for the chosen province.
     void load_comuni();
     void let_lists_narrow();
+    void load_riferimenti_pratica();
 
     // Handlers. They are plain members, not slots, and none follows the
     // naming pattern of automatic connections: every connection is explicit.
