@@ -11,6 +11,7 @@ AddCommand::AddCommand(PraticaModel *model, const Chiusura &chiusura)
     , m_chiusura(chiusura)
     , m_row(model->rowCount())
 {
+    setText(QStringLiteral("Aggiungi chiusura"));
 }
 
 void AddCommand::redo()
@@ -26,6 +27,8 @@ void AddCommand::undo()
 RemoveCommand::RemoveCommand(PraticaModel *model, QList<int> rows)
     : m_model(model)
 {
+    setText(rows.size() == 1 ? QStringLiteral("Rimuovi chiusura")
+                             : QStringLiteral("Rimuovi %1 chiusure").arg(rows.size()));
     std::sort(rows.begin(), rows.end());
     for (int row : rows)
         m_removed.append({row, model->chiusure().at(row)});
@@ -52,6 +55,9 @@ EditCellCommand::EditCellCommand(PraticaModel *model, const QModelIndex &index, 
     , m_before(std::move(before))
     , m_after(std::move(after))
 {
+    setText(QStringLiteral("Modifica %1 della chiusura %2")
+                .arg(model->headerData(m_column, Qt::Horizontal).toString().toLower())
+                .arg(m_row + 1));
 }
 
 void EditCellCommand::redo()
@@ -71,6 +77,7 @@ EditChiusuraCommand::EditChiusuraCommand(PraticaModel *model, int row, Chiusura 
     , m_before(std::move(before))
     , m_after(std::move(after))
 {
+    setText(QStringLiteral("Modifica chiusura %1").arg(row + 1));
 }
 
 void EditChiusuraCommand::redo()
@@ -81,6 +88,32 @@ void EditChiusuraCommand::redo()
 void EditChiusuraCommand::undo()
 {
     m_model->replace(m_row, m_before);
+}
+
+RicalcolaCommand::RicalcolaCommand(PraticaModel *model, QList<Chiusura> before,
+                                   QList<Chiusura> after)
+    : m_model(model)
+    , m_before(std::move(before))
+    , m_after(std::move(after))
+{
+    setText(QStringLiteral("Ricalcola con i dati di riferimento"));
+}
+
+void RicalcolaCommand::redo()
+{
+    show(m_after);
+}
+
+void RicalcolaCommand::undo()
+{
+    show(m_before);
+}
+
+// Row by row, so that the table keeps its selection.
+void RicalcolaCommand::show(const QList<Chiusura> &chiusure)
+{
+    for (int row = 0; row < chiusure.size(); ++row)
+        m_model->replace(row, chiusure[row]);
 }
 
 EditFieldCommand::EditFieldCommand(int field, Apply apply, QString before, QString after)

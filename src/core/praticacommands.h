@@ -77,6 +77,23 @@ private:
     Chiusura m_after;
 };
 
+// The closures as today's reference data computes them, in place of those a
+// job file held: undone, the job is again as the file gave it.
+class RicalcolaCommand : public QUndoCommand
+{
+public:
+    RicalcolaCommand(PraticaModel *model, QList<Chiusura> before, QList<Chiusura> after);
+    void redo() override;
+    void undo() override;
+
+private:
+    void show(const QList<Chiusura> &chiusure);
+
+    PraticaModel *m_model;
+    QList<Chiusura> m_before;
+    QList<Chiusura> m_after;
+};
+
 // A text field of the job. Pushed once its text has changed; one run of
 // typing in the same field is one command.
 class EditFieldCommand : public QUndoCommand

@@ -425,6 +425,25 @@ std::optional<Chiusura> read_chiusura(const QJsonValue &value, int number, int v
 
 } // namespace
 
+QString chiusura_impossibile(const Chiusura &c, int number)
+{
+    for (const TextKey &key : kTextKeys)
+        if (key.number && !parse_decimal(c.*key.field))
+            return QStringLiteral("Il campo «%1» della chiusura %2 non è un numero: «%3».")
+                .arg(QLatin1String(key.key))
+                .arg(number)
+                .arg(c.*key.field);
+    QString reason = !result_cents(c.risparmio)
+                         ? QStringLiteral("il risparmio della chiusura %1 non è un numero di kWh "
+                                          "al centesimo: «%2».")
+                               .arg(number)
+                               .arg(c.risparmio)
+                         : impossible_values(c, number);
+    if (reason.isEmpty())
+        reason = impossible_dossier_values(c, number);
+    return reason.isEmpty() ? reason : reason.at(0).toUpper() + reason.mid(1);
+}
+
 QByteArray pratica_json(const Pratica &pratica)
 {
     QJsonObject json;

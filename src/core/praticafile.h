@@ -27,6 +27,10 @@ QByteArray pratica_json(const Pratica &pratica);
 std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error,
                                          const QDate &oggi = QDate::currentDate());
 
+// Why a closure holds values the form cannot give, as the reader refuses it
+// ("La superficie della chiusura 2 …"), or nothing when it holds none.
+QString chiusura_impossibile(const Chiusura &chiusura, int number);
+
 // The file written whole or not at all; on failure the system's description
 // of it in *error.
 bool write_pratica(const QString &path, const Pratica &pratica, QString *error);

@@ -11,6 +11,34 @@ QString comune_shown(const Chiusura &chiusura)
     return chiusura.comune.isEmpty() ? chiusura.provincia : chiusura.comune;
 }
 
+namespace {
+
+// The cells the table does not edit say where their value is changed.
+QString where_changed(int column)
+{
+    switch (column) {
+    case PraticaModel::Numero:
+        return QStringLiteral("N: l'ordine delle chiusure nella pratica");
+    case PraticaModel::Comune:
+        return QStringLiteral("Comune: nel modulo di calcolo; la chiusura si rimuove e si "
+                              "aggiunge di nuovo");
+    case PraticaModel::Pezzi:
+        return QStringLiteral("Pezzi: nella scheda Chiusura selezionata");
+    case PraticaModel::Superficie:
+        return QStringLiteral("Superficie di tutti i pezzi: quella di un pezzo nel modulo di "
+                              "calcolo (la chiusura si rimuove e si aggiunge di nuovo), i "
+                              "pezzi nella scheda Chiusura selezionata");
+    case PraticaModel::Risparmio:
+        return QStringLiteral("Risparmio di tutti i pezzi: quello di un pezzo dal modulo di "
+                              "calcolo (la chiusura si rimuove e si aggiunge di nuovo), i "
+                              "pezzi nella scheda Chiusura selezionata");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
 PraticaModel::PraticaModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -34,6 +62,8 @@ QVariant PraticaModel::data(const QModelIndex &index, int role) const
     // A long position is cut short in its cell: the whole of it on hover.
     if (role == Qt::ToolTipRole && index.column() == Posizione)
         return c.posizione;
+    if (role == Qt::ToolTipRole)
+        return where_changed(index.column());
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return QVariant();
     switch (index.column()) {

@@ -4,6 +4,7 @@
 #include "dossier.h"
 #include "limiti.h"
 #include "numbers.h"
+#include "wheelguard.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -40,6 +41,7 @@ ChiusuraSelezionata::ChiusuraSelezionata(QWidget *parent)
     m_ui->setupUi(this);
     for (const ListField &list : kListFields) {
         QComboBox *box = (*m_ui).*list.list;
+        WheelGuard::guard(box);
         box->addItem(QString());
         box->addItems(list.values());
         // Every value reads whole: the list keeps the width of its longest.
@@ -49,6 +51,7 @@ ChiusuraSelezionata::ChiusuraSelezionata(QWidget *parent)
         });
     }
     m_ui->spinBox_Pezzi->setRange(kMinPezzi, kMaxPezzi);
+    WheelGuard::guard(m_ui->spinBox_Pezzi);
     connect(m_ui->spinBox_Pezzi, &QSpinBox::valueChanged, this, [this](int pezzi) {
         edit([pezzi](Chiusura &c) { c.pezzi = pezzi; });
     });

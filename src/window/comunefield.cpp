@@ -11,6 +11,9 @@
 #include <QMouseEvent>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The first entry of the list: the province's own degree days.
@@ -31,6 +34,9 @@ ComuneField::ComuneField(QComboBox *list)
     // entry of the list.
     m_list->setCompleter(m_completer);
     m_completer->popup()->installEventFilter(this);
+    // The list holds the focus for its field, and hands the field its focus
+    // events past any filter.
+    m_list->installEventFilter(this);
     // Queued, so that a click on "Calcola" that takes the focus away settles
     // within the calculation, which then stops if the text named no entry.
     connect(m_list->lineEdit(), &QLineEdit::editingFinished, this, &ComuneField::settle,
@@ -93,6 +99,8 @@ bool ComuneField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_completer->popup())
         return filter_popup(event);
+    if (watched == m_list && event->type() == QEvent::FocusIn)
+        select_on_entry(static_cast<QFocusEvent *>(event)->reason());
     return QObject::eventFilter(watched, event);
 }
 
@@ -124,6 +132,20 @@ bool ComuneField::filter_popup(QEvent *event)
         && !popup->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
         QMetaObject::invokeMethod(this, &ComuneField::settle, Qt::QueuedConnection);
     return false;
+}
+
+// Whatever the field shows is an entry of the list, so typing into it starts
+// a new search: the whole text is selected once the click that gave the focus
+// has placed its cursor. Not when the list of matches closes while the user
+// types, which gives the focus back too.
+void ComuneField::select_on_entry(Qt::FocusReason reason)
+{
+    const Qt::FocusReason entries[] = {Qt::MouseFocusReason, Qt::TabFocusReason,
+                                       Qt::BacktabFocusReason, Qt::ShortcutFocusReason,
+                                       Qt::OtherFocusReason};
+    if (std::find(std::begin(entries), std::end(entries), reason) != std::end(entries))
+        QMetaObject::invokeMethod(m_list->lineEdit(), &QLineEdit::selectAll,
+                                  Qt::QueuedConnection);
 }
 
 void ComuneField::take_suggestion()

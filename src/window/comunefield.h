@@ -47,6 +47,7 @@ protected:
 private:
     bool filter_popup(QEvent *event);
     void take_suggestion();
+    void select_on_entry(Qt::FocusReason reason);
 
     QComboBox *m_list;
     NameCompleter *m_completer;

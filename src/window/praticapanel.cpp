@@ -12,6 +12,7 @@
 #include "saveoutcome.h"
 #include "savepaths.h"
 #include "schedaportaledialog.h"
+#include "standardkeys.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -25,6 +26,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QStyle>
 #include <QUndoStack>
 
 namespace {
@@ -137,18 +139,24 @@ void PraticaPanel::setup_table()
 // Each field's edits go on the stack, one run of typing as one edit.
 void PraticaPanel::setup_fields()
 {
-    const QList<QLineEdit *> fields = {m_ui->lineEdit_Committente, m_ui->lineEdit_Immobile,
-                                       m_ui->lineEdit_Dichiarante};
-    for (int i = 0; i < fields.size(); ++i) {
-        QLineEdit *field = fields[i];
+    const std::pair<QLineEdit *, QString> fields[] = {
+        {m_ui->lineEdit_Committente, tr("committente")},
+        {m_ui->lineEdit_Immobile, tr("immobile")},
+        {m_ui->lineEdit_Dichiarante, tr("dichiarante")},
+    };
+    for (int i = 0; i < int(std::size(fields)); ++i) {
+        const auto &[field, name] = fields[i];
         m_fieldTexts.append(QString());
         // The field signals an edit before it signals the change of its text,
         // so the text kept here is still the one before the edit.
-        connect(field, &QLineEdit::textEdited, this, [this, i, field](const QString &text) {
-            m_undo->push(new EditFieldCommand(
-                i, [field](const QString &shown) { field->setText(shown); }, m_fieldTexts[i],
-                text));
-        });
+        connect(field, &QLineEdit::textEdited, this,
+                [this, i, field = field, name = name](const QString &text) {
+                    auto *command = new EditFieldCommand(
+                        i, [field](const QString &shown) { field->setText(shown); },
+                        m_fieldTexts[i], text);
+                    command->setText(tr("Modifica %1").arg(name));
+                    m_undo->push(command);
+                });
         connect(field, &QLineEdit::textChanged, this,
                 [this, i](const QString &text) { m_fieldTexts[i] = text; });
     }
@@ -156,45 +164,73 @@ void PraticaPanel::setup_fields()
 
 void PraticaPanel::setup_shortcuts()
 {
-    const auto add_action = [this](QWidget *owner, const QKeySequence &key, auto handler) {
+    const auto add_action = [this](QWidget *owner, const QList<QKeySequence> &keys,
+                                   auto handler) {
         auto *action = new QAction(owner);
-        action->setShortcut(key);
+        action->setShortcuts(keys);
         owner->addAction(action);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    add_action(this, QKeySequence::New, &PraticaPanel::NuovaPratica);
-    add_action(this, QKeySequence::Open, &PraticaPanel::ApriPratica);
-    add_action(this, QKeySequence::Save, &PraticaPanel::SalvaPratica);
-    QAction *saveAs = add_action(this, QKeySequence::SaveAs, &PraticaPanel::SalvaPraticaConNome);
+    add_action(this, QKeySequence::keyBindings(QKeySequence::New), &PraticaPanel::NuovaPratica);
+    add_action(this, QKeySequence::keyBindings(QKeySequence::Open), &PraticaPanel::ApriPratica);
+    add_action(this, QKeySequence::keyBindings(QKeySequence::Save), &PraticaPanel::SalvaPratica);
+    QAction *saveAs = add_action(this, save_as_keys(), &PraticaPanel::SalvaPraticaConNome);
     saveAs->setText(tr("Salva pratica con nome…"));
     // Offered on the save button's context menu too.
     m_ui->pushButton_SALVAPRATICA->addAction(saveAs);
     m_ui->pushButton_SALVAPRATICA->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    QAction *undo = m_undo->createUndoAction(this);
-    undo->setShortcuts(QKeySequence::Undo);
-    addAction(undo);
-    QAction *redo = m_undo->createRedoAction(this);
-    redo->setShortcuts(QKeySequence::Redo);
-    addAction(redo);
+    m_undoAction = add_action(this, QKeySequence::keyBindings(QKeySequence::Undo),
+                              [this] { m_undo->undo(); });
+    m_redoAction = add_action(this, redo_keys(), [this] { m_undo->redo(); });
+    m_undoAction->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"),
+                                           style()->standardIcon(QStyle::SP_ArrowBack)));
+    m_redoAction->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"),
+                                           style()->standardIcon(QStyle::SP_ArrowForward)));
+    m_ui->toolButton_ANNULLA->setDefaultAction(m_undoAction);
+    m_ui->toolButton_RIPETI->setDefaultAction(m_redoAction);
+    for (auto changed : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+        connect(m_undo, changed, this, &PraticaPanel::show_undo_state);
+    for (auto changed : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+        connect(m_undo, changed, this, &PraticaPanel::show_undo_state);
+    show_undo_state();
 
     // Keys of the table itself, not of a field being typed in.
     QTableView *table = m_ui->tableView_Pratica;
-    for (QAction *action : {add_action(table, QKeySequence::Copy, &PraticaPanel::copia_righe),
-                            add_action(table, QKeySequence::Delete, &PraticaPanel::Rimuovi)})
+    for (QAction *action :
+         {add_action(table, QKeySequence::keyBindings(QKeySequence::Copy),
+                     &PraticaPanel::copia_righe),
+          add_action(table, QKeySequence::keyBindings(QKeySequence::Delete),
+                     &PraticaPanel::Rimuovi)})
         action->setShortcutContext(Qt::WidgetShortcut);
 
     m_ui->pushButton_NUOVA->setToolTip(tr("Nuova pratica (%1)").arg(shortcut_text(QKeySequence::New)));
     m_ui->pushButton_APRI->setToolTip(tr("Apri pratica… (%1)").arg(shortcut_text(QKeySequence::Open)));
     m_ui->pushButton_SALVAPRATICA->setToolTip(
         tr("Salva pratica (%1); Salva pratica con nome… (%2, o dal menu del tasto destro)")
-            .arg(shortcut_text(QKeySequence::Save), shortcut_text(QKeySequence::SaveAs)));
+            .arg(shortcut_text(QKeySequence::Save), key_text(save_as_keys())));
     m_ui->pushButton_RIMUOVI->setToolTip(
         tr("Rimuovi le chiusure selezionate (%1); Annulla: %2, Ripeti: %3")
-            .arg(shortcut_text(QKeySequence::Delete), shortcut_text(QKeySequence::Undo),
-                 shortcut_text(QKeySequence::Redo)));
+            .arg(shortcut_text(QKeySequence::Delete), key_text(m_undoAction->shortcuts()),
+                 key_text(redo_keys())));
     table->setToolTip(tr("Copia le righe selezionate: %1").arg(shortcut_text(QKeySequence::Copy)));
+}
+
+// The two buttons name what they would undo or redo, as the stack says.
+void PraticaPanel::show_undo_state()
+{
+    const auto show = [](QAction *action, bool can, const QString &verb, const QString &what,
+                         const QList<QKeySequence> &keys) {
+        action->setEnabled(can);
+        const QString text = can && !what.isEmpty() ? verb + QStringLiteral(": ") + what : verb;
+        action->setText(text);
+        action->setToolTip(text + QStringLiteral(" (") + key_text(keys) + u')');
+    };
+    show(m_undoAction, m_undo->canUndo(), tr("Annulla"), m_undo->undoText(),
+         m_undoAction->shortcuts());
+    show(m_redoAction, m_undo->canRedo(), tr("Ripeti"), m_undo->redoText(),
+         m_redoAction->shortcuts());
 }
 
 void PraticaPanel::offer_chiusura(const Chiusura &chiusura)
@@ -369,10 +405,12 @@ void PraticaPanel::Rimuovi()
     if (rows.isEmpty())
         return;
     m_undo->push(new RemoveCommand(m_model, rows));
+    const QString undoKey = key_text(m_undoAction->shortcuts());
     m_ui->label_Stato->setText(rows.size() == 1
-                                   ? tr("Rimossa 1 chiusura: Ctrl+Z per annullare")
-                                   : tr("Rimosse %1 chiusure: Ctrl+Z per annullare")
-                                         .arg(rows.size()));
+                                   ? tr("Rimossa 1 chiusura: %1 per annullare").arg(undoKey)
+                                   : tr("Rimosse %1 chiusure: %2 per annullare")
+                                         .arg(rows.size())
+                                         .arg(undoKey));
     show_pratica_state();
 }
 
@@ -428,12 +466,15 @@ bool PraticaPanel::apri_pratica(const QString &path)
 {
     QString error;
     const std::optional<Pratica> opened = read_pratica(path, &error);
-    if (!opened) {
+    const Apertura apertura = opened && m_verifica ? m_verifica(*opened) : Apertura();
+    if (!opened || !apertura.rifiuto.isEmpty()) {
         QMessageBox::critical(window(), tr("Errore"),
                               tr("Impossibile aprire la pratica:") + u'\n' + path + u'\n'
-                                  + error);
+                                  + (opened ? apertura.rifiuto : error));
         return false;
     }
+    if (apertura.annullata)
+        return false;
     commit_open_editor();
     m_ui->lineEdit_Committente->setText(opened->committente);
     m_ui->lineEdit_Immobile->setText(opened->immobile);
@@ -442,8 +483,12 @@ bool PraticaPanel::apri_pratica(const QString &path)
     m_model->setDati(opened->dati);
     m_undo->clear();
     set_current_file(path);
+    // Opened as the file holds it, so that undoing the recalculation gives
+    // back the file's values.
+    if (apertura.ricalcolate)
+        m_undo->push(new RicalcolaCommand(m_model, opened->chiusure, *apertura.ricalcolate));
     if (!opened->chiusure.isEmpty())
-        emit praticaOpened(opened->chiusure.last());
+        emit praticaOpened(m_model->chiusure().last());
     return true;
 }
 

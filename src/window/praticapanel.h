@@ -7,11 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 
 class PraticaModel;
+class QAction;
 class QUndoStack;
 
 namespace Ui {
@@ -40,6 +42,18 @@ public:
     Pratica pratica() const;
     PraticaModel *pratica_model() const { return m_model; }
     QUndoStack *undo_stack() const { return m_undo; }
+
+    // What opening a job file asks of the reference data: why the job may
+    // not open, or that the user chose not to, or the closures it opens with
+    // instead of the file's (an undoable change); by default none of these.
+    struct Apertura
+    {
+        QString rifiuto;
+        bool annullata = false;
+        std::optional<QList<Chiusura>> ricalcolate;
+    };
+    using VerificaApertura = std::function<Apertura(const Pratica &letta)>;
+    void set_verifica_apertura(VerificaApertura verifica) { m_verifica = std::move(verifica); }
 
     // Before anything that would drop the job: true when it may go.
     bool maybe_save();
@@ -71,6 +85,7 @@ private:
     void setup_table();
     void setup_fields();
     void setup_shortcuts();
+    void show_undo_state();
     void set_current_file(const QString &path);
     void tell_document();
     void show_pratica_state();
@@ -86,9 +101,12 @@ private:
     std::unique_ptr<Ui::PraticaPanel> m_ui;
     PraticaModel *m_model = nullptr;
     QUndoStack *m_undo = nullptr;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
     // The job's file, absolute; empty until the job is saved or opened.
     QString m_praticaPath;
     std::optional<Chiusura> m_offered;
+    VerificaApertura m_verifica;
     // Each building field's text, for the undo of its next edit.
     QStringList m_fieldTexts;
 };

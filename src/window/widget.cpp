@@ -4,6 +4,7 @@
 #include "chiusura.h"
 #include "dossier.h"
 #include "limiti.h"
+#include "riferimenti.h"
 #include "savefile.h"
 #include "saveoutcome.h"
 #include "savepaths.h"
@@ -60,27 +61,6 @@ const Intervallo &field_range(const Ui_Widget &form, const QLineEdit *field)
     return kIntervalloSuperficie;
 }
 
-struct FrameTable
-{
-    const char *frame;
-    const char *statement;
-};
-
-constexpr std::array kFrameTables{
-    FrameTable{"Legno",
-               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioLegno WHERE [Tipo di vetro] = ?"},
-    FrameTable{"PVC",
-               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioPVC WHERE [Tipo di vetro] = ?"},
-    FrameTable{"Metallo taglio termico",
-               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioMetalloTaglioT WHERE [Tipo di "
-               "vetro] = ?"},
-    FrameTable{"Metallo no taglio termico",
-               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioMetalloNoTaglioT WHERE [Tipo di "
-               "vetro] = ?"},
-    FrameTable{"Misto",
-               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioMisto WHERE [Tipo di vetro] = ?"},
-};
-
 } // namespace
 
 Widget::Widget(QWidget *parent)
@@ -95,6 +75,8 @@ Widget::Widget(QWidget *parent)
     connect(groupBox_Pratica, &PraticaPanel::chiusuraAdded, lineEdit_SUP,
             qOverload<>(&QWidget::setFocus));
     connect(groupBox_Pratica, &PraticaPanel::praticaOpened, this, &Widget::riempi_edificio);
+    groupBox_Pratica->set_verifica_apertura(
+        [this](const Pratica &letta) { return verifica_apertura(letta); });
 
     // Loaded before anything is connected, so that the initial selection of
     // each list runs no handler.
@@ -511,16 +493,14 @@ void Widget::lookup_transmittance(UnknownFrame unknownFrame)
                                  "disponibile."));
         return;
     }
-    const QString frame = comboBox_tipotelaio->currentText();
-    const auto table = std::find_if(kFrameTables.begin(), kFrameTables.end(),
-                                    [&](const FrameTable &t) { return frame == QLatin1String(t.frame); });
-    if (table == kFrameTables.end()) {
+    const char *statement = transmittance_statement(comboBox_tipotelaio->currentText());
+    if (!statement) {
         if (unknownFrame == UnknownFrame::ClearField)
             lineEdit_trasmittanza->clear();
         return;
     }
     QString error;
-    const auto values = select_column(db.get(), table->statement,
+    const auto values = select_column(db.get(), statement,
                                       {comboBox_tipovetro->currentText()}, 1, &error);
     if (!values) {
         QMessageBox::critical(this, tr("Errore database"), error);
@@ -974,6 +954,58 @@ void Widget::riempi_edificio(const Chiusura &chiusura)
         comboBox_Comune->setCurrentIndex(comune);
     comboBox_Amb->setCurrentText(chiusura.confine);
     comboBox_impterm->setCurrentText(chiusura.impianto);
+}
+
+// A job file's closures against today's reference data: a name it lacks
+// refuses the job, and values that differ are asked about before anything
+// opens.
+PraticaPanel::Apertura Widget::verifica_apertura(const Pratica &letta)
+{
+    PraticaPanel::Apertura apertura;
+    if (letta.chiusure.isEmpty())
+        return apertura;
+    std::optional<VerificaRiferimenti> verifica;
+    QString error;
+    {
+        const DbConnection db = get_db_connection();
+        if (!db) {
+            apertura.rifiuto = tr("I dati di riferimento non sono disponibili per confrontarli "
+                                  "con la pratica.");
+            return apertura;
+        }
+        verifica = verifica_riferimenti(db.get(), letta.chiusure, &error);
+    }
+    if (!verifica)
+        apertura.rifiuto = tr("Errore durante la lettura dei dati di riferimento:") + u'\n' + error;
+    else if (!verifica->rifiuto.isEmpty())
+        apertura.rifiuto = verifica->rifiuto;
+    else if (!verifica->differenze.isEmpty() && !ricalcolo_confermato(verifica->differenze))
+        apertura.annullata = true;
+    else if (!verifica->differenze.isEmpty())
+        apertura.ricalcolate = verifica->ricalcolate;
+    return apertura;
+}
+
+bool Widget::ricalcolo_confermato(const QStringList &differenze)
+{
+    // A long list goes whole into the details, the box keeps its size.
+    constexpr int kShown = 12;
+    QStringList shown = differenze.mid(0, kShown);
+    if (differenze.size() > kShown)
+        shown << tr("… e altre %1 differenze (nei dettagli).").arg(differenze.size() - kShown);
+    QMessageBox question(QMessageBox::Warning, tr("Dati di riferimento diversi"),
+                         tr("La pratica contiene valori diversi dai dati di riferimento:")
+                             + u'\n' + shown.join(u'\n') + u'\n' + u'\n'
+                             + tr("Ricalcolando, la pratica si apre con i valori e i risparmi "
+                                  "dei dati di riferimento, come modifica annullabile."),
+                         QMessageBox::NoButton, this);
+    if (differenze.size() > kShown)
+        question.setDetailedText(differenze.join(u'\n'));
+    QPushButton *ricalcola =
+        question.addButton(tr("Ricalcola con i dati di riferimento"), QMessageBox::AcceptRole);
+    question.setDefaultButton(question.addButton(tr("Annulla"), QMessageBox::RejectRole));
+    question.exec();
+    return question.clickedButton() == ricalcola;
 }
 
 void Widget::apri_argomenti(const QStringList &arguments)

@@ -5,6 +5,7 @@
 #include "comunefield.h"
 #include "database.h"
 #include "numbers.h"
+#include "praticapanel.h"
 
 #include <QList>
 #include <QString>
@@ -15,6 +16,7 @@
 #include <optional>
 
 struct Chiusura;
+struct Pratica;
 
 // The one window: the form, its handlers and the reference database readers.
 class Widget : public QWidget, public Ui_Widget
@@ -108,6 +110,8 @@ private:
     void show_document(const QString &fileName, bool modified);
     bool result_may_go();
     void riempi_edificio(const Chiusura &chiusura);
+    PraticaPanel::Apertura verifica_apertura(const Pratica &letta);
+    bool ricalcolo_confermato(const QStringList &differenze);
 
     std::optional<QStringList> read_list_column(const char *statement, const QString &errorText,
                                                 int maxRows);

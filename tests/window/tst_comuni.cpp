@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -358,6 +359,42 @@ private slots:
             QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
         QCOMPARE(recorder.shown, boxes);
         QCOMPARE(w.lineEdit_Risparmio->text(), result);
+    }
+
+    // Entering the field by a click or the keyboard selects what it shows,
+    // the capital's entry or a municipality, so that typing starts a search.
+    void enteringSelectsTheText_data()
+    {
+        QTest::addColumn<QString>("comune");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("capital, click") << kCapital << "click";
+        QTest::newRow("capital, Tab") << kCapital << "Tab";
+        QTest::newRow("municipality, click") << "Bollate" << "click";
+    }
+
+    void enteringSelectsTheText()
+    {
+        QFETCH(QString, comune);
+        QFETCH(QString, how);
+        const QByteArray sql = comuniSql();
+        FixtureFolder folder(sql.constData());
+        ModalRecorder recorder;
+        Widget w;
+        activate(w);
+        choose(w.comboBox_Prov, "MI");
+        choose(w.comboBox_Comune, comune);
+        QLineEdit *field = w.comboBox_Comune->lineEdit();
+        if (how == "click") {
+            w.comboBox_Prov->setFocus();
+            QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+        } else {
+            w.comboBox_Comune->setFocus(Qt::TabFocusReason);
+        }
+        QVERIFY(w.comboBox_Comune->hasFocus());
+        QTRY_COMPARE(field->selectedText(), comune);
+        QTest::keyClicks(field, "bol");
+        QCOMPARE(field->text(), QString("bol"));
+        QCOMPARE(recorder.shown, QStringList());
     }
 
     // Typing over a chosen municipality and settling elsewhere changes the

@@ -7,6 +7,8 @@
 #include "widget.h"
 
 #include "chiusura.h"
+#include "numbers.h"
+#include "calcolo.h"
 #include "dichiarazione.h"
 #include "praticafile.h"
 #include "praticamodel.h"
@@ -21,6 +23,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUndoStack>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QScrollBar>
@@ -43,6 +46,37 @@ Chiusura closure(const QString &risparmio, const QString &posizione = QString())
     Chiusura c = example_closure(posizione);
     c.risparmio = risparmio;
     return c;
+}
+
+// A closure's reference values and saving as the fixture data gives them.
+void held_to(Chiusura &c, double gradiGiorno, double coefficiente, double rendimento)
+{
+    c.gradiGiorno = gradiGiorno;
+    c.coefficiente = coefficiente;
+    c.rendimento = rendimento;
+    c.risparmio = number_text(*risparmio_netto(
+        {*parse_decimal(c.superficie), *parse_decimal(c.trasmittanza),
+         *parse_decimal(c.resistenzaIniziale), *parse_decimal(c.resistenzaFinale), gradiGiorno,
+         coefficiente, rendimento}));
+}
+
+// The full job as today's fixture data computes it: it opens without a
+// question.
+Pratica reference_job()
+{
+    Pratica job = full_job();
+    Chiusura &a = job.chiusure[0];
+    a.provincia = "AA";
+    a.comune = "Alfa";
+    a.comuneGradiGiorno = "2100";
+    a.impianto = "Caldaia";
+    held_to(a, 2100, 1, 0.8);
+    Chiusura &b = job.chiusure[1];
+    b.provincia = "RM";
+    b.confine = "Non riscaldato";
+    b.impianto = "Unitario";
+    held_to(b, 1415, 0.5, 1);
+    return job;
 }
 
 const QString kQuestion =
@@ -567,18 +601,86 @@ private slots:
         QCOMPARE(panel().pratica_model()->rowCount(), 2);
     }
 
+    // A file whose values differ from today's reference data is asked
+    // about: "Annulla" keeps the job on screen, "Ricalcola" opens it with
+    // today's values and savings, marked changed and undoable back to the
+    // file's. A name the data lacks refuses the file.
+    void heldToTheReferenceData_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Annulla") << "Annulla";
+        QTest::newRow("Ricalcola") << "Ricalcola con i dati di riferimento";
+        QTest::newRow("unknown name") << "";
+    }
+
+    void heldToTheReferenceData()
+    {
+        QFETCH(QString, answer);
+        Widget &w = *m_window;
+        unsavedJob();
+        const Pratica before = panel().pratica();
+        const QString title = w.windowTitle();
+        Pratica file = reference_job();
+        Chiusura &edited = file.chiusure[1];
+        if (answer.isEmpty())
+            edited.impianto = "Stufa";
+        else
+            held_to(edited, 5000, 0.5, 1);
+        const QString path = m_folder->path("pratica.velandra");
+        QString error;
+        QVERIFY(write_pratica(path, file, &error));
+        recorder().press = answer;
+        const bool opened = panel().apri_pratica(path);
+        QCOMPARE(opened, answer.startsWith("Ricalcola"));
+        if (answer.isEmpty()) {
+            QCOMPARE(recorder().shown,
+                     QStringList{box("critical", "Errore",
+                                     "Impossibile aprire la pratica:\n" + path
+                                         + "\nL'impianto termico della chiusura 2, «Stufa», non "
+                                           "è nei dati di riferimento.")});
+        } else {
+            QCOMPARE(recorder().shown,
+                     QStringList{box("warning (Ricalcola con i dati di riferimento, Annulla)",
+                                     "Dati di riferimento diversi",
+                                     "La pratica contiene valori diversi dai dati di riferimento:\n"
+                                     "Chiusura 2: gradi giorno 5000 nel file, 1415 nei dati di "
+                                     "riferimento\n"
+                                     "Chiusura 2: risparmio " + edited.risparmio
+                                         + " kWh/anno nel file, "
+                                         + reference_job().chiusure[1].risparmio
+                                         + " con i dati di riferimento\n\n"
+                                           "Ricalcolando, la pratica si apre con i valori e i "
+                                           "risparmi dei dati di riferimento, come modifica "
+                                           "annullabile.")});
+        }
+        if (!opened) {
+            QCOMPARE(panel().pratica(), before);
+            QCOMPARE(w.windowTitle(), title);
+            return;
+        }
+        QCOMPARE(panel().pratica(), reference_job());
+        QCOMPARE(w.windowTitle(), "pratica.velandra[*] – Velandra 2.25");
+        QVERIFY(w.isWindowModified());
+        panel().undo_stack()->undo();
+        QCOMPARE(panel().pratica(), file);
+        QVERIFY(!w.isWindowModified());
+    }
+
     // An opened job leaves the form on its last closure's building, the rest
     // of the form empty and no result.
     void formRefilledOnOpen()
     {
         Widget &w = *m_window;
         calculate({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
-        Pratica job = full_job();
+        Pratica job = reference_job();
         Chiusura &last = job.chiusure.last();
         last.provincia = "AA";
         last.comune = "Beta";
+        last.comuneGradiGiorno = "3050";
+        last.comuneZona = "F";
         last.confine = "Non riscaldato";
         last.impianto = "Caldaia";
+        held_to(last, 3050, 0.5, 0.8);
         QString error;
         QVERIFY(write_pratica(documents("aperta.velandra"), job, &error));
         QVERIFY(panel().apri_pratica(documents("aperta.velandra")));
@@ -612,9 +714,9 @@ private slots:
         QFETCH(bool, opened);
         QFETCH(bool, box);
         QString error;
-        QVERIFY(write_pratica(m_folder->path("pratica.velandra"), full_job(), &error));
+        QVERIFY(write_pratica(m_folder->path("pratica.velandra"), reference_job(), &error));
         m_window->apri_argomenti(arguments);
-        QCOMPARE(panel().pratica(), opened ? full_job() : Pratica());
+        QCOMPARE(panel().pratica(), opened ? reference_job() : Pratica());
         QCOMPARE(m_window->windowTitle(),
                  opened ? "pratica.velandra[*] – Velandra 2.25" : "Velandra 2.25");
         QCOMPARE(recorder().shown.size(), box ? 1 : 0);

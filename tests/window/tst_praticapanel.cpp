@@ -9,6 +9,7 @@
 #include "praticafile.h"
 #include "praticamodel.h"
 #include "praticapanel.h"
+#include "standardkeys.h"
 
 #include <QAbstractItemDelegate>
 #include <QClipboard>
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -819,6 +822,179 @@ private slots:
         portale->click();
         QCOMPARE(title, QString("Scheda per il portale"));
         QCOMPARE(rows, 1);
+    }
+
+    // Redo takes Ctrl+Y and Ctrl+Shift+Z and Save As Ctrl+Shift+S whatever
+    // the platform binds, its own keys first: as Linux desktops and Windows
+    // bind them.
+    void keysOfEveryPlatform_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QList<QKeySequence>>("platform");
+        QTest::addColumn<QList<QKeySequence>>("keys");
+        const QKeySequence ctrlY("Ctrl+Y"), ctrlShiftZ("Ctrl+Shift+Z"),
+            altShiftBackspace("Alt+Shift+Backspace"), ctrlShiftS("Ctrl+Shift+S");
+        using Keys = QList<QKeySequence>;
+        QTest::newRow("redo, Linux") << "redo" << Keys{ctrlShiftZ} << Keys{ctrlShiftZ, ctrlY};
+        QTest::newRow("redo, Windows") << "redo" << Keys{ctrlY, altShiftBackspace, ctrlShiftZ}
+                                       << Keys{ctrlY, altShiftBackspace, ctrlShiftZ};
+        QTest::newRow("save as, Linux without") << "save as" << Keys{} << Keys{ctrlShiftS};
+        QTest::newRow("save as, Linux desktop") << "save as" << Keys{ctrlShiftS}
+                                                << Keys{ctrlShiftS};
+        QTest::newRow("save as, Windows") << "save as" << Keys{} << Keys{ctrlShiftS};
+    }
+
+    void keysOfEveryPlatform()
+    {
+        QFETCH(QString, action);
+        QFETCH(QList<QKeySequence>, platform);
+        QFETCH(QList<QKeySequence>, keys);
+        QCOMPARE(action == "redo" ? redo_keys(platform) : save_as_keys(platform), keys);
+    }
+
+    // The keys work on this platform's own bindings, from the table.
+    void keysWork_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Ctrl+Y redoes") << "Ctrl+Y";
+        QTest::newRow("Ctrl+Shift+Z redoes") << "Ctrl+Shift+Z";
+        QTest::newRow("Ctrl+Shift+S saves as") << "Ctrl+Shift+S";
+    }
+
+    void keysWork()
+    {
+        QFETCH(QString, key);
+        activate(*m_panel);
+        add(closure("24.89"));
+        QTableView *table = parts().table;
+        table->setFocus();
+        QTest::keySequence(table, QKeySequence::Undo);
+        QCOMPARE(m_panel->pratica_model()->rowCount(), 0);
+        QTest::keySequence(table, QKeySequence(key));
+        if (key == "Ctrl+Shift+S") {
+            QCOMPARE(m_panel->pratica_model()->rowCount(), 0);
+            QCOMPARE(recorder().shown,
+                     QStringList{saveDialog(documents(
+                         "Pratica_" + today_year_month_day() + ".velandra"))});
+        } else {
+            QCOMPARE(m_panel->pratica_model()->rowCount(), 1);
+            QCOMPARE(recorder().shown, QStringList());
+        }
+    }
+
+    // Undo and redo as two small buttons that name what they would do and
+    // the key that does it, enabled as the stack allows.
+    void undoButtons()
+    {
+        auto *annulla = m_panel->findChild<QToolButton *>("toolButton_ANNULLA");
+        auto *ripeti = m_panel->findChild<QToolButton *>("toolButton_RIPETI");
+        QVERIFY(annulla && ripeti);
+        QVERIFY(!annulla->icon().isNull() && !ripeti->icon().isNull());
+        const QString undoKey =
+            QKeySequence::keyBindings(QKeySequence::Undo).first().toString(QKeySequence::NativeText);
+        const QString redoKey =
+            QKeySequence::keyBindings(QKeySequence::Redo).value(0, QKeySequence("Ctrl+Shift+Z"))
+                .toString(QKeySequence::NativeText);
+        const auto state = [&] {
+            return QStringList{annulla->isEnabled() ? "on" : "off", annulla->toolTip(),
+                               ripeti->isEnabled() ? "on" : "off", ripeti->toolTip()};
+        };
+        QCOMPARE(state(), QStringList({"off", "Annulla (" + undoKey + ")", "off",
+                                       "Ripeti (" + redoKey + ")"}));
+        add(closure("24.89"));
+        add(closure("10.00"));
+        selectRows({0});
+        QTest::mouseClick(parts().rimuovi, Qt::LeftButton);
+        QCOMPARE(state(), QStringList({"on", "Annulla: Rimuovi chiusura (" + undoKey + ")", "off",
+                                       "Ripeti (" + redoKey + ")"}));
+        QTest::mouseClick(annulla, Qt::LeftButton);
+        QCOMPARE(column(PraticaModel::Risparmio), QStringList({"24.89", "10.00"}));
+        QCOMPARE(state(), QStringList({"on", "Annulla: Aggiungi chiusura (" + undoKey + ")", "on",
+                                       "Ripeti: Rimuovi chiusura (" + redoKey + ")"}));
+        QTest::mouseClick(ripeti, Qt::LeftButton);
+        QCOMPARE(column(PraticaModel::Risparmio), QStringList({"10.00"}));
+    }
+
+    // The wheel changes the box's lists and pieces only once they have the
+    // focus; before, it scrolls what holds them.
+    void wheelOnlyWithFocus_data()
+    {
+        QTest::addColumn<QString>("name");
+        // A step up adds a piece; a step down takes a list's next entry.
+        QTest::addColumn<int>("step");
+        QTest::newRow("Pezzi") << "spinBox_Pezzi" << 120;
+        QTest::newRow("Tipo schermatura") << "comboBox_TipoSchermatura" << -120;
+        QTest::newRow("Installazione") << "comboBox_Installazione" << -120;
+    }
+
+    void wheelOnlyWithFocus()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, step);
+        activate(*m_panel);
+        add(closure("24.89"));
+        auto *target = m_panel->findChild<QWidget *>(name);
+        QVERIFY(target);
+        QCOMPARE(target->focusPolicy(), Qt::StrongFocus);
+        parts().table->setFocus();
+        const Pratica before = m_panel->pratica();
+        const auto wheel = [target, step] {
+            const QPoint inside = target->rect().center();
+            QWheelEvent event(inside, target->mapToGlobal(inside), QPoint(), QPoint(0, step),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &event);
+        };
+        wheel();
+        QCOMPARE(m_panel->pratica(), before);
+        QVERIFY(!target->hasFocus());
+        // Aimed at, it takes the wheel.
+        target->setFocus();
+        wheel();
+        QVERIFY(!(m_panel->pratica() == before));
+    }
+
+    // The table edits only position and exposure; its other cells open no
+    // editor and say where they are changed.
+    void computedCells_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("N") << int(PraticaModel::Numero) << "N: l'ordine delle chiusure nella pratica";
+        QTest::newRow("Comune") << int(PraticaModel::Comune)
+                                << "Comune: nel modulo di calcolo; la chiusura si rimuove e si "
+                                   "aggiunge di nuovo";
+        QTest::newRow("Pezzi") << int(PraticaModel::Pezzi)
+                               << "Pezzi: nella scheda Chiusura selezionata";
+        QTest::newRow("Superficie")
+            << int(PraticaModel::Superficie)
+            << "Superficie di tutti i pezzi: quella di un pezzo nel modulo di calcolo (la "
+               "chiusura si rimuove e si aggiunge di nuovo), i pezzi nella scheda Chiusura "
+               "selezionata";
+        QTest::newRow("Risparmio")
+            << int(PraticaModel::Risparmio)
+            << "Risparmio di tutti i pezzi: quello di un pezzo dal modulo di calcolo (la chiusura "
+               "si rimuove e si aggiunge di nuovo), i pezzi nella scheda Chiusura selezionata";
+    }
+
+    void computedCells()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, tip);
+        activate(*m_panel);
+        add(closure("24.89"));
+        QTableView *table = parts().table;
+        const QModelIndex cell = table->model()->index(0, column);
+        QVERIFY(!(cell.flags() & Qt::ItemIsEditable));
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString(), tip);
+        table->setFocus();
+        table->setCurrentIndex(cell);
+        const QRect rect = table->visualRect(cell);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::keyClick(table, Qt::Key_F2);
+        QTest::keyClicks(table, "7");
+        QCOMPARE(table->indexWidget(cell), nullptr);
+        QCOMPARE(table->findChildren<QLineEdit *>().size(), 0);
+        QCOMPARE(m_panel->pratica().chiusure.first(), closure("24.89"));
     }
 
     // Five hundred closures, opened.
