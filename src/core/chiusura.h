@@ -1,5 +1,7 @@
 #pragma once
 
+#include "comuninomi.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -18,6 +20,10 @@ struct Chiusura
     QString comune;
     QString comuneGradiGiorno;
     QString comuneZona;
+    // The municipality's other name that led to it, and its kind; both empty
+    // when it was chosen by the decree's own name.
+    QString comuneOggi;
+    QString comuneOggiTipo;
     QString confine;
     QString impianto;
     QString superficie;
@@ -49,6 +55,9 @@ struct Chiusura
 
     bool operator==(const Chiusura &other) const;
 };
+
+// The other name that led to the closure's municipality, if one did.
+std::optional<AltroNome> altro_nome(const Chiusura &chiusura);
 
 // A job: the building's data and its closures, in order; a closure's number
 // is its place in the list, from 1.

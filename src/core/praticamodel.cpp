@@ -9,6 +9,13 @@ QString comune_shown(const Chiusura &chiusura)
     return chiusura.comune.isEmpty() ? chiusura.provincia : chiusura.comune;
 }
 
+QString comune_oggi(const Chiusura &chiusura)
+{
+    const std::optional<AltroNome> altroNome = altro_nome(chiusura);
+    return altroNome && !chiusura.comune.isEmpty() ? nome_oggi(chiusura.comune, *altroNome)
+                                                   : comune_shown(chiusura);
+}
+
 PraticaModel::PraticaModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
