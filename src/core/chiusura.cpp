@@ -29,8 +29,9 @@ std::optional<AltroNome> altro_nome(const Chiusura &chiusura)
 
 bool Pratica::operator==(const Pratica &other) const
 {
-    return std::tie(committente, immobile, dichiarante, chiusure)
-           == std::tie(other.committente, other.immobile, other.dichiarante, other.chiusure);
+    return std::tie(committente, immobile, dichiarante, chiusure, dati)
+           == std::tie(other.committente, other.immobile, other.dichiarante, other.chiusure,
+                       other.dati);
 }
 
 const QStringList &esposizioni()

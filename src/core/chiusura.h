@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comuninomi.h"
+#include "datipratica.h"
 
 #include <QDate>
 #include <QList>
@@ -59,14 +60,15 @@ struct Chiusura
 // The other name that led to the closure's municipality, if one did.
 std::optional<AltroNome> altro_nome(const Chiusura &chiusura);
 
-// A job: the building's data and its closures, in order; a closure's number
-// is its place in the list, from 1.
+// A job: its three free texts, its closures in order (a closure's number is
+// its place in the list, from 1) and its general data.
 struct Pratica
 {
     QString committente;
     QString immobile;
     QString dichiarante;
     QList<Chiusura> chiusure;
+    DatiPratica dati;
 
     bool operator==(const Pratica &other) const;
 };

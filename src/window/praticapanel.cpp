@@ -194,14 +194,14 @@ bool PraticaPanel::offer_pending() const
 Pratica PraticaPanel::pratica() const
 {
     return {m_ui->lineEdit_Committente->text(), m_ui->lineEdit_Immobile->text(),
-            m_ui->lineEdit_Dichiarante->text(), m_model->chiusure()};
+            m_ui->lineEdit_Dichiarante->text(), m_model->chiusure(), m_model->dati()};
 }
 
 bool PraticaPanel::pratica_is_empty() const
 {
     return m_model->rowCount() == 0 && m_ui->lineEdit_Committente->text().isEmpty()
            && m_ui->lineEdit_Immobile->text().isEmpty()
-           && m_ui->lineEdit_Dichiarante->text().isEmpty();
+           && m_ui->lineEdit_Dichiarante->text().isEmpty() && m_model->dati() == DatiPratica();
 }
 
 void PraticaPanel::set_current_file(const QString &path)
@@ -388,6 +388,7 @@ void PraticaPanel::NuovaPratica()
          {m_ui->lineEdit_Committente, m_ui->lineEdit_Immobile, m_ui->lineEdit_Dichiarante})
         field->clear();
     m_model->setChiusure({});
+    m_model->setDati({});
     m_undo->clear();
     set_current_file(QString());
 }
@@ -417,6 +418,7 @@ bool PraticaPanel::apri_pratica(const QString &path)
     m_ui->lineEdit_Immobile->setText(opened->immobile);
     m_ui->lineEdit_Dichiarante->setText(opened->dichiarante);
     m_model->setChiusure(opened->chiusure);
+    m_model->setDati(opened->dati);
     m_undo->clear();
     set_current_file(path);
     if (!opened->chiusure.isEmpty())
