@@ -11,18 +11,16 @@
 
 namespace {
 
-QStringList heading_lines(const Pratica &pratica, const QDate &date)
+// The title, the job's lines as the declaration has them but for the
+// declarant, who signs no sheet, any warning on them, and the date.
+QStringList heading_lines(const Pratica &pratica, const QDate &date,
+                          const RiferimentiPratica &riferimenti)
 {
-    QStringList lines = {QString::fromUtf8(kSchedaTitle)};
-    const std::pair<const char *, QString> fields[] = {
-        {"Committente: ", pratica.committente},
-        {"Immobile: ", pratica.immobile},
-    };
-    for (const auto &[label, value] : fields)
-        if (!value.trimmed().isEmpty())
-            lines << QString::fromUtf8(label) + value.trimmed();
-    lines << QStringLiteral("Data: ") + date.toString(QStringLiteral("dd/MM/yyyy"));
-    return lines;
+    Pratica job = pratica;
+    job.dichiarante.clear();
+    return QStringList{QString::fromUtf8(kSchedaTitle)} + righe_pratica(job, riferimenti, date)
+           + avvisi_pratica(pratica.dati)
+           + QStringList{QStringLiteral("Data: ") + date.toString(QStringLiteral("dd/MM/yyyy"))};
 }
 
 QString cell(const QString &tag, const QString &text)
@@ -30,9 +28,10 @@ QString cell(const QString &tag, const QString &text)
     return QStringLiteral("<%1>%2</%1>").arg(tag, text.toHtmlEscaped());
 }
 
-QString scheda_html(const Pratica &pratica, const QDate &date)
+QString scheda_html(const Pratica &pratica, const QDate &date,
+                    const RiferimentiPratica &riferimenti)
 {
-    const QStringList heading = heading_lines(pratica, date);
+    const QStringList heading = heading_lines(pratica, date, riferimenti);
     QString html = QStringLiteral("<html><body style=\"font-size: 8pt\">")
                    + cell(QStringLiteral("h2"), heading.first());
     for (const QString &line : heading.mid(1))
@@ -66,9 +65,10 @@ QStringList righe_mancanti(const QList<Chiusura> &chiusure)
                              : missing;
 }
 
-QString scheda_text(const Pratica &pratica, const QDate &date)
+QString scheda_text(const Pratica &pratica, const QDate &date,
+                    const RiferimentiPratica &riferimenti)
 {
-    QStringList lines = heading_lines(pratica, date);
+    QStringList lines = heading_lines(pratica, date, riferimenti);
     const QList<QStringList> rows = righe_portale(pratica.chiusure);
     for (const QStringList &row : rows) {
         lines << QString() << QStringLiteral("Riga ") + row.first();
@@ -81,7 +81,8 @@ QString scheda_text(const Pratica &pratica, const QDate &date)
     return lines.join(u'\n') + u'\n';
 }
 
-QByteArray scheda_pdf(const Pratica &pratica, const QDate &date)
+QByteArray scheda_pdf(const Pratica &pratica, const QDate &date,
+                      const RiferimentiPratica &riferimenti)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -94,7 +95,7 @@ QByteArray scheda_pdf(const Pratica &pratica, const QDate &date)
         writer.setCreator(QStringLiteral("Velandra"));
         QTextDocument document;
         use_copyable_text(&document);
-        document.setHtml(scheda_html(pratica, date));
+        document.setHtml(scheda_html(pratica, date, riferimenti));
         document.setDocumentMargin(0);
         document.setPageSize(writer.pageLayout().paintRectPixels(96).size());
         document.print(&writer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chiusura.h"
+#include "righepratica.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -16,7 +17,11 @@ constexpr auto kSchedaTitle = "Scheda per il portale";
 // The line under the rows: what some rows lack, or that nothing does.
 QStringList righe_mancanti(const QList<Chiusura> &chiusure);
 
-// As text, one block per row, with "\n" line breaks and a final one.
-QString scheda_text(const Pratica &pratica, const QDate &date);
+// As text, one block per row, with "\n" line breaks and a final one. Under
+// the title, the job's lines (righepratica.h, without the declarant) and the
+// warnings on them; the relief and the deadline from the reference data given.
+QString scheda_text(const Pratica &pratica, const QDate &date,
+                    const RiferimentiPratica &riferimenti = {});
 // As an A4 landscape PDF document, the rows as a table.
-QByteArray scheda_pdf(const Pratica &pratica, const QDate &date);
+QByteArray scheda_pdf(const Pratica &pratica, const QDate &date,
+                      const RiferimentiPratica &riferimenti = {});

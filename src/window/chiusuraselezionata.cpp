@@ -42,6 +42,8 @@ ChiusuraSelezionata::ChiusuraSelezionata(QWidget *parent)
         QComboBox *box = (*m_ui).*list.list;
         box->addItem(QString());
         box->addItems(list.values());
+        // Every value reads whole: the list keeps the width of its longest.
+        box->setMinimumWidth(box->sizeHint().width());
         connect(box, &QComboBox::activated, this, [this, box, field = list.field] {
             edit([&](Chiusura &c) { c.*field = box->currentText(); });
         });

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -39,6 +40,25 @@ QString pratica_stem(const PraticaModel &pratica)
         stem += pratica.chiusure().first().provincia + u'_';
     return stem + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
 }
+
+// The table's titles with their units on a line of their own ("Risparmio" over
+// "[kWh/anno]"), so that a column is as wide as its figures, not its title,
+// and the whole table fits beside the form on a 1280-pixel screen. Only the
+// view's: copied rows keep the titles on one line.
+class TitlesOverUnits : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override
+    {
+        QVariant title = QIdentityProxyModel::headerData(section, orientation, role);
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return title.toString().replace(QLatin1String(" ["), QLatin1String("\n["));
+        return title;
+    }
+};
 
 QString shortcut_text(QKeySequence::StandardKey key)
 {
@@ -96,7 +116,9 @@ PraticaPanel::~PraticaPanel()
 void PraticaPanel::setup_table()
 {
     QTableView *table = m_ui->tableView_Pratica;
-    table->setModel(new UndoableCells(m_model, m_undo, this));
+    auto *titles = new TitlesOverUnits(this);
+    titles->setSourceModel(new UndoableCells(m_model, m_undo, this));
+    table->setModel(titles);
     table->setItemDelegateForColumn(PraticaModel::Esposizione, new EsposizioneDelegate(this));
     table->verticalHeader()->hide();
     // One line per closure; the free text takes what the figures leave.
@@ -463,6 +485,7 @@ void PraticaPanel::Dichiarazione()
     commit_open_editor();
     const Pratica current = pratica();
     const QDate today = QDate::currentDate();
+    const RiferimentiPratica riferimenti = leggi_riferimenti(QStringLiteral("velandra.sqlite"));
     const QString proposed = proposed_path(pratica_stem(*m_model), ".txt");
     const QString path = ask_save_path(window(), tr("Salva la dichiarazione"), proposed,
                                        {{tr("File di testo (*.txt)"), QStringLiteral("txt")},
@@ -472,9 +495,10 @@ void PraticaPanel::Dichiarazione()
     QString error;
     const bool pdf = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     const bool saved =
-        pdf ? save_whole(path, dichiarazione_pdf(current, today), QIODevice::NotOpen, &error)
-            : save_whole(path, dichiarazione_text(current, today).toUtf8(), QIODevice::Text,
-                         &error);
+        pdf ? save_whole(path, dichiarazione_pdf(current, today, riferimenti), QIODevice::NotOpen,
+                         &error)
+            : save_whole(path, dichiarazione_text(current, today, riferimenti).toUtf8(),
+                         QIODevice::Text, &error);
     show_save_outcome(window(),
                       pdf ? tr("Documento salvato correttamente in:")
                           : tr("Testo salvato correttamente in:"),

@@ -85,10 +85,13 @@ void SchedaPortaleDialog::save()
     if (path.isEmpty())
         return;
     const QDate today = QDate::currentDate();
+    const RiferimentiPratica riferimenti = leggi_riferimenti(QStringLiteral("velandra.sqlite"));
     QString error;
     const bool saved =
         path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
-            ? save_whole(path, scheda_pdf(m_pratica, today), QIODevice::NotOpen, &error)
-            : save_whole(path, scheda_text(m_pratica, today).toUtf8(), QIODevice::Text, &error);
+            ? save_whole(path, scheda_pdf(m_pratica, today, riferimenti), QIODevice::NotOpen,
+                         &error)
+            : save_whole(path, scheda_text(m_pratica, today, riferimenti).toUtf8(),
+                         QIODevice::Text, &error);
     show_save_outcome(this, tr("Documento salvato correttamente in:"), path, saved, error);
 }

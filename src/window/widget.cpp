@@ -24,12 +24,15 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
 
 namespace {
+
+// Enough for the shorter entries of a list whole.
+constexpr int kNarrowListCharacters = 20;
+
 
 const auto kDatabaseFile = QStringLiteral("velandra.sqlite");
 const auto kPlaceholder = QStringLiteral("Seleziona");
@@ -103,6 +106,7 @@ Widget::Widget(QWidget *parent)
     load_tipotelaio();
     load_tipovetro();
     load_comuni();
+    let_lists_narrow();
 
     connect(comboBox_Prov, &QComboBox::currentIndexChanged, this, &Widget::on_combobox_selectPROV);
     connect(comboBox_Amb, &QComboBox::currentIndexChanged, this, &Widget::on_combobox_selectAmb);
@@ -160,6 +164,22 @@ Widget::Widget(QWidget *parent)
     // The job panel keeps these keys for its own fields: in its table they
     // confirm an open edit, as Return does.
     groupBox_Pratica->installEventFilter(this);
+}
+
+// The longest entries ("Ambiente non riscaldato con almeno due pareti
+// esterne, senza serramenti esterni") would make the form alone wider than a
+// 1280-pixel screen beside the job's panel: a list takes the width of its
+// column, set by the labels, and its tooltip shows the whole entry. Its list
+// opens as wide as the entries.
+void Widget::let_lists_narrow()
+{
+    for (QComboBox *list : {comboBox_Amb, comboBox_impterm, comboBox_ChiuIN, comboBox_ChiuFin,
+                            comboBox_tipotelaio, comboBox_tipovetro}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(kNarrowListCharacters);
+        list->setToolTip(list->currentText());
+        connect(list, &QComboBox::currentTextChanged, list, &QComboBox::setToolTip);
+    }
 }
 
 // The children outlive this part of the window, and a field that loses the

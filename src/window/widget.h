@@ -59,6 +59,7 @@ public:
     std::optional<QList<ComuneAltroNome>> get_comuni_nomi(const QString &province);
     // Fills the municipality list for the chosen province.
     void load_comuni();
+    void let_lists_narrow();
 
     // Handlers. They are plain members, not slots, and none follows the
     // naming pattern of automatic connections: every connection is explicit.

@@ -152,7 +152,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("field");
         QTest::newRow("client") << "label_Committente" << "Committente:" << "lineEdit_Committente";
-        QTest::newRow("building") << "label_Immobile" << "Immobile (indirizzo, dati catastali):"
+        QTest::newRow("building") << "label_Immobile" << "Indirizzo dell'immobile:"
                                   << "lineEdit_Immobile";
         QTest::newRow("declarant") << "label_Dichiarante" << "Dichiarante:"
                                    << "lineEdit_Dichiarante";
@@ -439,7 +439,8 @@ private slots:
     // saving it again writes the same bytes.
     void saveAndOpenKeepEveryValue()
     {
-        const Pratica job = full_job();
+        Pratica job = full_job();
+        job.dati = full_dati();
         const QString first = documents("prima.velandra");
         QString error;
         QVERIFY(write_pratica(first, job, &error));
