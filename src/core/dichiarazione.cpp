@@ -2,12 +2,9 @@
 
 #include "calcolo.h"
 #include "numbers.h"
+#include "pdfdocument.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
-#include <QFont>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextCursor>
@@ -279,38 +276,20 @@ QString dichiarazione_text(const Pratica &pratica, const QDate &date,
     return lines.join(u'\n') + u'\n';
 }
 
-void use_copyable_text(QTextDocument *document)
-{
-    // Any letter spacing keeps the text engine from joining "fi" into one
-    // ligature glyph; this one is a twentieth of a dot at a writer's 1200 dpi.
-    QFont font = document->defaultFont();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
-    document->setDefaultFont(font);
-}
-
 QByteArray dichiarazione_pdf(const Pratica &pratica, const QDate &date,
                              const RiferimentiPratica &riferimenti)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
-        writer.setTitle(QStringLiteral("Dichiarazione"));
-        writer.setCreator(QStringLiteral("Velandra"));
+    return pdf_document(QPageLayout::Portrait, 20, QStringLiteral("Dichiarazione"),
+                        [&](QPdfWriter &writer) {
         QTextDocument document;
         use_copyable_text(&document);
         document.setHtml(dichiarazione_html(pratica, date, riferimenti));
         // Laid out on the page's printable area less the header and the
-        // footer, at the resolution a document is laid out in, so that the
-        // pages can be arranged before printing.
-        const QSizeF page = writer.pageLayout().paintRectPixels(96).size();
+        // footer, so that the pages can be arranged before printing.
+        const QSizeF page = writer.pageLayout().paintRectPixels(kLayoutDpi).size();
         document.setDocumentMargin(0);
         document.setPageSize(QSizeF(page.width(), page.height() - 2 * kBand));
         keep_tables_on_one_page(document);
         print_pages(document, header_subject(pratica), date, writer, page);
-    }
-    return bytes;
+    });
 }

@@ -7,8 +7,6 @@
 #include <QDate>
 #include <QString>
 
-class QTextDocument;
-
 // The job's declaration, to sign: its title, the job's data (righepratica.h),
 // each closure's block numbered from 1 with the values typed by hand marked,
 // the method of calculation, the count and the total, the place and the date,
@@ -25,7 +23,3 @@ QString dichiarazione_text(const Pratica &pratica, const QDate &date,
 // papers the client keeps.
 QByteArray dichiarazione_pdf(const Pratica &pratica, const QDate &date,
                              const RiferimentiPratica &riferimenti = {});
-
-// Sets the document's font so that its PDF's text is found and copied as
-// typed, with no ligature glyphs.
-void use_copyable_text(QTextDocument *document);

@@ -8,7 +8,7 @@
 #include "praticafile.h"
 #include "praticamodel.h"
 #include "savedialog.h"
-#include "savefile.h"
+#include "savedocument.h"
 #include "saveoutcome.h"
 #include "savepaths.h"
 #include "schedaportaledialog.h"
@@ -32,13 +32,14 @@ namespace {
 const auto kPraticaFilter = QStringLiteral("Pratica Velandra (*.velandra)");
 
 // The name the job's documents are proposed under: its first closure's
-// province and today's date.
-QString pratica_stem(const PraticaModel &pratica)
+// province and the date.
+QString pratica_stem(const PraticaModel &pratica, const QDate &date)
 {
-    QString stem = QStringLiteral("Pratica_");
-    if (pratica.rowCount() > 0)
-        stem += pratica.chiusure().first().provincia + u'_';
-    return stem + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return document_stem(QStringLiteral("Pratica"),
+                         pratica.rowCount() > 0
+                             ? std::optional(pratica.chiusure().first().provincia)
+                             : std::nullopt,
+                         date);
 }
 
 // The table's titles with their units on a line of their own ("Risparmio" over
@@ -460,7 +461,8 @@ bool PraticaPanel::SalvaPraticaConNome()
 {
     commit_open_editor();
     const QString proposed = m_praticaPath.isEmpty()
-                                 ? proposed_path(pratica_stem(*m_model), ".velandra")
+                                 ? proposed_path(pratica_stem(*m_model, QDate::currentDate()),
+                                                 QStringLiteral(".velandra"))
                                  : QDir::toNativeSeparators(m_praticaPath);
     const QString path = ask_save_path(window(), tr("Salva la pratica"), proposed,
                                        {{kPraticaFilter, QStringLiteral("velandra")}});
@@ -486,21 +488,8 @@ void PraticaPanel::Dichiarazione()
     const Pratica current = pratica();
     const QDate today = QDate::currentDate();
     const RiferimentiPratica riferimenti = leggi_riferimenti(QStringLiteral("velandra.sqlite"));
-    const QString proposed = proposed_path(pratica_stem(*m_model), ".txt");
-    const QString path = ask_save_path(window(), tr("Salva la dichiarazione"), proposed,
-                                       {{tr("File di testo (*.txt)"), QStringLiteral("txt")},
-                                        {tr("Documento PDF (*.pdf)"), QStringLiteral("pdf")}});
-    if (path.isEmpty())
-        return;
-    QString error;
-    const bool pdf = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
-    const bool saved =
-        pdf ? save_whole(path, dichiarazione_pdf(current, today, riferimenti), QIODevice::NotOpen,
-                         &error)
-            : save_whole(path, dichiarazione_text(current, today, riferimenti).toUtf8(),
-                         QIODevice::Text, &error);
-    show_save_outcome(window(),
-                      pdf ? tr("Documento salvato correttamente in:")
-                          : tr("Testo salvato correttamente in:"),
-                      path, saved, error);
+    save_document(
+        window(), tr("Salva la dichiarazione"), pratica_stem(*m_model, today),
+        [&] { return dichiarazione_text(current, today, riferimenti); },
+        [&] { return dichiarazione_pdf(current, today, riferimenti); });
 }

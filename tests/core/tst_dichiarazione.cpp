@@ -187,6 +187,27 @@ private slots:
                  QStringList{line});
     }
 
+    // The protected glazed area reads as every other area, with two
+    // decimals, whatever the job keeps as typed.
+    void glazedAreaTwoDecimals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one decimal") << "1.2" << "1.20";
+        QTest::newRow("whole") << "3" << "3.00";
+        QTest::newRow("two decimals") << "1.25" << "1.25";
+    }
+
+    void glazedAreaTwoDecimals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Pratica job = full_job();
+        job.chiusure[0].superficieFinestrata = typed;
+        const QStringList lines = dichiarazione_text(job, kDate).split('\n');
+        QVERIFY(lines.contains("Superficie finestrata protetta [m²]: " + shown));
+    }
+
     // The job's own lines in the dossier's order, and the signature block
     // with the place and the declarant's name; the closures' blocks between
     // them are as without general data.

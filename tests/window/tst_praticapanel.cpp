@@ -782,18 +782,20 @@ private slots:
 
         pezzi->setValue(3);
         QCOMPARE(column(PraticaModel::Pezzi), QStringList({"3", "1"}));
-        QCOMPARE(column(PraticaModel::Superficie), QStringList({"7.2", "1.50"}));
+        QCOMPARE(column(PraticaModel::Superficie), QStringList({"7.20", "1.50"}));
         QCOMPARE(column(PraticaModel::Risparmio), QStringList({"74.67", "10.00"}));
         QCOMPARE(parts().totale->text(), QString("Risparmio totale [kWh/anno]: 84.67"));
         QCOMPARE(document(), "gruppo.velandra, modified");
 
         tipo->setCurrentIndex(tipo->findText("Persiana avvolgibile"));
         emit tipo->activated(tipo->currentIndex());
-        vetrata->setText("1,85");
+        // Kept as typed, shown with two decimals as every area.
+        vetrata->setText("1,8");
         QTest::keyClick(vetrata, Qt::Key_Return);
         const Chiusura edited = m_panel->pratica().chiusure.first();
         QCOMPARE(edited.tipoSchermatura, QString("Persiana avvolgibile"));
-        QCOMPARE(edited.superficieFinestrata, QString("1.85"));
+        QCOMPARE(edited.superficieFinestrata, QString("1.8"));
+        QCOMPARE(vetrata->text(), QString("1.80"));
         QCOMPARE(edited.pezzi, 3);
 
         // A glazed area the dossier cannot take is refused and not kept.
@@ -803,8 +805,8 @@ private slots:
                  QStringList{box("warning", "Inserimento non valido",
                                  "La superficie finestrata protetta deve essere un numero "
                                  "maggiore di 0 e al massimo 100, con al più due decimali.")});
-        QCOMPARE(vetrata->text(), QString("1.85"));
-        QCOMPARE(m_panel->pratica().chiusure.first().superficieFinestrata, QString("1.85"));
+        QCOMPARE(vetrata->text(), QString("1.80"));
+        QCOMPARE(m_panel->pratica().chiusure.first().superficieFinestrata, QString("1.8"));
 
         // Undone edit by edit, back to the saved job, the box following.
         for (int step = 0; step < 3; ++step)
