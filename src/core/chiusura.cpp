@@ -8,7 +8,8 @@
 bool Chiusura::operator==(const Chiusura &other) const
 {
     const auto fields = [](const Chiusura &c) {
-        return std::tie(c.provincia, c.comune, c.comuneGradiGiorno, c.comuneZona, c.confine,
+        return std::tie(c.provincia, c.comune, c.comuneGradiGiorno, c.comuneZona, c.comuneOggi,
+                        c.comuneOggiTipo, c.confine,
                         c.impianto, c.superficie, c.telaio, c.vetro, c.trasmittanzaManuale,
                         c.trasmittanza, c.chiusuraIniziale, c.chiusuraFinale,
                         c.resistenzaIniziale, c.resistenzaFinale, c.risparmio, c.gradiGiorno,
@@ -17,6 +18,13 @@ bool Chiusura::operator==(const Chiusura &other) const
                         c.modalitaCalcolo, c.materiale, c.meccanismo);
     };
     return fields(*this) == fields(other);
+}
+
+std::optional<AltroNome> altro_nome(const Chiusura &chiusura)
+{
+    if (chiusura.comuneOggi.isEmpty())
+        return std::nullopt;
+    return AltroNome{chiusura.comuneOggi, chiusura.comuneOggiTipo};
 }
 
 bool Pratica::operator==(const Pratica &other) const
@@ -55,9 +63,13 @@ BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number)
         block.dati.append({QString::fromUtf8(label), value, manual});
     };
     field("Provincia: ", c.provincia);
-    if (!c.comune.isEmpty())
+    if (!c.comune.isEmpty()) {
+        const std::optional<AltroNome> altroNome = altro_nome(c);
         field("Comune: ", QStringLiteral("%1 (gradi giorno: %2, zona %3)")
-                              .arg(c.comune, c.comuneGradiGiorno, c.comuneZona));
+                              .arg(altroNome ? comune_con_altro_nome(c.comune, *altroNome)
+                                             : c.comune,
+                                   c.comuneGradiGiorno, c.comuneZona));
+    }
     if (!c.posizione.isEmpty())
         field("Posizione: ", c.posizione);
     if (!c.esposizione.isEmpty())

@@ -586,8 +586,10 @@ bool PraticaPanel::other_building_confirmed(const Chiusura &chiusura)
     QStringList differences;
     if (chiusura.provincia != first.provincia)
         differences << tr("provincia %1 invece di %2").arg(chiusura.provincia, first.provincia);
-    else if (comune_shown(chiusura) != comune_shown(first))
-        differences << tr("comune %1 invece di %2").arg(comune_shown(chiusura), comune_shown(first));
+    // One municipality, whether by the decree's name or by today's.
+    else if (comune_shown(chiusura) != comune_shown(first)
+             && comune_oggi(chiusura) != comune_oggi(first))
+        differences << tr("comune %1 invece di %2").arg(comune_oggi(chiusura), comune_oggi(first));
     if (chiusura.impianto != first.impianto)
         differences << tr("impianto termico %1 invece di %2").arg(chiusura.impianto, first.impianto);
     if (differences.isEmpty())

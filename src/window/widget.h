@@ -57,6 +57,8 @@ public:
     // The municipalities of one province, in table order; nothing when the
     // database holds no such table or cannot be read. Never shows a box.
     std::optional<QList<Comune>> get_comuni(const QString &province);
+    // The other names of the province's municipalities, likewise.
+    std::optional<QList<ComuneAltroNome>> get_comuni_nomi(const QString &province);
     // Fills the municipality list for the chosen province.
     void load_comuni();
     void let_lists_narrow();
@@ -114,6 +116,8 @@ private:
     PraticaPanel::Apertura verifica_apertura(const Pratica &letta);
     bool ricalcolo_confermato(const QStringList &differenze);
 
+    std::optional<QList<QVariantList>> read_province_rows(const char *statement,
+                                                          const QString &province);
     std::optional<QStringList> read_list_column(const char *statement, const QString &errorText,
                                                 int maxRows);
     QStringList read_entries(const char *statement, const QString &errorText);

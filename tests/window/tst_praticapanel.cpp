@@ -394,6 +394,16 @@ private slots:
         QTest::newRow("heating") << "impianto" << "Pompa di calore"
                                  << "impianto termico Pompa di calore invece di Caldaia"
                                  << "Aggiungi comunque";
+        // Municipalities reached by another name are compared, and named, by
+        // today's name; one by either name is one place.
+        QTest::newRow("municipality by today's name")
+            << "comune oggi" << "Crespano del Grappa|Pieve del Grappa"
+            << "comune Pieve del Grappa invece di Conegliano" << "Annulla";
+        QTest::newRow("same municipality by another name")
+            << "comune oggi" << "Conegliano|Conegliano Veneto" << "" << "Annulla";
+        QTest::newRow("two former ones of one municipality of today")
+            << "both oggi" << "Crespano del Grappa|Paderno del Grappa|Pieve del Grappa" << ""
+            << "Annulla";
     }
 
     void otherBuilding()
@@ -406,6 +416,14 @@ private slots:
         first.provincia = "TV";
         first.comune = "Conegliano";
         first.impianto = "Caldaia";
+        const QStringList names = value.split(u'|');
+        const auto byTodaysName = [](Chiusura *c, const QString &comune, const QString &oggi) {
+            c->comune = comune;
+            c->comuneOggi = oggi;
+            c->comuneOggiTipo = QStringLiteral("fusione");
+        };
+        if (key == "both oggi")
+            byTodaysName(&first, names[0], names[2]);
         add(first);
         Chiusura next = first;
         next.risparmio = "20.5";
@@ -415,6 +433,10 @@ private slots:
             next.comune = value;
         else if (key == "impianto")
             next.impianto = value;
+        if (key == "comune oggi")
+            byTodaysName(&next, names[0], names[1]);
+        else if (key == "both oggi")
+            byTodaysName(&next, names[1], names[2]);
         recorder().press = press;
         add(next);
         const bool asked = !difference.isEmpty();
