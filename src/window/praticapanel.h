@@ -13,6 +13,8 @@
 
 class PraticaModel;
 class QUndoStack;
+class RecoveryCopy;
+struct StaleCopy;
 
 namespace Ui {
 class PraticaPanel;
@@ -40,11 +42,14 @@ public:
     Pratica pratica() const;
     PraticaModel *pratica_model() const { return m_model; }
     QUndoStack *undo_stack() const { return m_undo; }
+    RecoveryCopy *recovery_copy() const { return m_copy; }
 
     // Before anything that would drop the job: true when it may go.
     bool maybe_save();
     // Opens the job file, or shows why it cannot and leaves the job as it was.
     bool apri_pratica(const QString &path);
+    // Offers back, one by one, the jobs programs ended without saving.
+    void offri_recupero();
 
     // Handlers of the panel's buttons and keys, connected explicitly like the
     // form's.
@@ -82,6 +87,11 @@ private:
     void commit_open_editor();
     bool other_building_confirmed(const Chiusura &chiusura);
     bool save_to(const QString &path);
+    void show_pratica(const Pratica &pratica);
+    bool has_unsaved_changes() const;
+    void keep_copy();
+    void show_copy_outcome(const QString &error);
+    void recupera(const StaleCopy &copy);
 
     std::unique_ptr<Ui::PraticaPanel> m_ui;
     PraticaModel *m_model = nullptr;
@@ -91,4 +101,7 @@ private:
     std::optional<Chiusura> m_offered;
     // Each building field's text, for the undo of its next edit.
     QStringList m_fieldTexts;
+    RecoveryCopy *m_copy = nullptr;
+    // A failing copy is told once, not at every change.
+    bool m_copyFailureShown = false;
 };

@@ -972,6 +972,13 @@ void Widget::riempi_edificio(const Chiusura &chiusura)
 
 void Widget::apri_argomenti(const QStringList &arguments)
 {
-    if (arguments.size() == 1)
+    // A job just recovered is not dropped unasked.
+    if (arguments.size() == 1 && groupBox_Pratica->maybe_save())
         groupBox_Pratica->apri_pratica(arguments.first());
+}
+
+void Widget::avvia(const QStringList &arguments)
+{
+    groupBox_Pratica->offri_recupero();
+    apri_argomenti(arguments);
 }
