@@ -8542,6 +8542,41 @@ INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VA
 INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Chiusura a tenuta con Rsh = 0,30', 'Altra chiusura oscurante');
 INSERT INTO "TabellaTipoSchermatura" ("Tipo di chiusura", "Tipo schermatura") VALUES ('Altra', 'Altra chiusura oscurante');
 
+-- AperturePortale: the day the agency's online portal for each year's
+-- dossiers opened. The dossier is due 90 days after the end of the works, or
+-- after the opening of the portal of the year of payment for works that ended
+-- before it opened. Looked up by year; a year without a row has no known
+-- opening, and the program counts from the end of works and says so. Add a
+-- row when next year's portal opens. Apertura is an ISO date (YYYY-MM-DD).
+-- Source: ENEA's announcements of the portal's opening for the tax reliefs of
+-- art. 14 DL 63/2013 ("ecobonus", detrazionifiscali.enea.it): 30 June 2025
+-- for 2025, 22 January 2026 for 2026. Confidence: medium; NOT CONFIRMED
+-- against the announcements' own text: check both dates before a release.
+CREATE TABLE "AperturePortale" ("Anno" INTEGER, "Apertura" TEXT, "Fonte" TEXT);
+INSERT INTO "AperturePortale" ("Anno", "Apertura", "Fonte") VALUES (2025, '2025-06-30', 'ENEA, apertura del portale 2025');  -- NOT CONFIRMED
+INSERT INTO "AperturePortale" ("Anno", "Apertura", "Fonte") VALUES (2026, '2026-01-22', 'ENEA, apertura del portale 2026');  -- NOT CONFIRMED
+
+-- AliquoteDetrazione: the tax relief on the costs of solar shading and
+-- closures, by year of payment and by kind of home: AbitazionePrincipale 1 for
+-- costs paid by the owner (or holder of a real right) for the main home, 0
+-- otherwise. Aliquota is the percentage of the costs; LimiteDetrazione the
+-- cap in euros on the relief itself (not on the costs), per property unit;
+-- Rate the number of equal yearly instalments. Looked up by year and kind of
+-- home; a year without rows shows no amount. Add rows when a law changes them.
+-- Sources: art. 14, comma 2, lett. b), DL 4 giugno 2013 n. 63 (cap of 60,000
+-- euros, ten instalments), as amended by art. 1, comma 55, L. 30 dicembre
+-- 2024 n. 207 (budget law 2025: 50 % / 36 % for 2025, 36 % / 30 % for 2026
+-- and 2027) and by L. 30 dicembre 2025 n. 199 (budget law 2026: 50 % / 36 %
+-- kept for 2026). Confidence: high for the rates as the laws word them; the
+-- amendment's comma of L. 199/2025 to check before a release.
+CREATE TABLE "AliquoteDetrazione" ("Anno" INTEGER, "AbitazionePrincipale" INTEGER, "Aliquota" REAL, "LimiteDetrazione" REAL, "Rate" INTEGER, "Fonte" TEXT);
+INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte") VALUES (2025, 1, 50.0, 60000.0, 10, 'art. 14 DL 63/2013, come modificato dalla L. 207/2024');
+INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte") VALUES (2025, 0, 36.0, 60000.0, 10, 'art. 14 DL 63/2013, come modificato dalla L. 207/2024');
+INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte") VALUES (2026, 1, 50.0, 60000.0, 10, 'art. 14 DL 63/2013, come modificato dalle L. 207/2024 e L. 199/2025');
+INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte") VALUES (2026, 0, 36.0, 60000.0, 10, 'art. 14 DL 63/2013, come modificato dalle L. 207/2024 e L. 199/2025');
+INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte") VALUES (2027, 1, 36.0, 60000.0, 10, 'art. 14 DL 63/2013, come modificato dalle L. 207/2024 e L. 199/2025');
+INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte") VALUES (2027, 0, 30.0, 60000.0, 10, 'art. 14 DL 63/2013, come modificato dalle L. 207/2024 e L. 199/2025');
+
 -- "Tipo di telaio": the five frame types; each has its TabellaTelaio* table.
 -- Source: Regione Lombardia's certification procedure, Allegato H, Prospetto
 -- 3.VI (frame transmittance U_t, here Uf) and Prospetto 3.VII (linear

@@ -21,8 +21,9 @@ bool Chiusura::operator==(const Chiusura &other) const
 
 bool Pratica::operator==(const Pratica &other) const
 {
-    return std::tie(committente, immobile, dichiarante, chiusure)
-           == std::tie(other.committente, other.immobile, other.dichiarante, other.chiusure);
+    return std::tie(committente, immobile, dichiarante, chiusure, dati)
+           == std::tie(other.committente, other.immobile, other.dichiarante, other.chiusure,
+                       other.dati);
 }
 
 const QStringList &esposizioni()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "datipratica.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -50,14 +52,15 @@ struct Chiusura
     bool operator==(const Chiusura &other) const;
 };
 
-// A job: the building's data and its closures, in order; a closure's number
-// is its place in the list, from 1.
+// A job: its three free texts, its closures in order (a closure's number is
+// its place in the list, from 1) and its general data.
 struct Pratica
 {
     QString committente;
     QString immobile;
     QString dichiarante;
     QList<Chiusura> chiusure;
+    DatiPratica dati;
 
     bool operator==(const Pratica &other) const;
 };

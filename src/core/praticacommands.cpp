@@ -115,6 +115,35 @@ bool EditFieldCommand::mergeWith(const QUndoCommand *other)
     return true;
 }
 
+EditDatiCommand::EditDatiCommand(PraticaModel *model, CampoDati field, DatiPratica before,
+                                 DatiPratica after)
+    : m_model(model)
+    , m_field(field)
+    , m_before(std::move(before))
+    , m_after(std::move(after))
+{
+}
+
+void EditDatiCommand::redo()
+{
+    m_model->setDati(m_after);
+}
+
+void EditDatiCommand::undo()
+{
+    m_model->setDati(m_before);
+}
+
+bool EditDatiCommand::mergeWith(const QUndoCommand *other)
+{
+    const auto *edit = static_cast<const EditDatiCommand *>(other);
+    if (edit->m_field != m_field)
+        return false;
+    m_after = edit->m_after;
+    setObsolete(m_after == m_before);
+    return true;
+}
+
 UndoableCells::UndoableCells(PraticaModel *model, QUndoStack *stack, QObject *parent)
     : QIdentityProxyModel(parent)
     , m_model(model)

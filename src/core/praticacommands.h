@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chiusura.h"
+#include "datipratica.h"
 
 #include <QIdentityProxyModel>
 #include <QList>
@@ -94,6 +95,26 @@ private:
     QString m_before;
     QString m_after;
     bool m_applied = true;
+};
+
+// A field of the job's general data: the data before and after the edit,
+// set on the model each way (the first redo too, so that the model holds
+// what the field shows). Successive edits of the same field, as one run of
+// typing gives, merge into one command.
+class EditDatiCommand : public QUndoCommand
+{
+public:
+    EditDatiCommand(PraticaModel *model, CampoDati field, DatiPratica before, DatiPratica after);
+    void redo() override;
+    void undo() override;
+    int id() const override { return 2; }
+    bool mergeWith(const QUndoCommand *other) override;
+
+private:
+    PraticaModel *m_model;
+    CampoDati m_field;
+    DatiPratica m_before;
+    DatiPratica m_after;
 };
 
 // The job's model as the table edits it: every change a view makes to a

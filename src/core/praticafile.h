@@ -3,6 +3,7 @@
 #include "chiusura.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -12,16 +13,19 @@
 // Nothing in it is ever run: every value is a text or a number, checked here.
 
 // Version 2 adds each closure's row of the agency's dossier; version 1 files
-// still open, with one piece and nothing else of that row set.
-constexpr int kPraticaVersion = 2;
+// still open, with one piece and nothing else of that row set. Version 3 adds
+// the job's general data; older files open with none of it set.
+constexpr int kPraticaVersion = 3;
 // A job of thousands of closures stays well below this.
 constexpr qint64 kPraticaMaxBytes = 8 * 1024 * 1024;
 
 QByteArray pratica_json(const Pratica &pratica);
 // The job in the bytes, or none with the reason, in Italian, in *error. Each
 // closure must hold values the form can give, and the saving its own values
-// give; one that does not refuses the whole job.
-std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error);
+// give, and the general data values its fields take (a year of construction
+// not after oggi's); one that does not refuses the whole job.
+std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error,
+                                         const QDate &oggi = QDate::currentDate());
 
 // The file written whole or not at all, after its previous content, if any,
 // is kept as <path>.bak; on failure the reason in *error.

@@ -137,6 +137,14 @@ void PraticaModel::setChiusure(const QList<Chiusura> &chiusure)
     endResetModel();
 }
 
+void PraticaModel::setDati(const DatiPratica &dati)
+{
+    if (dati == m_dati)
+        return;
+    m_dati = dati;
+    emit datiChanged();
+}
+
 qint64 PraticaModel::totalCents() const
 {
     return total_cents(m_chiusure);

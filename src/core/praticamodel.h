@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chiusura.h"
+#include "datipratica.h"
 
 #include <QAbstractTableModel>
 
@@ -45,6 +46,11 @@ public:
     // The closure at row, with every value as given.
     void replace(int row, const Chiusura &chiusura);
 
+    // The job's general data, which the panel shows and edits beside the
+    // table; every change of it is told by datiChanged.
+    const DatiPratica &dati() const { return m_dati; }
+    void setDati(const DatiPratica &dati);
+
     // The sum of the results as shown, in cents.
     qint64 totalCents() const;
 
@@ -52,6 +58,10 @@ public:
     // titles, for a spreadsheet that reads numbers with that decimal point.
     QString tsv(QList<int> rows, QChar decimalPoint = u'.') const;
 
+signals:
+    void datiChanged();
+
 private:
     QList<Chiusura> m_chiusure;
+    DatiPratica m_dati;
 };

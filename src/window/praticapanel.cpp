@@ -201,14 +201,14 @@ bool PraticaPanel::offer_pending() const
 Pratica PraticaPanel::pratica() const
 {
     return {m_ui->lineEdit_Committente->text(), m_ui->lineEdit_Immobile->text(),
-            m_ui->lineEdit_Dichiarante->text(), m_model->chiusure()};
+            m_ui->lineEdit_Dichiarante->text(), m_model->chiusure(), m_model->dati()};
 }
 
 bool PraticaPanel::pratica_is_empty() const
 {
     return m_model->rowCount() == 0 && m_ui->lineEdit_Committente->text().isEmpty()
            && m_ui->lineEdit_Immobile->text().isEmpty()
-           && m_ui->lineEdit_Dichiarante->text().isEmpty();
+           && m_ui->lineEdit_Dichiarante->text().isEmpty() && m_model->dati() == DatiPratica();
 }
 
 void PraticaPanel::set_current_file(const QString &path)
@@ -417,6 +417,7 @@ void PraticaPanel::NuovaPratica()
          {m_ui->lineEdit_Committente, m_ui->lineEdit_Immobile, m_ui->lineEdit_Dichiarante})
         field->clear();
     m_model->setChiusure({});
+    m_model->setDati({});
     m_undo->clear();
     set_current_file(QString());
 }
@@ -455,6 +456,7 @@ void PraticaPanel::show_pratica(const Pratica &pratica)
     m_ui->lineEdit_Immobile->setText(pratica.immobile);
     m_ui->lineEdit_Dichiarante->setText(pratica.dichiarante);
     m_model->setChiusure(pratica.chiusure);
+    m_model->setDati(pratica.dati);
     m_undo->clear();
 }
 

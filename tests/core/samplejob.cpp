@@ -58,6 +58,23 @@ Pratica full_job()
     return p;
 }
 
+DatiPratica full_dati()
+{
+    DatiPratica dati;
+    dati.codiceFiscale = QStringLiteral("RSSMRA80A01H501U");
+    dati.cap = QStringLiteral("32032");
+    dati.sezione = QStringLiteral("A");
+    dati.foglio = QStringLiteral("12");
+    dati.particella = QStringLiteral("345/1");
+    dati.subalterno = QStringLiteral("2");
+    dati.annoCostruzione = 1975;
+    dati.fineLavori = QDate(2026, 9, 16);
+    dati.speseCents = 1234567;
+    dati.abitazionePrincipale = true;
+    dati.annoPagamento = 2026;
+    return dati;
+}
+
 QStringList expected_method_section()
 {
     return {"Metodo di calcolo",

@@ -13,6 +13,10 @@ Chiusura example_closure(const QString &posizione = QString());
 // exposure and its row of the dossier, and one with a manual transmittance, typed resistances and
 // reference values that only an exact file keeps.
 Pratica full_job();
+// The job's general data with every value set, as the panel could have
+// given it: a main home, costs of 12.345,67 € paid in 2026, works ended on
+// 16/09/2026.
+DatiPratica full_dati();
 
 // The declaration's method section, written out apart from the code under
 // test, with the rule under its heading and the blank line after it.

@@ -81,6 +81,49 @@ private slots:
         QCOMPARE(*read, full_job());
     }
 
+    // The general data, each value set, reads back whole, as the file
+    // writes it.
+    void generalDataReadsBack()
+    {
+        Pratica job = full_job();
+        job.dati = full_dati();
+        // A code whose check character fails is kept as typed.
+        job.dati.codiceFiscale = QStringLiteral("rssmra80a01h501v");
+        QString error;
+        QVERIFY(write_pratica(path(), job, &error));
+        const QJsonObject saved = QJsonDocument::fromJson(file_bytes(path())).object();
+        QCOMPARE(saved["versione"].toInt(), 3);
+        QCOMPARE(saved["codice_fiscale"].toString(), QStringLiteral("rssmra80a01h501v"));
+        QCOMPARE(saved["anno_costruzione"].toInt(), 1975);
+        QCOMPARE(saved["fine_lavori"].toString(), QStringLiteral("2026-09-16"));
+        QCOMPARE(saved["spese"].toString(), QStringLiteral("12345.67"));
+        QCOMPARE(saved["abitazione_principale"].toBool(), true);
+        QCOMPARE(saved["anno_pagamento"].toInt(), 2026);
+        const std::optional<Pratica> read = read_pratica(path(), &error);
+        QVERIFY2(read, qPrintable(error));
+        QCOMPARE(*read, job);
+
+        // Unset, each is null or empty, and reads back unset.
+        QVERIFY(write_pratica(path(), full_job(), &error));
+        const QJsonObject unset = QJsonDocument::fromJson(file_bytes(path())).object();
+        for (const char *key : {"anno_costruzione", "fine_lavori", "spese", "anno_pagamento"})
+            QVERIFY2(unset[key].isNull(), key);
+        QCOMPARE(unset["cap"].toString(QStringLiteral("absent")), QString());
+        QCOMPARE(*read_pratica(path(), &error), full_job());
+    }
+
+    // The year of construction is held to the year the file is opened in.
+    void yearOfConstructionAgainstToday()
+    {
+        Pratica job = full_job();
+        job.dati.annoCostruzione = 2027;
+        QString error;
+        const QByteArray bytes = pratica_json(job);
+        QVERIFY(pratica_from_json(bytes, &error, QDate(2027, 1, 1)));
+        QVERIFY(!pratica_from_json(bytes, &error, QDate(2026, 12, 31)));
+        QCOMPARE(error, QStringLiteral("Anno di costruzione: 2027 è dopo l'anno in corso."));
+    }
+
     void badFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -137,9 +180,9 @@ private slots:
                                         << "Il file non è una pratica di Velandra.";
         QTest::newRow("no format") << without("formato") << "Il file non è una pratica di Velandra.";
         QTest::newRow("newer version")
-            << with("versione", 3)
-            << "La pratica è nella versione 3 del formato, più recente di quella che questo "
-               "programma sa leggere (2): aprila con una versione più recente di Velandra.";
+            << with("versione", 4)
+            << "La pratica è nella versione 4 del formato, più recente di quella che questo "
+               "programma sa leggere (3): aprila con una versione più recente di Velandra.";
         QTest::newRow("version as text") << with("versione", "1")
                                          << "La versione del formato della pratica non è valida.";
         QTest::newRow("version 0") << with("versione", 0)
@@ -271,6 +314,68 @@ private slots:
         QTest::newRow("material as a number")
             << firstWith("materiale", 3)
             << "Il campo «materiale» nella chiusura 1 non è un testo.";
+        // The general data: the shape of each value, as its field takes it.
+        const auto notA = [](const char *key, const char *what) {
+            return QStringLiteral("Il campo «%1» della pratica non è %2.")
+                .arg(QLatin1String(key), QString::fromUtf8(what));
+        };
+        QTest::newRow("no codice fiscale") << without("codice_fiscale")
+                                           << "Manca il campo «codice_fiscale» della pratica.";
+        QTest::newRow("codice fiscale as a number")
+            << with("codice_fiscale", 743110157) << notA("codice_fiscale", "un testo");
+        QTest::newRow("codice fiscale of 15 characters")
+            << with("codice_fiscale", "RSSMRA80A01H501")
+            << "Codice fiscale: «RSSMRA80A01H501» non è un codice fiscale (16 caratteri per una "
+               "persona, 11 cifre per una società).";
+        QTest::newRow("CAP of 4 digits")
+            << with("cap", "3203") << "CAP: «3203» non è un codice di 5 cifre.";
+        QTest::newRow("CAP as a number") << with("cap", 32032) << notA("cap", "un testo");
+        QTest::newRow("sheet too long")
+            << with("foglio", "12345678901")
+            << "Foglio: «12345678901» non è un dato catastale (al massimo 10 tra lettere, cifre, "
+               "«/» e «-»).";
+        QTest::newRow("subaltern with a line break")
+            << with("subalterno", "2\n3")
+            << "Subalterno: «2\n3» non è un dato catastale (al massimo 10 tra lettere, cifre, "
+               "«/» e «-»).";
+        const char *year = "un anno di 4 cifre o null";
+        QTest::newRow("year of construction as text")
+            << with("anno_costruzione", "1975") << notA("anno_costruzione", year);
+        QTest::newRow("year of construction of 3 digits")
+            << with("anno_costruzione", 975) << notA("anno_costruzione", year);
+        QTest::newRow("year of construction 1975.5")
+            << with("anno_costruzione", 1975.5) << notA("anno_costruzione", year);
+        QTest::newRow("year of construction in the future")
+            << with("anno_costruzione", 9999)
+            << "Anno di costruzione: 9999 è dopo l'anno in corso.";
+        const char *date = "una data AAAA-MM-GG o null";
+        QTest::newRow("end of works the Italian way")
+            << with("fine_lavori", "16/09/2026") << notA("fine_lavori", date);
+        QTest::newRow("end of works 31 February")
+            << with("fine_lavori", "2026-02-31") << notA("fine_lavori", date);
+        QTest::newRow("end of works with a time")
+            << with("fine_lavori", "2026-09-16T10:00:00") << notA("fine_lavori", date);
+        QTest::newRow("end of works as a number")
+            << with("fine_lavori", 20260916) << notA("fine_lavori", date);
+        QTest::newRow("end of works in 1999")
+            << with("fine_lavori", "1999-12-31")
+            << "Fine lavori: la data non è tra il 01/01/2000 e il 31/12/2100.";
+        const char *amount = "un importo in euro con due decimali dopo il punto o null";
+        for (const QJsonValue &value :
+             {QJsonValue("12.345,67"), QJsonValue("12345,67"), QJsonValue("12345.6"),
+              QJsonValue("-1.00"), QJsonValue("10000000.01"), QJsonValue(12345.67)})
+            QTest::addRow("costs %s", qPrintable(QJsonDocument(QJsonArray{value}).toJson(
+                                          QJsonDocument::Compact)))
+                << with("spese", value) << notA("spese", amount);
+        QTest::newRow("main home as text")
+            << with("abitazione_principale", "sì")
+            << "Il campo «abitazione_principale» della pratica non è vero o falso.";
+        QTest::newRow("year of payment as text")
+            << with("anno_pagamento", "2026") << notA("anno_pagamento", "un anno o null");
+        QTest::newRow("year of payment 1999")
+            << with("anno_pagamento", 1999)
+            << "Anno di pagamento: 1999 non è un anno dal 2000 al 2100.";
+
         const auto badGlazedArea = [](const QString &value) {
             return "La superficie finestrata protetta della chiusura 1 non è un numero maggiore "
                    "di 0 e al massimo 100 m², con al più due decimali: «" + value + "».";
@@ -318,10 +423,27 @@ private slots:
         QCOMPARE(*read, expected);
         QVERIFY(write_pratica(path(), *read, &error));
         const QJsonObject saved = QJsonDocument::fromJson(file_bytes(path())).object();
-        QCOMPARE(saved["versione"].toInt(), 2);
+        QCOMPARE(saved["versione"].toInt(), kPraticaVersion);
         const QJsonObject first = saved["chiusure"].toArray().first().toObject();
         QCOMPARE(first["pezzi"].toInt(), 1);
         QCOMPARE(first["tipo_schermatura"].toString(), QString());
+    }
+
+    // A file of the second version has no general data: it opens with none
+    // of it set, whatever keys of it the file holds.
+    void secondVersionOpensWithoutGeneralData()
+    {
+        Pratica job = full_job();
+        job.dati = full_dati();
+        QJsonObject json = QJsonDocument::fromJson(pratica_json(job)).object();
+        json["versione"] = 2;
+        json["cap"] = "not read";
+        json.remove("codice_fiscale");
+        write_file(path(), QJsonDocument(json).toJson());
+        QString error;
+        const std::optional<Pratica> read = read_pratica(path(), &error);
+        QVERIFY2(read, qPrintable(error));
+        QCOMPARE(*read, full_job());
     }
 
     void badFiles()

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// The dossier's general data of a job, beside its three free texts
+// (client, building's address, declarant): who benefits, the building's
+// cadastral data, when the works ended and what they cost. Every value is
+// optional: an empty text, or none, is unset, and a job of an older file has
+// none of them.
+struct DatiPratica
+{
+    // As typed; a code whose check character fails is kept (and flagged),
+    // one of the wrong shape is refused.
+    QString codiceFiscale;
+    QString cap;
+    QString sezione;
+    QString foglio;
+    QString particella;
+    QString subalterno;
+    std::optional<int> annoCostruzione;
+    std::optional<QDate> fineLavori;
+    std::optional<qint64> speseCents;
+    bool abitazionePrincipale = false;
+    // None: proposed, from the end of works or else the current year.
+    std::optional<int> annoPagamento;
+
+    bool operator==(const DatiPratica &other) const;
+    bool operator!=(const DatiPratica &other) const { return !(*this == other); }
+};
+
+// The fields, for an undoable edit to tell one run of typing from another.
+enum class CampoDati {
+    CodiceFiscale,
+    Cap,
+    Sezione,
+    Foglio,
+    Particella,
+    Subalterno,
+    AnnoCostruzione,
+    FineLavori,
+    Spese,
+    AbitazionePrincipale,
+    AnnoPagamento,
+};
+
+// The ranges the fields take; a job file is held to the same.
+constexpr int kMaxCatastale = 10;
+constexpr int kMinAnnoCostruzione = 1000;
+constexpr int kMinAnnoPagamento = 2000;
+constexpr int kMaxAnnoPagamento = 2100;
+// The date field's range for the end of works.
+inline QDate min_fine_lavori() { return QDate(2000, 1, 1); }
+inline QDate max_fine_lavori() { return QDate(2100, 12, 31); }
+
+// Each field's check, as the panel and the job file apply it: the reason a
+// value is refused, naming the field, or an empty text when it is taken. An
+// empty value is always taken (unset).
+QString motivo_codice_fiscale(const QString &codice);
+QString motivo_cap(const QString &cap);
+// Sezione, Foglio, Particella, Subalterno: up to kMaxCatastale letters,
+// digits, "/" and "-". The label names the field in the reason ("Foglio").
+QString motivo_catastale(const QString &etichetta, const QString &valore);
+QString motivo_fine_lavori(const QDate &fine);
+QString motivo_anno_pagamento(int anno);
+
+// A year of construction as typed: four digits, not after today's year. An
+// empty text gives none and no reason.
+std::optional<int> leggi_anno_costruzione(const QString &text, const QDate &oggi,
+                                          QString *motivo);
+// Costs as typed, in cents (see importi.h), up to 10.000.000,00 €. An empty
+// text gives none and no reason.
+std::optional<qint64> leggi_spese(const QString &text, QString *motivo);
+
+// The year the costs were paid: as set, else the end of works' year, else
+// today's.
+int anno_pagamento(const DatiPratica &dati, const QDate &oggi);

@@ -1,0 +1,252 @@
+// The job's general data field by field: the codice fiscale's check
+// character, money read and written the Italian way, and what each field
+// takes and refuses.
+
+#include "codicefiscale.h"
+#include "coresupport.h"
+#include "datipratica.h"
+#include "importi.h"
+
+#include <QTest>
+
+class TestDatiPratica : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { verify_requested_locale(); }
+    void codiceFiscale_data();
+    void codiceFiscale();
+    void checkCharacters();
+    void readAmount_data();
+    void readAmount();
+    void writeAmount_data();
+    void writeAmount();
+    void fields_data();
+    void fields();
+    void yearOfConstruction_data();
+    void yearOfConstruction();
+    void yearOfPayment();
+};
+
+void TestDatiPratica::codiceFiscale_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<EsitoCodiceFiscale>("esito");
+    const auto valid = EsitoCodiceFiscale::Valido;
+    const auto wrong = EsitoCodiceFiscale::ControlloErrato;
+    const auto shape = EsitoCodiceFiscale::FormaErrata;
+    QTest::newRow("person") << "RSSMRA80A01H501U" << valid;
+    QTest::newRow("woman, day plus 40") << "RSSMRA80A41H501Y" << valid;
+    QTest::newRow("small letters and blanks") << "rss mra 80a01 h501u" << valid;
+    QTest::newRow("one omocodia letter") << "RSSMRA80A01H50MM" << valid;
+    QTest::newRow("two omocodia letters") << "RSSMRA80A01H5LMX" << valid;
+    QTest::newRow("wrong check letter") << "RSSMRA80A01H501V" << wrong;
+    QTest::newRow("one digit mistyped") << "RSSMRA80A01H502U" << wrong;
+    QTest::newRow("two digits swapped") << "RSSMRA08A01H501U" << wrong;
+    QTest::newRow("company") << "00743110157" << valid;
+    QTest::newRow("company, another") << "12345678903" << valid;
+    QTest::newRow("company, wrong check digit") << "00743110158" << wrong;
+    QTest::newRow("company, one digit mistyped") << "00743110257" << wrong;
+    QTest::newRow("15 characters") << "RSSMRA80A01H501" << shape;
+    QTest::newRow("no such month") << "RSSMRA80Z01H501U" << shape;
+    QTest::newRow("no such day") << "RSSMRA80A32H501U" << shape;
+    QTest::newRow("letter not of omocodia") << "RSSMRA8AA01H501U" << shape;
+    QTest::newRow("digit for a letter") << "RSSMR180A01H501U" << shape;
+    QTest::newRow("10 digits") << "0074311015" << shape;
+    QTest::newRow("company with a letter") << "0074311015A" << shape;
+}
+
+void TestDatiPratica::codiceFiscale()
+{
+    QFETCH(QString, code);
+    QTEST(esito_codice_fiscale(code), "esito");
+    QFETCH(EsitoCodiceFiscale, esito);
+    // Only the shape is refused; a failed check character is kept, and warned of.
+    QCOMPARE(motivo_codice_fiscale(code).isEmpty(), esito != EsitoCodiceFiscale::FormaErrata);
+}
+
+void TestDatiPratica::checkCharacters()
+{
+    QCOMPARE(controllo_persona(u"RSSMRA80A01H501"), QChar(u'U'));
+    QCOMPARE(controllo_persona(u"BNCGNN75S45F205"), QChar(u'B'));
+    QCOMPARE(controllo_societa(u"0074311015"), QChar(u'7'));
+    QCOMPARE(controllo_societa(u"1234567890"), QChar(u'3'));
+    QCOMPARE(controllo_societa(u"0000000000"), QChar(u'0'));
+    QCOMPARE(codice_fiscale_normalizzato(QStringLiteral(" rss mra80a01h501u ")),
+             QStringLiteral("RSSMRA80A01H501U"));
+    QCOMPARE(motivo_codice_fiscale(QStringLiteral("RSSMRA")),
+             QStringLiteral("Codice fiscale: «RSSMRA» non è un codice fiscale (16 caratteri per "
+                            "una persona, 11 cifre per una società)."));
+    QCOMPARE(QString::fromUtf8(kAvvisoCodiceFiscale),
+             QStringLiteral("Il codice fiscale non è valido: controllare il carattere di "
+                            "controllo"));
+}
+
+void TestDatiPratica::readAmount_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("cents");
+    QTest::addColumn<QString>("reason");
+    const auto row = [](const char *name, const char *text, qint64 cents, const char *reason = "") {
+        QTest::newRow(name) << QString::fromUtf8(text) << cents << QString::fromUtf8(reason);
+    };
+    row("Italian", "12.345,67", 1234567);
+    row("comma only", "12345,67", 1234567);
+    row("point only", "12345.67", 1234567);
+    row("English grouping", "12,345.67", 1234567);
+    row("euro after", "12.345,67 €", 1234567);
+    row("euro before", "€ 12345,67", 1234567);
+    row("blanks around", "  12345  ", 1234500);
+    row("whole euros", "12345", 1234500);
+    row("one decimal", "12,5", 1250);
+    row("below a euro", "0,05", 5);
+    row("zero", "0", 0);
+    row("millions grouped", "1.234.567", 123456700);
+    row("millions, comma grouped", "1,234,567", 123456700);
+    row("the largest", "10.000.000,00", 1000000000);
+    row("the largest plainly", "10000000", 1000000000);
+    const char *ambiguous = "«%1» è ambiguo: migliaia o decimali? Scrivere anche i centesimi, "
+                            "per esempio 12.345,67.";
+    row("point and three digits", "1.234", -1, ambiguous);
+    row("comma and three digits", "1,234", -1, ambiguous);
+    row("five digits, comma", "12,345", -1, ambiguous);
+    const char *decimals = "«%1» ha più di due decimali.";
+    row("three decimals after zero", "0,123", -1, decimals);
+    row("three decimals after four digits", "1234.567", -1, decimals);
+    row("three decimals after grouping", "1.234,567", -1, decimals);
+    const char *over = "«%1» supera il massimo di 10.000.000,00 €.";
+    row("a cent too many", "10.000.000,01", -1, over);
+    row("far too many", "99999999999999999999999", -1, over);
+    const char *notAmount = "«%1» non è un importo in euro (per esempio 12.345,67).";
+    row("bad grouping", "12.34.56", -1, notAmount);
+    row("grouping of four", "1.2345,00", -1, notAmount);
+    row("two decimal commas", "12,,5", -1, notAmount);
+    row("nothing before the comma", ",50", -1, notAmount);
+    row("nothing after the comma", "12,", -1, notAmount);
+    row("negative", "-5", -1, notAmount);
+    row("letters", "dodici", -1, notAmount);
+    row("euro alone", "€", -1, notAmount);
+    row("exponent", "1e3", -1, notAmount);
+}
+
+void TestDatiPratica::readAmount()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, cents);
+    QFETCH(QString, reason);
+    QString motivo;
+    const std::optional<qint64> read = leggi_importo(text, &motivo);
+    if (cents >= 0) {
+        QCOMPARE(read, std::optional<qint64>(cents));
+    } else {
+        QCOMPARE(read, std::nullopt);
+        QCOMPARE(motivo, reason.arg(text.trimmed()));
+    }
+}
+
+void TestDatiPratica::writeAmount_data()
+{
+    QTest::addColumn<qint64>("cents");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << qint64(0) << "0,00";
+    QTest::newRow("cents") << qint64(5) << "0,05";
+    QTest::newRow("hundreds") << qint64(99999) << "999,99";
+    QTest::newRow("a thousand") << qint64(100000) << "1.000,00";
+    QTest::newRow("the example") << qint64(1234567) << "12.345,67";
+    QTest::newRow("the largest") << qint64(1000000000) << "10.000.000,00";
+}
+
+// The same under every locale the suite runs in.
+void TestDatiPratica::writeAmount()
+{
+    QFETCH(qint64, cents);
+    QFETCH(QString, text);
+    QCOMPARE(importo_text(cents), text);
+    QCOMPARE(importo_euro_text(cents), text + QStringLiteral(" €"));
+    QString motivo;
+    QCOMPARE(leggi_importo(text, &motivo), std::optional<qint64>(cents));
+}
+
+void TestDatiPratica::fields_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *name, const QString &reason, const char *expected) {
+        QTest::newRow(name) << reason << QString::fromUtf8(expected);
+    };
+    row("CAP", motivo_cap(QStringLiteral("20121")), "");
+    row("CAP empty", motivo_cap(QString()), "");
+    row("CAP of four digits", motivo_cap(QStringLiteral("2012")),
+        "CAP: «2012» non è un codice di 5 cifre.");
+    row("CAP with a letter", motivo_cap(QStringLiteral("2012A")),
+        "CAP: «2012A» non è un codice di 5 cifre.");
+    row("parcel", motivo_catastale(QStringLiteral("Particella"), QStringLiteral("1234/a")), "");
+    row("sheet of ten", motivo_catastale(QStringLiteral("Foglio"), QStringLiteral("0123456789")),
+        "");
+    row("sheet of eleven", motivo_catastale(QStringLiteral("Foglio"), QStringLiteral("01234567890")),
+        "Foglio: «01234567890» non è un dato catastale (al massimo 10 tra lettere, cifre, «/» e "
+        "«-»).");
+    row("blank inside", motivo_catastale(QStringLiteral("Subalterno"), QStringLiteral("1 2")),
+        "Subalterno: «1 2» non è un dato catastale (al massimo 10 tra lettere, cifre, «/» e «-»).");
+    row("end of works", motivo_fine_lavori(QDate(2026, 3, 10)), "");
+    row("end of works too early", motivo_fine_lavori(QDate(1999, 12, 31)),
+        "Fine lavori: la data non è tra il 01/01/2000 e il 31/12/2100.");
+    row("year of payment", motivo_anno_pagamento(2027), "");
+    row("year of payment too late", motivo_anno_pagamento(2101),
+        "Anno di pagamento: 2101 non è un anno dal 2000 al 2100.");
+    QString motivo;
+    leggi_spese(QStringLiteral("1.234"), &motivo);
+    row("costs, named", motivo,
+        "Spese sostenute: «1.234» è ambiguo: migliaia o decimali? Scrivere anche i centesimi, per "
+        "esempio 12.345,67.");
+}
+
+void TestDatiPratica::fields()
+{
+    QFETCH(QString, reason);
+    QTEST(reason, "expected");
+}
+
+void TestDatiPratica::yearOfConstruction_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("unset") << "" << 0 << "";
+    QTest::newRow("old") << "1975" << 1975 << "";
+    QTest::newRow("this year") << "2026" << 2026 << "";
+    QTest::newRow("next year") << "2027" << 0 << "Anno di costruzione: 2027 è dopo l'anno in corso.";
+    QTest::newRow("three digits") << "975" << 0
+                                  << "Anno di costruzione: «975» non è un anno di 4 cifre.";
+    QTest::newRow("leading zero") << "0975" << 0
+                                  << "Anno di costruzione: «0975» non è un anno di 4 cifre.";
+    QTest::newRow("a letter") << "19a5" << 0
+                              << "Anno di costruzione: «19a5» non è un anno di 4 cifre.";
+    QTest::newRow("a sign") << "+975" << 0
+                            << "Anno di costruzione: «+975» non è un anno di 4 cifre.";
+}
+
+void TestDatiPratica::yearOfConstruction()
+{
+    QFETCH(QString, text);
+    QFETCH(int, year);
+    QString motivo = QStringLiteral("left over");
+    const std::optional<int> read = leggi_anno_costruzione(text, QDate(2026, 12, 15), &motivo);
+    QCOMPARE(read, year ? std::optional<int>(year) : std::nullopt);
+    QTEST(motivo, "reason");
+}
+
+void TestDatiPratica::yearOfPayment()
+{
+    const QDate today(2026, 12, 15);
+    DatiPratica dati;
+    QCOMPARE(anno_pagamento(dati, today), 2026);
+    dati.fineLavori = QDate(2025, 11, 3);
+    QCOMPARE(anno_pagamento(dati, today), 2025);
+    dati.annoPagamento = 2027;
+    QCOMPARE(anno_pagamento(dati, today), 2027);
+}
+
+QTEST_MAIN(TestDatiPratica)
+#include "tst_datipratica.moc"

@@ -1,0 +1,292 @@
+// The deadline for the portal and the tax relief: their texts around a
+// portal's opening and the 10-day mark, the rates of each year and kind of
+// home, the cap on the relief, the instalments, and the reference tables.
+
+#include "coresupport.h"
+#include "database.h"
+#include "datipratica.h"
+#include "detrazione.h"
+#include "scadenza.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <numeric>
+
+namespace {
+
+// As the bundled reference data holds them.
+const QList<AperturaPortale> kAperture = {{2025, QDate(2025, 6, 30)}, {2026, QDate(2026, 1, 22)}};
+const QList<AliquotaDetrazione> kAliquote = {
+    {2025, true, 5000, 6000000, 10}, {2025, false, 3600, 6000000, 10},
+    {2026, true, 5000, 6000000, 10}, {2026, false, 3600, 6000000, 10},
+    {2027, true, 3600, 6000000, 10}, {2027, false, 3000, 6000000, 10},
+};
+
+DbConnection bundled_database()
+{
+    QString error;
+    DbConnection db = open_database(QStringLiteral(VELANDRA_APP_DIR "/velandra.sqlite"), &error);
+    if (!db)
+        qWarning("%s", qPrintable(error));
+    return db;
+}
+
+} // namespace
+
+bool operator==(const AperturaPortale &a, const AperturaPortale &b)
+{
+    return a.anno == b.anno && a.apertura == b.apertura;
+}
+
+bool operator==(const AliquotaDetrazione &a, const AliquotaDetrazione &b)
+{
+    return a.anno == b.anno && a.abitazionePrincipale == b.abitazionePrincipale
+           && a.centesimiPercento == b.centesimiPercento && a.limiteCents == b.limiteCents
+           && a.rate == b.rate;
+}
+
+class TestDetrazione : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { verify_requested_locale(); }
+    void deadline_data();
+    void deadline();
+    void deadlineOnPaper();
+    void noEndOfWorksNoDeadline();
+    void relief_data();
+    void relief();
+    void instalmentsAddUp_data();
+    void instalmentsAddUp();
+    void noCostsNoRelief();
+    void bundledTables();
+    void databaseWithoutTables();
+    void badRowsSkipped();
+};
+
+void TestDetrazione::deadline_data()
+{
+    QTest::addColumn<QDate>("fine");
+    QTest::addColumn<int>("anno");
+    QTest::addColumn<QDate>("oggi");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("vicina");
+    QTest::addColumn<QString>("apertura");
+    const QString noOpening;
+    const auto row = [&](const char *name, QDate fine, int anno, QDate oggi, const char *text,
+                         bool vicina, const QString &apertura = QString()) {
+        QTest::newRow(name) << fine << anno << oggi << QString::fromUtf8(text) << vicina
+                            << apertura;
+    };
+    // 2025's portal opened on 30 June: works ended before count from then.
+    row("before the opening", QDate(2025, 3, 10), 2025, QDate(2025, 7, 1),
+        "Invio al portale entro il 28/09/2025 (mancano 89 giorni)", false);
+    row("on the opening day", QDate(2025, 6, 30), 2025, QDate(2025, 7, 1),
+        "Invio al portale entro il 28/09/2025 (mancano 89 giorni)", false);
+    row("the day after the opening", QDate(2025, 7, 1), 2025, QDate(2025, 7, 1),
+        "Invio al portale entro il 29/09/2025 (mancano 90 giorni)", false);
+    row("2026's portal, the day before it opened", QDate(2026, 1, 21), 2026, QDate(2026, 2, 1),
+        "Invio al portale entro il 22/04/2026 (mancano 80 giorni)", false);
+    row("2026's portal, ended when it opened", QDate(2026, 1, 22), 2026, QDate(2026, 2, 1),
+        "Invio al portale entro il 22/04/2026 (mancano 80 giorni)", false);
+    row("2026's portal, ended after", QDate(2026, 9, 16), 2026, QDate(2026, 12, 5),
+        "Invio al portale entro il 15/12/2026 (mancano 10 giorni)", true);
+    row("ended in December, paid the next year", QDate(2025, 12, 20), 2026, QDate(2026, 1, 5),
+        "Invio al portale entro il 22/04/2026 (mancano 107 giorni)", false);
+    // Around the 10-day mark and the last day.
+    row("11 days before", QDate(2026, 9, 16), 2026, QDate(2026, 12, 4),
+        "Invio al portale entro il 15/12/2026 (mancano 11 giorni)", false);
+    row("1 day before", QDate(2026, 9, 16), 2026, QDate(2026, 12, 14),
+        "Invio al portale entro il 15/12/2026 (manca 1 giorno)", true);
+    row("the last day", QDate(2026, 9, 16), 2026, QDate(2026, 12, 15),
+        "Invio al portale entro oggi, 15/12/2026", true);
+    row("the day after", QDate(2026, 9, 16), 2026, QDate(2026, 12, 16),
+        "Termine scaduto il 15/12/2026: è possibile la remissione in bonis", true);
+    row("unknown opening", QDate(2027, 1, 10), 2027, QDate(2027, 1, 20),
+        "Invio al portale entro il 10/04/2027 (mancano 80 giorni)", false,
+        QStringLiteral("Data di apertura del portale per il 2027 non nota"));
+}
+
+void TestDetrazione::deadline()
+{
+    QFETCH(QDate, fine);
+    QFETCH(int, anno);
+    QFETCH(QDate, oggi);
+    const Scadenza scadenza = calcola_scadenza(fine, anno, kAperture, oggi);
+    QTEST(scadenza_text(scadenza), "text");
+    QTEST(scadenza_vicina(scadenza), "vicina");
+    QTEST(apertura_text(scadenza), "apertura");
+}
+
+void TestDetrazione::deadlineOnPaper()
+{
+    const QDate oggi(2025, 7, 1);
+    QCOMPARE(scadenza_documento_text(calcola_scadenza(QDate(2025, 3, 10), 2025, kAperture, oggi)),
+             QStringLiteral("Invio al portale entro il 28/09/2025 (90 giorni dall'apertura del "
+                            "portale 2025, il 30/06/2025)"));
+    QCOMPARE(scadenza_documento_text(calcola_scadenza(QDate(2025, 7, 1), 2025, kAperture, oggi)),
+             QStringLiteral("Invio al portale entro il 29/09/2025 (90 giorni dalla fine dei "
+                            "lavori)"));
+}
+
+void TestDetrazione::noEndOfWorksNoDeadline()
+{
+    DatiPratica dati;
+    dati.annoPagamento = 2026;
+    QCOMPARE(scadenza_pratica(dati, kAperture, QDate(2026, 3, 1)).has_value(), false);
+    // The year of payment is proposed from the end of works.
+    dati = DatiPratica();
+    dati.fineLavori = QDate(2025, 5, 2);
+    const std::optional<Scadenza> scadenza = scadenza_pratica(dati, kAperture, QDate(2026, 3, 1));
+    QVERIFY(scadenza);
+    QCOMPARE(scadenza->termine, QDate(2025, 9, 28));
+}
+
+void TestDetrazione::relief_data()
+{
+    QTest::addColumn<qint64>("spese");
+    QTest::addColumn<int>("anno");
+    QTest::addColumn<bool>("principale");
+    QTest::addColumn<qint64>("importo");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char *name, qint64 spese, int anno, bool principale,
+                        qint64 importo, const char *text) {
+        QTest::newRow(name) << spese << anno << principale << importo << QString::fromUtf8(text);
+    };
+    // 12,345.67 × 50 % = 6,172.835: half up to 6,172.84; 617.284 a year.
+    row("2025, main home", 1234567, 2025, true, 617284,
+        "Detrazione: 6.172,84 € (aliquota 50 %), in 10 rate annuali da 617,28 € (la prima da "
+        "617,32 €)");
+    row("2025, other home", 1234567, 2025, false, 444444,
+        "Detrazione: 4.444,44 € (aliquota 36 %), in 10 rate annuali da 444,44 € (la prima da "
+        "444,48 €)");
+    row("2026, main home", 1000000, 2026, true, 500000,
+        "Detrazione: 5.000,00 € (aliquota 50 %), in 10 rate annuali da 500,00 €");
+    row("2026, other home", 1000000, 2026, false, 360000,
+        "Detrazione: 3.600,00 € (aliquota 36 %), in 10 rate annuali da 360,00 €");
+    row("2027, main home", 1000000, 2027, true, 360000,
+        "Detrazione: 3.600,00 € (aliquota 36 %), in 10 rate annuali da 360,00 €");
+    row("2027, other home", 1234567, 2027, false, 370370,
+        "Detrazione: 3.703,70 € (aliquota 30 %), in 10 rate annuali da 370,37 €");
+    row("a cent at 50 %, half up", 1, 2025, true, 1,
+        "Detrazione: 0,01 € (aliquota 50 %), in 10 rate annuali da 0,00 € (la prima da 0,01 €)");
+    // The cap is on the relief: 100,000 € of costs give 50,000 €, not 30,000.
+    row("costs above 60,000 €", 10000000, 2026, true, 5000000,
+        "Detrazione: 50.000,00 € (aliquota 50 %), in 10 rate annuali da 5.000,00 €");
+    row("relief at the cap", 12000000, 2026, true, 6000000,
+        "Detrazione: 60.000,00 € (aliquota 50 %), in 10 rate annuali da 6.000,00 €");
+    row("relief above the cap", 12000001, 2026, true, 6000000,
+        "Detrazione: 60.000,00 € (aliquota 50 %, ridotta al limite di 60.000,00 € per unità "
+        "immobiliare), in 10 rate annuali da 6.000,00 €");
+    row("the largest costs", 1000000000, 2027, false, 6000000,
+        "Detrazione: 60.000,00 € (aliquota 30 %, ridotta al limite di 60.000,00 € per unità "
+        "immobiliare), in 10 rate annuali da 6.000,00 €");
+    row("no rate for the year", 1234567, 2028, true, 0, "Aliquota non disponibile per l'anno 2028");
+    row("no rate before", 1234567, 2024, false, 0, "Aliquota non disponibile per l'anno 2024");
+}
+
+void TestDetrazione::relief()
+{
+    QFETCH(qint64, spese);
+    QFETCH(int, anno);
+    QFETCH(bool, principale);
+    const Detrazione detrazione = calcola_detrazione(spese, anno, principale, kAliquote);
+    QTEST(detrazione.importoCents, "importo");
+    QTEST(detrazione_text(detrazione), "text");
+    QCOMPARE(detrazione.rate.size(), detrazione.aliquota ? 10 : 0);
+}
+
+void TestDetrazione::instalmentsAddUp_data()
+{
+    QTest::addColumn<qint64>("importo");
+    for (qint64 importo : {qint64(0), qint64(1), qint64(9), qint64(617284), qint64(444449),
+                           qint64(6000000), qint64(5999999)})
+        QTest::addRow("%lld cents", importo) << importo;
+}
+
+// Whole cents, the same each year but the first, which takes the remainder.
+void TestDetrazione::instalmentsAddUp()
+{
+    QFETCH(qint64, importo);
+    const QList<qint64> rate = rate_annuali(importo, 10);
+    QCOMPARE(rate.size(), 10);
+    QCOMPARE(std::accumulate(rate.begin(), rate.end(), qint64(0)), importo);
+    for (qsizetype i = 1; i < rate.size(); ++i)
+        QCOMPARE(rate[i], importo / 10);
+    QCOMPARE(rate.first() - rate.last(), importo % 10);
+}
+
+void TestDetrazione::noCostsNoRelief()
+{
+    DatiPratica dati;
+    dati.abitazionePrincipale = true;
+    QCOMPARE(detrazione_pratica(dati, kAliquote, QDate(2026, 3, 1)).has_value(), false);
+    dati.speseCents = 1234567;
+    const std::optional<Detrazione> detrazione =
+        detrazione_pratica(dati, kAliquote, QDate(2027, 3, 1));
+    QVERIFY(detrazione);
+    QCOMPARE(detrazione->anno, 2027);
+    QCOMPARE(detrazione->importoCents, qint64(444444));
+}
+
+void TestDetrazione::bundledTables()
+{
+    const DbConnection db = bundled_database();
+    QVERIFY(db);
+    QCOMPARE(aperture_portale(db.get()), kAperture);
+    QCOMPARE(aliquote_detrazione(db.get()), kAliquote);
+}
+
+// The reference data of the original form has no such tables: no opening, no
+// rate, and nothing said about it but what the texts say.
+void TestDetrazione::databaseWithoutTables()
+{
+    FixtureFolder folder(kFixtureSql);
+    QString error;
+    const DbConnection db = open_database(folder.path(QStringLiteral("velandra.sqlite")), &error);
+    QVERIFY2(db, qPrintable(error));
+    QCOMPARE(aperture_portale(db.get()), QList<AperturaPortale>());
+    QCOMPARE(aliquote_detrazione(db.get()), QList<AliquotaDetrazione>());
+    const Scadenza scadenza = calcola_scadenza(QDate(2026, 1, 10), 2026, {}, QDate(2026, 1, 20));
+    QCOMPARE(scadenza_text(scadenza),
+             QStringLiteral("Invio al portale entro il 10/04/2026 (mancano 80 giorni)"));
+    QCOMPARE(apertura_text(scadenza),
+             QStringLiteral("Data di apertura del portale per il 2026 non nota"));
+}
+
+void TestDetrazione::badRowsSkipped()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rows.sqlite"));
+    make_database(path, R"sql(
+        CREATE TABLE AperturePortale (Anno INTEGER, Apertura TEXT, Fonte TEXT);
+        INSERT INTO AperturePortale VALUES (2025, '2025-06-30', 'x');
+        INSERT INTO AperturePortale VALUES (2026, '22/01/2026', 'not ISO');
+        INSERT INTO AperturePortale VALUES (2026.5, '2026-01-22', 'not a year');
+        INSERT INTO AperturePortale VALUES (NULL, '2026-01-22', 'no year');
+        CREATE TABLE AliquoteDetrazione (Anno INTEGER, AbitazionePrincipale INTEGER,
+            Aliquota REAL, LimiteDetrazione REAL, Rate INTEGER, Fonte TEXT);
+        INSERT INTO AliquoteDetrazione VALUES (2025, 1, 50, 60000, 10, 'x');
+        INSERT INTO AliquoteDetrazione VALUES (2028, 1, '36.5', '60000.5', 10, 'texts');
+        INSERT INTO AliquoteDetrazione VALUES (2025, 2, 50, 60000, 10, 'neither kind');
+        INSERT INTO AliquoteDetrazione VALUES (2025, 0, 0.001, 60000, 10, 'finer than 0.01 %');
+        INSERT INTO AliquoteDetrazione VALUES (2025, 0, 101, 60000, 10, 'above 100 %');
+        INSERT INTO AliquoteDetrazione VALUES (2025, 0, 36, 60000, 0, 'no instalments');
+        INSERT INTO AliquoteDetrazione VALUES (2025, 0, 36, NULL, 10, 'no cap');
+    )sql");
+    QString error;
+    const DbConnection db = open_database(path, &error);
+    QVERIFY2(db, qPrintable(error));
+    QCOMPARE(aperture_portale(db.get()), (QList<AperturaPortale>{{2025, QDate(2025, 6, 30)}}));
+    const QList<AliquotaDetrazione> expected = {{2025, true, 5000, 6000000, 10},
+                                                {2028, true, 3650, 6000050, 10}};
+    QCOMPARE(aliquote_detrazione(db.get()), expected);
+    QCOMPARE(detrazione_text(calcola_detrazione(100000, 2028, true, expected)),
+             QStringLiteral("Detrazione: 365,00 € (aliquota 36,5 %), in 10 rate annuali da "
+                            "36,50 €"));
+}
+
+QTEST_MAIN(TestDetrazione)
+#include "tst_detrazione.moc"
