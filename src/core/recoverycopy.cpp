@@ -146,14 +146,9 @@ RecoveryCopy::RecoveryCopy(std::function<Pratica()> pratica, std::function<QStri
     , m_pratica(std::move(pratica))
     , m_originale(std::move(originale))
 {
-    const QString folder = recovery_folder();
-    m_path = folder + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces) + kCopySuffix;
+    m_path = recovery_folder() + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces)
+             + kCopySuffix;
     m_lock = lock_for(m_path);
-    // Without its lock a copy would look abandoned to the next program
-    // started, which would offer it while this one runs: none is written.
-    if (!QDir().mkpath(folder) || !m_lock->tryLock(0))
-        m_lockError = QStringLiteral("la cartella %1 non è scrivibile.")
-                          .arg(QDir::toNativeSeparators(folder));
 
     m_quiet.setSingleShot(true);
     m_longest.setSingleShot(true);
@@ -195,8 +190,11 @@ void RecoveryCopy::remove()
     on_writer([path = m_path] { QFile::remove(path); });
 }
 
+// Left where it is, for the next start, when this program cannot keep it.
 void RecoveryCopy::adopt(const StaleCopy &copy)
 {
+    if (!take_lock())
+        return;
     on_writer([path = m_path, stale = copy.path, lock = copy.lock] {
         QFile::remove(path);
         QFile::rename(stale, path);
@@ -204,12 +202,21 @@ void RecoveryCopy::adopt(const StaleCopy &copy)
     });
 }
 
+// Taken with the first copy, so that a program whose job never changes leaves
+// nothing behind. Without its lock a copy would look abandoned to the next
+// program started, which would offer it while this one runs.
+bool RecoveryCopy::take_lock()
+{
+    return m_lock->isLocked() || (QDir().mkpath(recovery_folder()) && m_lock->tryLock(0));
+}
+
 void RecoveryCopy::write_now()
 {
     m_quiet.stop();
     m_longest.stop();
-    if (!m_lockError.isEmpty()) {
-        emit written(m_lockError);
+    if (!take_lock()) {
+        emit written(QStringLiteral("la cartella %1 non è scrivibile.")
+                         .arg(QDir::toNativeSeparators(recovery_folder())));
         return;
     }
     const RecoveredJob job{m_pratica(), m_originale(), QDateTime::currentDateTimeUtc()};

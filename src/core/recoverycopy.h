@@ -94,12 +94,12 @@ signals:
     void written(const QString &error);
 
 private:
+    bool take_lock();
     void write_now();
     void on_writer(std::function<void()> work);
 
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
-    QString m_lockError;
     std::function<Pratica()> m_pratica;
     std::function<QString()> m_originale;
     QTimer m_quiet;

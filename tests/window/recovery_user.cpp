@@ -3,7 +3,7 @@
 // closures to the job and types the client's name, and never saves. It keeps
 // the job's file text in ./atteso.velandra for the test to compare, prints
 // "pronto" and goes on running until it is killed. Its data folder is the
-// test's: test mode (testsupport.cpp), in the home the test gives, under the application name
+// test's: test mode, in the home the test gives, under the application name
 // and organisation in VELANDRA_RECOVERY_APP and VELANDRA_RECOVERY_ORGANIZATION.
 
 #include "praticafile.h"
@@ -13,6 +13,7 @@
 #include "widget.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +41,7 @@ void add_three_closures_and_a_name(Widget &w)
 
 void start_user()
 {
+    QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(qEnvironmentVariable("VELANDRA_RECOVERY_APP"));
     QCoreApplication::setOrganizationName(qEnvironmentVariable("VELANDRA_RECOVERY_ORGANIZATION"));
     auto *wait = new QTimer(QCoreApplication::instance());

@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 
@@ -26,16 +25,7 @@ T *named_child(const QWidget *parent, const char *name)
     return child;
 }
 
-// No suite touches the data folder of the user who runs it: the windows'
-// recovery copies go to the test folder in the home the suite gives.
-void use_test_data_folder()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
-
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(use_test_data_folder)
 
 PraticaParts::PraticaParts(const QWidget *panel)
     : committente(named_child<QLineEdit>(panel, "lineEdit_Committente"))

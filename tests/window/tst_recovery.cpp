@@ -1,7 +1,7 @@
 // The job's recovery copy: written a moment after a change, gone when the job
 // is saved or dropped, and offered back by the next start when its program
-// ended without removing it. Every suite of the window runs on a data folder
-// of its own (test mode, testsupport.cpp), here in a temporary home.
+// ended without removing it. The suite's data folder is a test one (test
+// mode), in a temporary home.
 
 #include "praticafile.h"
 #include "praticamodel.h"
@@ -89,6 +89,7 @@ private slots:
         verify_requested_locale();
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         use_home(m_home.path());
+        QStandardPaths::setTestModeEnabled(true);
         // Where test mode does not follow the home (Windows), each run's own.
         QCoreApplication::setOrganizationName(
             QStringLiteral("velandra-%1").arg(QCoreApplication::applicationPid()));

@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUndoStack>
 
@@ -122,10 +123,13 @@ class TestSoak : public QObject
 
     QTemporaryDir m_home;
     std::mt19937 m_random;
+    // Kills drawn apart, so that the actions between them stay those of the seed.
+    std::mt19937 m_killRandom;
     QStringList m_actions;
     int m_saved = 0;
     int m_added = 0;
     int m_removed = 0;
+    int m_kills = 0;
     int m_recovered = 0;
     // The job the undo stack starts from: empty, or the one recovered.
     Pratica m_base;
@@ -430,6 +434,7 @@ class TestSoak : public QObject
         const bool newJob = w->windowTitle().startsWith(kProgramTitle);
         const bool unsaved = w->isWindowModified() && !(newJob && job == Pratica());
         m_actions << QStringLiteral("kill the program and start it again");
+        ++m_kills;
         const QString copy = panel->recovery_copy()->path();
         QString error;
         if (unsaved) {
@@ -561,6 +566,8 @@ private slots:
         verify_requested_locale();
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         use_home(m_home.path());
+        // The recovery copies of the killed programs in the suite's own folder.
+        QStandardPaths::setTestModeEnabled(true);
     }
 
     void soak_data()
@@ -582,6 +589,7 @@ private slots:
                               ? qEnvironmentVariableIntValue("VELANDRA_SOAK_STEPS")
                               : 5000;
         m_random.seed(seed);
+        m_killRandom.seed(seed);
         m_actions.clear();
         m_saved = 0;
         m_added = 0;
@@ -598,12 +606,13 @@ private slots:
         ModalRecorder recorder;
         std::unique_ptr<Widget> program = startProgram();
         m_base = Pratica();
+        m_kills = 0;
         m_recovered = 0;
         int results = 0;
         int municipalResults = 0;
         int boxes = 0;
         for (int step = 0; step < steps; ++step) {
-            if (below(400) == 0)
+            if (m_killRandom() % 400 == 0)
                 killAndRecover(program, recorder);
             else
                 act(*program, recorder, folder.path());
@@ -634,9 +643,9 @@ private slots:
             qWarning("seed %u; the actions:\n%s", seed, qPrintable(m_actions.join(u'\n')));
         qInfo("%d actions on the %s database, seed %u: a result shown after %d (%d of them for a "
               "municipality), %d boxes and dialogs answered, %d reports saved, %d closures added "
-              "to the job and %d removed, %d jobs recovered after a kill",
+              "to the job and %d removed, %d kills (%d jobs recovered)",
               steps, qPrintable(database), seed, results, municipalResults, boxes, m_saved,
-              m_added, m_removed, m_recovered);
+              m_added, m_removed, m_kills, m_recovered);
     }
 };
 
