@@ -65,10 +65,10 @@ BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number)
     // The closure's row of the dossier, each value only once it is set.
     if (c.pezzi > 1)
         field("Pezzi: ", QString::number(c.pezzi));
-    const std::pair<const char *, const QString &> dossier[] = {
+    const std::pair<const char *, QString> dossier[] = {
         {"Tipo schermatura: ", c.tipoSchermatura},
         {"Installazione: ", c.installazione},
-        {"Superficie finestrata protetta [m²]: ", c.superficieFinestrata},
+        {"Superficie finestrata protetta [m²]: ", area_text(c.superficieFinestrata)},
         {"Modalità di calcolo: ", c.modalitaCalcolo},
         {"Materiale schermature: ", c.materiale},
         {"Meccanismo di regolazione: ", c.meccanismo},

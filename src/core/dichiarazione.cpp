@@ -2,12 +2,9 @@
 
 #include "calcolo.h"
 #include "numbers.h"
+#include "pdfdocument.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
-#include <QFont>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextCursor>
@@ -44,19 +41,34 @@ QStringList metodo_lines()
     };
 }
 
-// The job's own lines, each only where it is filled in.
-QStringList job_lines(const Pratica &pratica)
+// The signature block of a job's declaration: where and when, and who signs.
+QStringList firma_lines(const Pratica &pratica, const QDate &date)
 {
-    QStringList lines;
-    const std::pair<const char *, QString> fields[] = {
-        {"Committente: ", pratica.committente},
-        {"Immobile: ", pratica.immobile},
-        {"Dichiarante: ", pratica.dichiarante},
-    };
-    for (const auto &[label, value] : fields)
-        if (!value.trimmed().isEmpty())
-            lines << QString::fromUtf8(label) + value.trimmed();
+    const QString luogo = luogo_pratica(pratica);
+    QStringList lines = {luogo.isEmpty() ? QStringLiteral("Luogo:") : "Luogo: " + luogo};
+    lines << closing_lines(date);
+    if (!pratica.dichiarante.trimmed().isEmpty())
+        lines << pratica.dichiarante.trimmed();
     return lines;
+}
+
+// What the client keeps, since nothing but the online form goes to the
+// agency.
+QStringList documenti_lines()
+{
+    return {
+        QStringLiteral("Documenti da conservare"),
+        QStringLiteral("Al portale si invia solo la scheda online; il committente conserva:"),
+        QStringLiteral("- la scheda inviata al portale, stampata e firmata, con il suo codice "
+                       "CPID;"),
+        QStringLiteral("- il certificato del fornitore delle chiusure oscuranti;"),
+        QStringLiteral("- le schede tecniche dei prodotti con la marcatura CE e la dichiarazione "
+                       "di prestazione (DoP);"),
+        QStringLiteral("- le fatture;"),
+        QStringLiteral("- le ricevute dei bonifici fatti per la detrazione (bonifico "
+                       "«parlante»: con la causale, il codice fiscale di chi paga e la partita "
+                       "IVA di chi riceve il pagamento)."),
+    };
 }
 
 QStringList total_lines(const Pratica &pratica)
@@ -109,11 +121,12 @@ QString metodo_html()
     return html + QStringLiteral("</td></tr></table>");
 }
 
-QString dichiarazione_html(const Pratica &pratica, const QDate &date)
+QString dichiarazione_html(const Pratica &pratica, const QDate &date,
+                           const RiferimentiPratica &riferimenti)
 {
     QString html = QStringLiteral("<html><body style=\"font-size: 10pt\"><h2>%1</h2>")
                        .arg(kTitolo.toHtmlEscaped());
-    for (const QString &line : job_lines(pratica))
+    for (const QString &line : righe_pratica(pratica, riferimenti, date))
         html += paragraph(line, "margin: 0");
     for (int i = 0; i < pratica.chiusure.size(); ++i)
         html += chiusura_html(pratica.chiusure[i], i + 1);
@@ -128,10 +141,22 @@ QString dichiarazione_html(const Pratica &pratica, const QDate &date)
     for (const QString &line : total_lines(pratica))
         html += paragraph(line, "font-weight: bold; margin: 0");
     html += QStringLiteral("</td></tr></table>");
-    const QStringList closing = closing_lines(date);
-    html += paragraph(closing.first(), "margin-top: 24px");
-    html += paragraph(closing.last(), "margin-top: 12px");
+    // Luogo, Data, a blank, the signature's label and the declarant's name.
+    const QStringList firma = firma_lines(pratica, date);
+    html += paragraph(firma[0], "margin-top: 24px");
+    html += paragraph(firma[1], "margin: 0");
+    html += paragraph(firma[3], "margin-top: 12px");
+    if (firma.size() > 4)
+        html += paragraph(firma[4], "margin: 0");
     html += QStringLiteral("<p style=\"margin-top: 60px\">%1</p>").arg(QString(40, u'_'));
+    html += QStringLiteral("</td></tr></table>");
+    // The papers to keep, last and whole on a page.
+    const QStringList documenti = documenti_lines();
+    html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
+                           "style=\"margin-top: 24px\"><tr><td>");
+    html += paragraph(documenti.first(), "font-weight: bold; margin: 0");
+    for (const QString &line : documenti.mid(1))
+        html += paragraph(line, "margin-top: 4px");
     return html + QStringLiteral("</td></tr></table></body></html>");
 }
 
@@ -235,10 +260,11 @@ void print_pages(const QTextDocument &document, const QString &subject, const QD
 
 } // namespace
 
-QString dichiarazione_text(const Pratica &pratica, const QDate &date)
+QString dichiarazione_text(const Pratica &pratica, const QDate &date,
+                           const RiferimentiPratica &riferimenti)
 {
     QStringList lines = {kTitolo, QString()};
-    if (const QStringList job = job_lines(pratica); !job.isEmpty())
+    if (const QStringList job = righe_pratica(pratica, riferimenti, date); !job.isEmpty())
         lines << job << QString();
     for (int i = 0; i < pratica.chiusure.size(); ++i)
         lines << block_lines(chiusura_block(pratica.chiusure[i], i + 1), Segni::Manuali)
@@ -246,41 +272,24 @@ QString dichiarazione_text(const Pratica &pratica, const QDate &date)
     const QStringList metodo = metodo_lines();
     lines << metodo.first() << QString(metodo.first().size(), u'-') << metodo.mid(1) << QString();
     const QString equals(76, u'=');
-    lines << equals << total_lines(pratica) << equals << closing_lines(date);
+    lines << equals << total_lines(pratica) << equals << firma_lines(pratica, date);
     return lines.join(u'\n') + u'\n';
 }
 
-void use_copyable_text(QTextDocument *document)
+QByteArray dichiarazione_pdf(const Pratica &pratica, const QDate &date,
+                             const RiferimentiPratica &riferimenti)
 {
-    // Any letter spacing keeps the text engine from joining "fi" into one
-    // ligature glyph; this one is a twentieth of a dot at a writer's 1200 dpi.
-    QFont font = document->defaultFont();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
-    document->setDefaultFont(font);
-}
-
-QByteArray dichiarazione_pdf(const Pratica &pratica, const QDate &date)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
-        writer.setTitle(QStringLiteral("Dichiarazione"));
-        writer.setCreator(QStringLiteral("Velandra"));
+    return pdf_document(QPageLayout::Portrait, 20, QStringLiteral("Dichiarazione"),
+                        [&](QPdfWriter &writer) {
         QTextDocument document;
         use_copyable_text(&document);
-        document.setHtml(dichiarazione_html(pratica, date));
+        document.setHtml(dichiarazione_html(pratica, date, riferimenti));
         // Laid out on the page's printable area less the header and the
-        // footer, at the resolution a document is laid out in, so that the
-        // pages can be arranged before printing.
-        const QSizeF page = writer.pageLayout().paintRectPixels(96).size();
+        // footer, so that the pages can be arranged before printing.
+        const QSizeF page = writer.pageLayout().paintRectPixels(kLayoutDpi).size();
         document.setDocumentMargin(0);
         document.setPageSize(QSizeF(page.width(), page.height() - 2 * kBand));
         keep_tables_on_one_page(document);
         print_pages(document, header_subject(pratica), date, writer, page);
-    }
-    return bytes;
+    });
 }

@@ -1,13 +1,13 @@
 #include "numbers.h"
 
+#include "limiti.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
 
 namespace {
-
-constexpr int kDecimals = 2;
 
 bool is_digit(char c)
 {
@@ -60,6 +60,14 @@ QString number_text(double value)
     return text;
 }
 
+QString plain_number_text(double value)
+{
+    QString text = number_text(value);
+    if (text.endsWith(QLatin1String(".0")))
+        text.chop(2);
+    return text;
+}
+
 std::optional<double> parse_decimal(const QString &text)
 {
     const QByteArray latin1 = text.trimmed().toLatin1();
@@ -79,6 +87,12 @@ QString two_decimals_text(double value)
 {
     std::array<char, 512> buffer; // room for any double in fixed notation
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, kDecimals);
+                                      std::chars_format::fixed, kDecimali);
     return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+}
+
+QString area_text(const QString &text)
+{
+    const std::optional<double> value = parse_decimal(text);
+    return value ? two_decimals_text(*value) : text;
 }

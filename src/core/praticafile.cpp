@@ -14,10 +14,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -250,18 +250,6 @@ private:
     bool m_ok = true;
 };
 
-// As the form's range messages write a number: 0, 7, 0.455.
-QString plain_number(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
-QString range_text(const Intervallo &range)
-{
-    return QStringLiteral("tra %1 e %2").arg(plain_number(range.minimo),
-                                             plain_number(range.massimo));
-}
-
 // Why the closure's row of the dossier holds a value the panel cannot give,
 // or nothing when it holds none.
 QString impossible_dossier_values(const Chiusura &c, int number)
@@ -275,18 +263,12 @@ QString impossible_dossier_values(const Chiusura &c, int number)
                 .arg(number)
                 .arg(value);
     }
-    if (c.superficieFinestrata.isEmpty())
+    if (c.superficieFinestrata.isEmpty() || superficie_finestrata_valida(c.superficieFinestrata))
         return QString();
-    // Above zero, at most the area's maximum, in whole hundredths as typed.
-    const std::optional<double> area = parse_decimal(c.superficieFinestrata);
-    if (!area || !(*area > 0) || *area > kIntervalloSuperficie.massimo
-        || !result_cents(c.superficieFinestrata))
-        return QStringLiteral("la superficie finestrata protetta della chiusura %1 non è un "
-                              "numero maggiore di 0 e al massimo %2 m², con al più due "
-                              "decimali: «%3».")
-            .arg(number)
-            .arg(plain_number(kIntervalloSuperficie.massimo), c.superficieFinestrata);
-    return QString();
+    return QStringLiteral("la superficie finestrata protetta della chiusura %1 non è un numero "
+                          "%2: «%3».")
+        .arg(number)
+        .arg(regola_superficie_finestrata(QStringLiteral(" m²")), c.superficieFinestrata);
 }
 
 // Why the closure's values are none the form can give, or nothing when they
@@ -300,23 +282,36 @@ QString impossible_values(const Chiusura &c, int number)
     const double resistenzaFinale = *parse_decimal(c.resistenzaFinale);
     if (!kIntervalloSuperficie.contiene(superficie))
         return QStringLiteral("la superficie %1 non è %2 m²: «%3».")
-            .arg(whose, range_text(kIntervalloSuperficie), c.superficie);
+            .arg(whose, kIntervalloSuperficie.text(), c.superficie);
+    if (!nei_decimali(superficie))
+        return QStringLiteral("la superficie %1 ha più di %2: «%3».")
+            .arg(whose, decimali_text(), c.superficie);
     if (!kIntervalloTrasmittanza.contiene(trasmittanza))
         return QStringLiteral("la trasmittanza %1 non è %2 W/m²K: «%3».")
-            .arg(whose, range_text(kIntervalloTrasmittanza), c.trasmittanza);
+            .arg(whose, kIntervalloTrasmittanza.text(), c.trasmittanza);
+    if (c.trasmittanzaManuale && !nei_decimali(trasmittanza))
+        return QStringLiteral("la trasmittanza inserita %1 ha più di %2: «%3».")
+            .arg(whose, decimali_text(), c.trasmittanza);
     // The calculation divides by it.
     if (trasmittanza == 0)
         return QStringLiteral("la trasmittanza %1 non è maggiore di zero: «%2».")
             .arg(whose, c.trasmittanza);
-    const auto typedOutOfRange = [](const QString &type, double value) {
-        return resistenza_inserita(type) && !kIntervalloResistenza.contiene(value);
+    // Only a typed resistance is held to the field's limits.
+    const std::tuple<const char *, const QString &, const QString &> resistances[] = {
+        {"iniziale", c.chiusuraIniziale, c.resistenzaIniziale},
+        {"finale", c.chiusuraFinale, c.resistenzaFinale},
     };
-    if (typedOutOfRange(c.chiusuraIniziale, resistenzaIniziale))
-        return QStringLiteral("la resistenza iniziale %1 non è %2 m²K/W: «%3».")
-            .arg(whose, range_text(kIntervalloResistenza), c.resistenzaIniziale);
-    if (typedOutOfRange(c.chiusuraFinale, resistenzaFinale))
-        return QStringLiteral("la resistenza finale %1 non è %2 m²K/W: «%3».")
-            .arg(whose, range_text(kIntervalloResistenza), c.resistenzaFinale);
+    for (const auto &[which, type, text] : resistances) {
+        const double value = *parse_decimal(text);
+        if (!resistenza_inserita(type))
+            continue;
+        if (!kIntervalloResistenza.contiene(value))
+            return QStringLiteral("la resistenza %1 %2 non è %3 m²K/W: «%4».")
+                .arg(QLatin1String(which), whose, kIntervalloResistenza.text(), text);
+        if (!nei_decimali(value))
+            return QStringLiteral("la resistenza %1 %2 ha più di %3: «%4».")
+                .arg(QLatin1String(which), whose, decimali_text(), text);
+    }
     if (!(resistenzaIniziale < resistenzaFinale))
         return QStringLiteral("la resistenza iniziale %1 non è minore di quella finale: «%2» e "
                               "«%3».")

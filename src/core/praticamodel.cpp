@@ -1,6 +1,8 @@
 #include "praticamodel.h"
 
 #include "dossier.h"
+#include "numbers.h"
+#include "tsv.h"
 
 #include <algorithm>
 
@@ -46,7 +48,7 @@ QVariant PraticaModel::data(const QModelIndex &index, int role) const
     case Pezzi:
         return QString::number(c.pezzi);
     case Superficie:
-        return pezzi_text(c.superficie, c.pezzi);
+        return area_text(pezzi_text(c.superficie, c.pezzi));
     case Risparmio:
         return pezzi_text(c.risparmio, c.pezzi);
     default:

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 // Never a folder the dialog would have to replace with the working directory,
 // which for the installed program is its read-only data folder.
@@ -25,4 +26,14 @@ QString proposed_path(const QString &stem, const QString &suffix)
     for (int copy = 2; QFileInfo::exists(path); ++copy)
         path = folder + stem + u'_' + QString::number(copy) + suffix;
     return QDir::toNativeSeparators(path);
+}
+
+QString document_stem(const QString &prefix, const std::optional<QString> &province,
+                      const QDate &date)
+{
+    QStringList parts = {prefix};
+    if (province)
+        parts << *province;
+    parts << date.toString(QStringLiteral("yyyy-MM-dd"));
+    return parts.join(u'_');
 }

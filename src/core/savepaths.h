@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+
+#include <optional>
 
 // Where the program proposes to save the documents it writes.
 
@@ -13,3 +16,9 @@ QString proposed_folder();
 // folder. When that file exists, the first of stem_2, stem_3, … that does not,
 // so that a hurried confirmation never replaces an earlier document.
 QString proposed_path(const QString &stem, const QString &suffix);
+
+// A document's name without its suffix: the prefix, the province and the
+// date, "Chiusura_MI_2026-12-15"; without a province (a job of no closures
+// yet), "Pratica_2026-12-15".
+QString document_stem(const QString &prefix, const std::optional<QString> &province,
+                      const QDate &date);

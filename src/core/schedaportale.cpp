@@ -1,28 +1,127 @@
 #include "schedaportale.h"
 
-#include "dichiarazione.h"
 #include "dossier.h"
+#include "numbers.h"
+#include "pdfdocument.h"
 
-#include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
 
+qint64 risparmio_portale(qint64 totalCents)
+{
+    // Halves up, also for a total below zero, which no closure gives.
+    const qint64 shifted = totalCents + 50;
+    return shifted >= 0 ? shifted / 100 : -((-shifted + 99) / 100);
+}
+
+const QStringList &colonne_portale()
+{
+    static const QStringList titles = {
+        "Tipo schermatura",
+        "Installazione",
+        "Superficie schermatura [m²]",
+        "Superficie finestrata protetta [m²]",
+        "Resistenza termica supplementare (Rsupp) [Km²/W]",
+        "Esposizione",
+        "Modalità di calcolo",
+        "Fattore di trasmissione solare (gtot)",
+        "Materiale schermature",
+        "Meccanismo di regolazione"};
+    return titles;
+}
+
 namespace {
 
-QStringList heading_lines(const Pratica &pratica, const QDate &date)
+// A number written as the dossier prints it: "2.4", "0.16", "12".
+QString portal_number(const QString &text)
 {
-    QStringList lines = {QString::fromUtf8(kSchedaTitle)};
-    const std::pair<const char *, QString> fields[] = {
-        {"Committente: ", pratica.committente},
-        {"Immobile: ", pratica.immobile},
-    };
-    for (const auto &[label, value] : fields)
-        if (!value.trimmed().isEmpty())
-            lines << QString::fromUtf8(label) + value.trimmed();
-    lines << QStringLiteral("Data: ") + date.toString(QStringLiteral("dd/MM/yyyy"));
+    const std::optional<double> value = parse_decimal(text);
+    if (!value)
+        return text;
+    return plain_number_text(*value);
+}
+
+QString group_area(const QString &text, int pezzi)
+{
+    return area_text(pezzi_text(text, pezzi));
+}
+
+struct Required
+{
+    QString Chiusura::*field;
+    const char *missing;
+};
+
+const Required kRequired[] = {
+    {&Chiusura::tipoSchermatura, "Manca il tipo di schermatura"},
+    {&Chiusura::installazione, "Manca l'installazione"},
+    {&Chiusura::superficieFinestrata, "Manca la superficie finestrata protetta"},
+    {&Chiusura::esposizione, "Manca l'esposizione"},
+    {&Chiusura::modalitaCalcolo, "Manca la modalità di calcolo"},
+};
+
+} // namespace
+
+QList<QStringList> righe_portale(const QList<Chiusura> &chiusure)
+{
+    QList<QStringList> rows;
+    for (qsizetype i = 0; i < chiusure.size(); ++i) {
+        const Chiusura &c = chiusure[i];
+        rows.append({QString::number(i + 1), c.tipoSchermatura, c.installazione,
+                     group_area(c.superficie, c.pezzi),
+                     c.superficieFinestrata.isEmpty()
+                         ? QString()
+                         : group_area(c.superficieFinestrata, c.pezzi),
+                     portal_number(c.resistenzaFinale), c.esposizione, c.modalitaCalcolo,
+                     QString(), c.materiale, c.meccanismo});
+    }
+    return rows;
+}
+
+QStringList valori_mancanti(const QList<Chiusura> &chiusure)
+{
+    QStringList lines;
+    for (const Required &required : kRequired) {
+        QStringList numbers;
+        for (qsizetype i = 0; i < chiusure.size(); ++i)
+            if ((chiusure[i].*required.field).isEmpty())
+                numbers << QString::number(i + 1);
+        if (numbers.isEmpty())
+            continue;
+        lines << QStringLiteral("%1: %2 %3")
+                     .arg(QString::fromUtf8(required.missing),
+                          numbers.size() == 1 ? QStringLiteral("riga") : QStringLiteral("righe"),
+                          numbers.join(QStringLiteral(", ")));
+    }
     return lines;
+}
+
+QString riga_risparmio_portale(qint64 totalCents)
+{
+    return QStringLiteral("2. Risparmio stimato di energia primaria non rinnovabile "
+                          "[kWh/anno]: %1 (totale calcolato: %2)")
+        .arg(risparmio_portale(totalCents))
+        .arg(cents_text(totalCents));
+}
+
+const QList<int> &colonne_numeriche_portale()
+{
+    static const QList<int> columns = {0, 3, 4, 5};
+    return columns;
+}
+
+namespace {
+
+// The title, the job's lines as the declaration has them but for the
+// declarant, who signs no sheet, any warning on them, and the date.
+QStringList heading_lines(const Pratica &pratica, const QDate &date,
+                          const RiferimentiPratica &riferimenti)
+{
+    Pratica job = pratica;
+    job.dichiarante.clear();
+    return QStringList{QString::fromUtf8(kSchedaTitle)} + righe_pratica(job, riferimenti, date)
+           + avvisi_pratica(pratica.dati)
+           + QStringList{QStringLiteral("Data: ") + date.toString(QStringLiteral("dd/MM/yyyy"))};
 }
 
 QString cell(const QString &tag, const QString &text)
@@ -30,9 +129,10 @@ QString cell(const QString &tag, const QString &text)
     return QStringLiteral("<%1>%2</%1>").arg(tag, text.toHtmlEscaped());
 }
 
-QString scheda_html(const Pratica &pratica, const QDate &date)
+QString scheda_html(const Pratica &pratica, const QDate &date,
+                    const RiferimentiPratica &riferimenti)
 {
-    const QStringList heading = heading_lines(pratica, date);
+    const QStringList heading = heading_lines(pratica, date, riferimenti);
     QString html = QStringLiteral("<html><body style=\"font-size: 8pt\">")
                    + cell(QStringLiteral("h2"), heading.first());
     for (const QString &line : heading.mid(1))
@@ -66,9 +166,10 @@ QStringList righe_mancanti(const QList<Chiusura> &chiusure)
                              : missing;
 }
 
-QString scheda_text(const Pratica &pratica, const QDate &date)
+QString scheda_text(const Pratica &pratica, const QDate &date,
+                    const RiferimentiPratica &riferimenti)
 {
-    QStringList lines = heading_lines(pratica, date);
+    QStringList lines = heading_lines(pratica, date, riferimenti);
     const QList<QStringList> rows = righe_portale(pratica.chiusure);
     for (const QStringList &row : rows) {
         lines << QString() << QStringLiteral("Riga ") + row.first();
@@ -81,23 +182,17 @@ QString scheda_text(const Pratica &pratica, const QDate &date)
     return lines.join(u'\n') + u'\n';
 }
 
-QByteArray scheda_pdf(const Pratica &pratica, const QDate &date)
+QByteArray scheda_pdf(const Pratica &pratica, const QDate &date,
+                      const RiferimentiPratica &riferimenti)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        writer.setTitle(QString::fromUtf8(kSchedaTitle));
-        writer.setCreator(QStringLiteral("Velandra"));
-        QTextDocument document;
-        use_copyable_text(&document);
-        document.setHtml(scheda_html(pratica, date));
-        document.setDocumentMargin(0);
-        document.setPageSize(writer.pageLayout().paintRectPixels(96).size());
-        document.print(&writer);
-    }
-    return bytes;
+    return pdf_document(QPageLayout::Landscape, 15, QString::fromUtf8(kSchedaTitle),
+                        [&](QPdfWriter &writer) {
+                            QTextDocument document;
+                            use_copyable_text(&document);
+                            document.setHtml(scheda_html(pratica, date, riferimenti));
+                            document.setDocumentMargin(0);
+                            document.setPageSize(
+                                writer.pageLayout().paintRectPixels(kLayoutDpi).size());
+                            document.print(&writer);
+                        });
 }

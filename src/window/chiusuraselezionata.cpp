@@ -42,6 +42,8 @@ ChiusuraSelezionata::ChiusuraSelezionata(QWidget *parent)
         QComboBox *box = (*m_ui).*list.list;
         box->addItem(QString());
         box->addItems(list.values());
+        // Every value reads whole: the list keeps the width of its longest.
+        box->setMinimumWidth(box->sizeHint().width());
         connect(box, &QComboBox::activated, this, [this, box, field = list.field] {
             edit([&](Chiusura &c) { c.*field = box->currentText(); });
         });
@@ -72,14 +74,15 @@ void ChiusuraSelezionata::show_chiusura(const std::optional<Chiusura> &chiusura)
     }
     {
         const QSignalBlocker blocker(m_ui->lineEdit_SupFinestrata);
-        m_ui->lineEdit_SupFinestrata->setText(shown.superficieFinestrata);
+        m_ui->lineEdit_SupFinestrata->setText(area_text(shown.superficieFinestrata));
     }
     setEnabled(chiusura.has_value());
 }
 
 void ChiusuraSelezionata::commit()
 {
-    if (m_chiusura && m_ui->lineEdit_SupFinestrata->text() != m_chiusura->superficieFinestrata)
+    if (m_chiusura
+        && m_ui->lineEdit_SupFinestrata->text() != area_text(m_chiusura->superficieFinestrata))
         edit_superficie_finestrata();
 }
 
@@ -95,31 +98,30 @@ void ChiusuraSelezionata::edit(const std::function<void(Chiusura &)> &change)
     emit chiusuraEdited(changed);
 }
 
-// As the form's area: a comma reads as the point, two decimals at most,
-// above 0 and at most 100; empty is no value.
+// As the form's area, a comma reads as the point; empty is no value. The
+// closure keeps the value as typed, the field shows it with two decimals.
 void ChiusuraSelezionata::edit_superficie_finestrata()
 {
     QLineEdit *field = m_ui->lineEdit_SupFinestrata;
     const QString text = field->text().trimmed().replace(u',', u'.');
-    const std::optional<double> area = parse_decimal(text);
-    const bool valid = text.isEmpty()
-                       || (area && *area > 0 && *area <= kIntervalloSuperficie.massimo
-                           && result_cents(text));
-    if (!valid) {
+    const QString kept = m_chiusura ? m_chiusura->superficieFinestrata : QString();
+    if (!text.isEmpty() && !superficie_finestrata_valida(text)) {
         // Back to the closure's value before the box takes the focus, so
         // that leaving the field meanwhile finds nothing to change.
         {
             const QSignalBlocker blocker(field);
-            field->setText(m_chiusura ? m_chiusura->superficieFinestrata : QString());
+            field->setText(area_text(kept));
         }
         QMessageBox::warning(window(), tr("Inserimento non valido"),
-                             tr("La superficie finestrata protetta deve essere un numero "
-                                "maggiore di 0 e al massimo 100, con al più due decimali."));
+                             tr("La superficie finestrata protetta deve essere un numero %1.")
+                                 .arg(regola_superficie_finestrata(QString())));
         return;
     }
     {
         const QSignalBlocker blocker(field);
-        field->setText(text);
+        field->setText(area_text(text));
     }
-    edit([&text](Chiusura &c) { c.superficieFinestrata = text; });
+    // The same area written otherwise ("1.2" again as "1.20") is no edit.
+    if (area_text(text) != area_text(kept))
+        edit([&text](Chiusura &c) { c.superficieFinestrata = text; });
 }

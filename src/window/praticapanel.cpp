@@ -10,7 +10,7 @@
 #include "recoverycopy.h"
 #include "recoveryquestion.h"
 #include "savedialog.h"
-#include "savefile.h"
+#include "savedocument.h"
 #include "saveoutcome.h"
 #include "savepaths.h"
 #include "schedaportaledialog.h"
@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -33,14 +34,34 @@ namespace {
 const auto kPraticaFilter = QStringLiteral("Pratica Velandra (*.velandra)");
 
 // The name the job's documents are proposed under: its first closure's
-// province and today's date.
-QString pratica_stem(const PraticaModel &pratica)
+// province and the date.
+QString pratica_stem(const PraticaModel &pratica, const QDate &date)
 {
-    QString stem = QStringLiteral("Pratica_");
-    if (pratica.rowCount() > 0)
-        stem += pratica.chiusure().first().provincia + u'_';
-    return stem + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return document_stem(QStringLiteral("Pratica"),
+                         pratica.rowCount() > 0
+                             ? std::optional(pratica.chiusure().first().provincia)
+                             : std::nullopt,
+                         date);
 }
+
+// The table's titles with their units on a line of their own ("Risparmio" over
+// "[kWh/anno]"), so that a column is as wide as its figures, not its title,
+// and the whole table fits beside the form on a 1280-pixel screen. Only the
+// view's: copied rows keep the titles on one line.
+class TitlesOverUnits : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override
+    {
+        QVariant title = QIdentityProxyModel::headerData(section, orientation, role);
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return title.toString().replace(QLatin1String(" ["), QLatin1String("\n["));
+        return title;
+    }
+};
 
 QString shortcut_text(QKeySequence::StandardKey key)
 {
@@ -103,7 +124,9 @@ PraticaPanel::~PraticaPanel()
 void PraticaPanel::setup_table()
 {
     QTableView *table = m_ui->tableView_Pratica;
-    table->setModel(new UndoableCells(m_model, m_undo, this));
+    auto *titles = new TitlesOverUnits(this);
+    titles->setSourceModel(new UndoableCells(m_model, m_undo, this));
+    table->setModel(titles);
     table->setItemDelegateForColumn(PraticaModel::Esposizione, new EsposizioneDelegate(this));
     table->verticalHeader()->hide();
     // One line per closure; the free text takes what the figures leave.
@@ -504,7 +527,8 @@ bool PraticaPanel::SalvaPraticaConNome()
 {
     commit_open_editor();
     const QString proposed = m_praticaPath.isEmpty()
-                                 ? proposed_path(pratica_stem(*m_model), ".velandra")
+                                 ? proposed_path(pratica_stem(*m_model, QDate::currentDate()),
+                                                 QStringLiteral(".velandra"))
                                  : QDir::toNativeSeparators(m_praticaPath);
     const QString path = ask_save_path(window(), tr("Salva la pratica"), proposed,
                                        {{kPraticaFilter, QStringLiteral("velandra")}});
@@ -529,20 +553,9 @@ void PraticaPanel::Dichiarazione()
     commit_open_editor();
     const Pratica current = pratica();
     const QDate today = QDate::currentDate();
-    const QString proposed = proposed_path(pratica_stem(*m_model), ".txt");
-    const QString path = ask_save_path(window(), tr("Salva la dichiarazione"), proposed,
-                                       {{tr("File di testo (*.txt)"), QStringLiteral("txt")},
-                                        {tr("Documento PDF (*.pdf)"), QStringLiteral("pdf")}});
-    if (path.isEmpty())
-        return;
-    QString error;
-    const bool pdf = path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
-    const bool saved =
-        pdf ? save_whole(path, dichiarazione_pdf(current, today), QIODevice::NotOpen, &error)
-            : save_whole(path, dichiarazione_text(current, today).toUtf8(), QIODevice::Text,
-                         &error);
-    show_save_outcome(window(),
-                      pdf ? tr("Documento salvato correttamente in:")
-                          : tr("Testo salvato correttamente in:"),
-                      path, saved, error);
+    const RiferimentiPratica riferimenti = leggi_riferimenti(QStringLiteral("velandra.sqlite"));
+    save_document(
+        window(), tr("Salva la dichiarazione"), pratica_stem(*m_model, today),
+        [&] { return dichiarazione_text(current, today, riferimenti); },
+        [&] { return dichiarazione_pdf(current, today, riferimenti); });
 }

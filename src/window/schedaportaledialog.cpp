@@ -2,11 +2,10 @@
 #include "ui_schedaportaledialog.h"
 
 #include "dossier.h"
-#include "savedialog.h"
-#include "savefile.h"
-#include "saveoutcome.h"
+#include "savedocument.h"
 #include "savepaths.h"
 #include "schedaportale.h"
+#include "tsv.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -75,20 +74,13 @@ void SchedaPortaleDialog::copy_rows()
 
 void SchedaPortaleDialog::save()
 {
-    QString stem = QStringLiteral("Scheda_");
-    if (!m_pratica.chiusure.isEmpty())
-        stem += m_pratica.chiusure.first().provincia + u'_';
-    stem += QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    const QString path = ask_save_path(this, tr("Salva la scheda"), proposed_path(stem, ".txt"),
-                                       {{tr("File di testo (*.txt)"), QStringLiteral("txt")},
-                                        {tr("Documento PDF (*.pdf)"), QStringLiteral("pdf")}});
-    if (path.isEmpty())
-        return;
     const QDate today = QDate::currentDate();
-    QString error;
-    const bool saved =
-        path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
-            ? save_whole(path, scheda_pdf(m_pratica, today), QIODevice::NotOpen, &error)
-            : save_whole(path, scheda_text(m_pratica, today).toUtf8(), QIODevice::Text, &error);
-    show_save_outcome(this, tr("Documento salvato correttamente in:"), path, saved, error);
+    const RiferimentiPratica riferimenti = leggi_riferimenti(QStringLiteral("velandra.sqlite"));
+    const std::optional<QString> province =
+        m_pratica.chiusure.isEmpty() ? std::nullopt
+                                     : std::optional(m_pratica.chiusure.first().provincia);
+    save_document(
+        this, tr("Salva la scheda"), document_stem(QStringLiteral("Scheda"), province, today),
+        [&] { return scheda_text(m_pratica, today, riferimenti); },
+        [&] { return scheda_pdf(m_pratica, today, riferimenti); });
 }

@@ -3,6 +3,7 @@
 #include "calcolo.h"
 #include "chiusura.h"
 #include "dossier.h"
+#include "limiti.h"
 #include "savefile.h"
 #include "saveoutcome.h"
 #include "savepaths.h"
@@ -24,25 +25,19 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
 
 namespace {
 
+// Enough for the shorter entries of a list whole.
+constexpr int kNarrowListCharacters = 20;
+
+
 const auto kDatabaseFile = QStringLiteral("velandra.sqlite");
 const auto kPlaceholder = QStringLiteral("Seleziona");
 const auto kOtherShutter = QStringLiteral("Altra");
-
-// The same bounds serve the validators and the final checks.
-constexpr double kResistanceLowest = 0.08;
-constexpr double kResistanceHighest = 0.455;
-constexpr double kTransmittanceLowest = 0.0;
-constexpr double kTransmittanceHighest = 7.0;
-constexpr double kAreaLowest = 0.0;
-constexpr double kAreaHighest = 100.0;
-constexpr int kDecimals = 2;
 
 // The keys that compute from any field of the form; the keypad's Enter counts
 // as Enter.
@@ -53,6 +48,16 @@ bool is_calcola_key(const QKeyEvent *key)
 {
     const QKeyCombination pressed(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
     return kCalcolaKeys.contains(QKeySequence(pressed));
+}
+
+// The range of one of the form's number fields.
+const Intervallo &field_range(const Ui_Widget &form, const QLineEdit *field)
+{
+    if (field == form.lineEdit_ResIN || field == form.lineEdit_ResFin)
+        return kIntervalloResistenza;
+    if (field == form.lineEdit_trasmittanza)
+        return kIntervalloTrasmittanza;
+    return kIntervalloSuperficie;
 }
 
 struct FrameTable
@@ -101,6 +106,7 @@ Widget::Widget(QWidget *parent)
     load_tipotelaio();
     load_tipovetro();
     load_comuni();
+    let_lists_narrow();
 
     connect(comboBox_Prov, &QComboBox::currentIndexChanged, this, &Widget::on_combobox_selectPROV);
     connect(comboBox_Amb, &QComboBox::currentIndexChanged, this, &Widget::on_combobox_selectAmb);
@@ -117,19 +123,16 @@ Widget::Widget(QWidget *parent)
     connect(comboBox_Comune, &QComboBox::currentIndexChanged, this,
             &Widget::on_combobox_selectComune);
 
-    const auto setNumberValidator = [this](QLineEdit *field, double lowest, double highest) {
-        auto *validator = new QDoubleValidator(lowest, highest, kDecimals, this);
+    // The same range serves the validator, the final check and the hint.
+    for (QLineEdit *field : {lineEdit_ResIN, lineEdit_ResFin, lineEdit_trasmittanza, lineEdit_SUP}) {
+        const Intervallo &range = field_range(*this, field);
+        auto *validator = new QDoubleValidator(range.minimo, range.massimo, kDecimali, this);
         validator->setNotation(QDoubleValidator::StandardNotation);
         validator->setLocale(QLocale::c());
         field->setValidator(validator);
-    };
-    setNumberValidator(lineEdit_ResIN, kResistanceLowest, kResistanceHighest);
-    setNumberValidator(lineEdit_ResFin, kResistanceLowest, kResistanceHighest);
-    setNumberValidator(lineEdit_trasmittanza, kTransmittanceLowest, kTransmittanceHighest);
-    setNumberValidator(lineEdit_SUP, kAreaLowest, kAreaHighest);
-
-    for (QLineEdit *field : {lineEdit_ResIN, lineEdit_ResFin, lineEdit_trasmittanza, lineEdit_SUP})
+        field->setPlaceholderText(range.segnaposto());
         field->installEventFilter(this);
+    }
 
     connect(lineEdit_ResIN, &QLineEdit::textChanged, this, &Widget::replace_commas_in_textRESIN);
     connect(lineEdit_ResIN, &QLineEdit::editingFinished, this, &Widget::check_inputRESIN);
@@ -158,6 +161,22 @@ Widget::Widget(QWidget *parent)
     // The job panel keeps these keys for its own fields: in its table they
     // confirm an open edit, as Return does.
     groupBox_Pratica->installEventFilter(this);
+}
+
+// The longest entries ("Ambiente non riscaldato con almeno due pareti
+// esterne, senza serramenti esterni") would make the form alone wider than a
+// 1280-pixel screen beside the job's panel: a list takes the width of its
+// column, set by the labels, and its tooltip shows the whole entry. Its list
+// opens as wide as the entries.
+void Widget::let_lists_narrow()
+{
+    for (QComboBox *list : {comboBox_Amb, comboBox_impterm, comboBox_ChiuIN, comboBox_ChiuFin,
+                            comboBox_tipotelaio, comboBox_tipovetro}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(kNarrowListCharacters);
+        list->setToolTip(list->currentText());
+        connect(list, &QComboBox::currentTextChanged, list, &QComboBox::setToolTip);
+    }
 }
 
 // The children outlive this part of the window, and a field that loses the
@@ -627,19 +646,7 @@ void Widget::replace_commas_in_textSUP(const QString &text)
 
 void Widget::check_input(QLineEdit *field)
 {
-    double lowest = kAreaLowest;
-    double highest = kAreaHighest;
-    QString rangeMessage = tr("Il valore deve essere compreso tra 0 e 100");
-    if (field == lineEdit_ResIN || field == lineEdit_ResFin) {
-        lowest = kResistanceLowest;
-        highest = kResistanceHighest;
-        rangeMessage = tr("Il valore deve essere tra 0.08 e 0.455.");
-    } else if (field == lineEdit_trasmittanza) {
-        lowest = kTransmittanceLowest;
-        highest = kTransmittanceHighest;
-        rangeMessage = tr("Il valore deve essere tra 0 e 7");
-    }
-
+    const Intervallo &range = field_range(*this, field);
     QString text = field->text().trimmed();
     if (text.isEmpty())
         return;
@@ -649,8 +656,8 @@ void Widget::check_input(QLineEdit *field)
         show_error(field, tr("Inserisci solo numeri decimali."));
         return;
     }
-    if (!(*value >= lowest && *value <= highest)) {
-        show_error(field, rangeMessage);
+    if (!range.contiene(*value)) {
+        show_error(field, range.messaggio());
         return;
     }
     field->setText(two_decimals_text(*value));
@@ -875,9 +882,8 @@ void Widget::Salva()
 {
     const QString text = report_text();
     const QString proposed = proposed_path(
-        QStringLiteral("Chiusura_%1_%2")
-            .arg(comboBox_Prov->currentText(),
-                 QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))),
+        document_stem(QStringLiteral("Chiusura"), comboBox_Prov->currentText(),
+                      QDate::currentDate()),
         QStringLiteral(".txt"));
     const QString path = QFileDialog::getSaveFileName(this, tr("Salva il file"), proposed,
                                                       tr("File di testo (*.txt)"));

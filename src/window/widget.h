@@ -57,6 +57,7 @@ public:
     std::optional<QList<Comune>> get_comuni(const QString &province);
     // Fills the municipality list for the chosen province.
     void load_comuni();
+    void let_lists_narrow();
 
     // Handlers. They are plain members, not slots, and none follows the
     // naming pattern of automatic connections: every connection is explicit.

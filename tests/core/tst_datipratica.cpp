@@ -6,8 +6,12 @@
 #include "coresupport.h"
 #include "datipratica.h"
 #include "importi.h"
+#include "praticacommands.h"
+#include "praticamodel.h"
 
+#include <QSignalSpy>
 #include <QTest>
+#include <QUndoStack>
 
 class TestDatiPratica : public QObject
 {
@@ -27,6 +31,7 @@ private slots:
     void yearOfConstruction_data();
     void yearOfConstruction();
     void yearOfPayment();
+    void undoableEdits();
 };
 
 void TestDatiPratica::codiceFiscale_data()
@@ -246,6 +251,38 @@ void TestDatiPratica::yearOfPayment()
     QCOMPARE(anno_pagamento(dati, today), 2025);
     dati.annoPagamento = 2027;
     QCOMPARE(anno_pagamento(dati, today), 2027);
+}
+
+// One run of typing in a field is one edit; another field starts another;
+// each undo gives the model back its data, and tells of it.
+void TestDatiPratica::undoableEdits()
+{
+    PraticaModel model;
+    QUndoStack stack;
+    QSignalSpy changed(&model, &PraticaModel::datiChanged);
+    const auto edit = [&](CampoDati field, auto change) {
+        DatiPratica after = model.dati();
+        change(after);
+        stack.push(new EditDatiCommand(&model, field, model.dati(), after));
+    };
+    edit(CampoDati::Cap, [](DatiPratica &d) { d.cap = QStringLiteral("3"); });
+    edit(CampoDati::Cap, [](DatiPratica &d) { d.cap = QStringLiteral("32032"); });
+    edit(CampoDati::Spese, [](DatiPratica &d) { d.speseCents = 1234567; });
+    QCOMPARE(stack.count(), 2);
+    QCOMPARE(model.dati().cap, QStringLiteral("32032"));
+    QCOMPARE(model.dati().speseCents, std::optional<qint64>(1234567));
+    stack.undo();
+    QCOMPARE(model.dati().speseCents, std::nullopt);
+    QCOMPARE(model.dati().cap, QStringLiteral("32032"));
+    stack.undo();
+    QCOMPARE(model.dati(), DatiPratica());
+    stack.redo();
+    QCOMPARE(model.dati().cap, QStringLiteral("32032"));
+    QCOMPARE(changed.count(), 6);
+    // Typing back to where the run started leaves no edit behind.
+    edit(CampoDati::Sezione, [](DatiPratica &d) { d.sezione = QStringLiteral("A"); });
+    edit(CampoDati::Sezione, [](DatiPratica &d) { d.sezione.clear(); });
+    QCOMPARE(stack.count(), 1);
 }
 
 QTEST_MAIN(TestDatiPratica)

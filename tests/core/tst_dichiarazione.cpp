@@ -8,18 +8,58 @@
 
 #include "chiusura.h"
 #include "dichiarazione.h"
+#include "schedaportale.h"
 
 #include <QDate>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(Pratica)
+Q_DECLARE_METATYPE(RiferimentiPratica)
 
 namespace {
 
 const QDate kDate(2025, 3, 7);
 const QString kTitle = "Dichiarazione del risparmio di energia primaria non rinnovabile";
 const QString kManual = " (inserito manualmente)";
+
+// As the bundled reference data holds them for 2026.
+RiferimentiPratica riferimenti_2026()
+{
+    return {{{2026, QDate(2026, 1, 22)}},
+            {{2026, true, 5000, 6000000, 10}, {2026, false, 3600, 6000000, 10}}};
+}
+
+// The job with every general value set, on 16/09/2026's works.
+Pratica job_with_data()
+{
+    Pratica job = full_job();
+    job.dati = full_dati();
+    return job;
+}
+
+const QStringList kFullJobLines = {
+    "Committente: Rossi \"Mario\" & figli <srl>",
+    "Codice fiscale: RSSMRA80A01H501U",
+    "Immobile: Via dell'Àncora 3, foglio 12, mappale 345 \\ sub. 2",
+    "CAP: 32032",
+    "Comune: Alfa (MI)",
+    "Dati catastali: sezione A, foglio 12, particella 345/1, subalterno 2",
+    "Anno di costruzione: 1975",
+    "Zona climatica: E, gradi giorno: 2404",
+    "Fine lavori: 16/09/2026",
+    "Spese sostenute: 12.345,67 €",
+    "Abitazione principale: sì",
+    "Anno di pagamento: 2026",
+    "Detrazione: 6.172,84 € (aliquota 50 %), in 10 rate annuali da 617,28 € (la prima da "
+    "617,32 €)",
+    "Importo indicativo: non è applicato il limite alle detrazioni per i redditi oltre 75.000 €",
+    "Invio al portale entro il 15/12/2026 (90 giorni dalla fine dei lavori)",
+    "Dichiarante: Ing. Lucia Bianchi",
+};
 
 } // namespace
 
@@ -92,8 +132,169 @@ private slots:
                           "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: "
                               + cents_text(3 * *result_cents(a.risparmio)
                                            + *result_cents(b.risparmio)),
-                          equals, "Data: 07/03/2025", "", "Il dichiarante (timbro e firma)"};
+                          equals, "Luogo: Alfa", "Data: 07/03/2025", "",
+                          "Il dichiarante (timbro e firma)", "Ing. Lucia Bianchi"};
         QCOMPARE(dichiarazione_text(job, kDate), lines.join('\n') + '\n');
+    }
+
+    // The protected glazed area reads as every other area, with two
+    // decimals, whatever the job keeps as typed.
+    void glazedAreaTwoDecimals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one decimal") << "1.2" << "1.20";
+        QTest::newRow("whole") << "3" << "3.00";
+        QTest::newRow("two decimals") << "1.25" << "1.25";
+    }
+
+    void glazedAreaTwoDecimals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Pratica job = full_job();
+        job.chiusure[0].superficieFinestrata = typed;
+        const QStringList lines = dichiarazione_text(job, kDate).split('\n');
+        QVERIFY(lines.contains("Superficie finestrata protetta [m²]: " + shown));
+    }
+
+    // The job's own lines in the dossier's order, and the signature block
+    // with the place and the declarant's name; the closures' blocks between
+    // them are as without general data.
+    void textWithGeneralData_data()
+    {
+        QTest::addColumn<Pratica>("job");
+        QTest::addColumn<RiferimentiPratica>("riferimenti");
+        QTest::addColumn<QStringList>("head");
+        QTest::addColumn<QStringList>("tail");
+        const QStringList signature = {"Data: 07/03/2025", "", "Il dichiarante (timbro e firma)",
+                                       "Ing. Lucia Bianchi"};
+        QTest::newRow("every value") << job_with_data() << riferimenti_2026() << kFullJobLines
+                                     << QStringList{"Luogo: Alfa"} + signature;
+
+        // The capital's climate from its degree days; no rate or opening
+        // known; a code with a failed check character written as typed.
+        Pratica capital = job_with_data();
+        capital.chiusure.removeFirst();
+        capital.dati = DatiPratica();
+        capital.dati.codiceFiscale = QStringLiteral("rssmra80a01h501v");
+        capital.dati.fineLavori = QDate(2027, 1, 10);
+        capital.dati.speseCents = 1000000;
+        capital.dati.annoPagamento = 2028;
+        QTest::newRow("capital, no reference data")
+            << capital << RiferimentiPratica()
+            << QStringList{kFullJobLines[0], "Codice fiscale: RSSMRA80A01H501V", kFullJobLines[2],
+                           "Comune: Capoluogo di provincia (MI)",
+                           "Zona climatica: D, gradi giorno: 1415.5",
+                           "Fine lavori: 10/01/2027", "Spese sostenute: 10.000,00 €",
+                           "Abitazione principale: no", "Anno di pagamento: 2028",
+                           "Aliquota non disponibile per l'anno 2028",
+                           "Invio al portale entro il 10/04/2027 (90 giorni dalla fine dei lavori)",
+                           "Data di apertura del portale per il 2028 non nota",
+                           "Dichiarante: Ing. Lucia Bianchi"}
+            << QStringList{"Luogo:"} + signature;
+
+        // Works ended before the portal opened; only the main home set, no
+        // costs: no relief, and the year of payment from the end of works.
+        Pratica early = job_with_data();
+        early.dichiarante.clear();
+        early.dati = DatiPratica();
+        early.dati.fineLavori = QDate(2026, 1, 15);
+        early.dati.abitazionePrincipale = true;
+        QTest::newRow("before the opening, no costs")
+            << early << riferimenti_2026()
+            << QStringList{kFullJobLines[0], kFullJobLines[2], "Comune: Alfa (MI)",
+                           kFullJobLines[7], "Fine lavori: 15/01/2026",
+                           "Abitazione principale: sì",
+                           "Invio al portale entro il 22/04/2026 (90 giorni dall'apertura del "
+                           "portale 2026, il 22/01/2026)"}
+            << QStringList{"Luogo: Alfa", "Data: 07/03/2025", "",
+                           "Il dichiarante (timbro e firma)"};
+    }
+
+    void textWithGeneralData()
+    {
+        QFETCH(Pratica, job);
+        QFETCH(RiferimentiPratica, riferimenti);
+        QFETCH(QStringList, head);
+        QFETCH(QStringList, tail);
+        const QStringList lines = dichiarazione_text(job, kDate, riferimenti).split('\n');
+        QCOMPARE(lines.mid(0, head.size() + 3), (QStringList{kTitle, ""} + head + QStringList{""}));
+        QCOMPARE(lines.mid(lines.lastIndexOf(QString(76, u'=')) + 1), (tail + QStringList{""}));
+        // Between them, the closures as a job without general data has them.
+        Pratica plain = job;
+        plain.dati = DatiPratica();
+        const QStringList before = dichiarazione_text(plain, kDate).split('\n');
+        const auto closures = [](const QStringList &text) {
+            return text.mid(text.indexOf("CHIUSURA OSCURANTE N: 1"));
+        };
+        QCOMPARE(closures(lines), closures(before));
+    }
+
+    // The portal's sheet has the same lines but the declarant's, and the
+    // warning on a code whose check character fails.
+    void sheetWithGeneralData()
+    {
+        Pratica job = job_with_data();
+        job.chiusure = {job.chiusure.first()};
+        job.dati.codiceFiscale = QStringLiteral("RSSMRA80A01H501V");
+        const QStringList lines = scheda_text(job, kDate, riferimenti_2026()).split('\n');
+        QStringList expected = QStringList{"Scheda per il portale"} + kFullJobLines;
+        expected[2] = "Codice fiscale: RSSMRA80A01H501V";
+        expected.removeLast();
+        expected << "Il codice fiscale non è valido: controllare il carattere di controllo"
+                 << "Data: 07/03/2025" << "" << "Riga 1";
+        QCOMPARE(lines.mid(0, expected.size()), expected);
+    }
+
+    // A job without general data keeps its lines; only the signature block
+    // gains the place and the name.
+    void signatureOfAJobWithoutData()
+    {
+        Pratica job;
+        job.chiusure = {example_closure()};
+        const QStringList lines = dichiarazione_text(job, kDate).split('\n');
+        QCOMPARE(lines.mid(0, 3), (QStringList{kTitle, "", "CHIUSURA OSCURANTE N: 1"}));
+        QCOMPARE(lines.mid(lines.size() - 5),
+                 (QStringList{"Luogo:", "Data: 07/03/2025", "", "Il dichiarante (timbro e firma)",
+                              ""}));
+    }
+
+    // The PDF has the job's lines, the signature block with the name under
+    // its label, and ends with the papers to keep.
+    void pdfWithGeneralData()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("pdftotext, which reads the PDF back, is a Linux program");
+#endif
+        QVERIFY2(!m_pdftotext.isEmpty(), "pdftotext is missing: tools/install-deps --test "
+                                         "installs it");
+        const QString path = m_folder.filePath("dati.pdf");
+        write_file(path, dichiarazione_pdf(job_with_data(), kDate, riferimenti_2026()));
+        const QString text = pdfText(path, 1, INT_MAX).simplified();
+        for (const QString &line : kFullJobLines)
+            QVERIFY2(text.contains(line.simplified()), qPrintable(line + "\nnot in:\n" + text));
+        const QStringList order = {
+            "Luogo: Alfa", "Data: 07/03/2025", "Il dichiarante (timbro e firma) Ing. Lucia Bianchi",
+            "Documenti da conservare",
+            "Al portale si invia solo la scheda online; il committente conserva:",
+            "- la scheda inviata al portale, stampata e firmata, con il suo codice CPID;",
+            "- il certificato del fornitore delle chiusure oscuranti;",
+            "- le schede tecniche dei prodotti con la marcatura CE e la dichiarazione di "
+            "prestazione (DoP);",
+            "- le fatture;",
+            "- le ricevute dei bonifici fatti per la detrazione (bonifico «parlante»: con la "
+            "causale, il codice fiscale di chi paga e la partita IVA di chi riceve il "
+            "pagamento)."};
+        qsizetype at = text.lastIndexOf("Risparmio totale");
+        for (const QString &line : order) {
+            const qsizetype found = text.indexOf(line, at);
+            QVERIFY2(found > at, qPrintable(line + "\nnot in order in:\n" + text.mid(at)));
+            at = found;
+        }
+        // The list is the last thing but the page's footer.
+        QVERIFY2(text.mid(at).contains(QRegularExpression("pagamento\\)\\. Pagina \\d+ di \\d+$")),
+                 qPrintable(text.mid(at)));
     }
 
     void marks_data()

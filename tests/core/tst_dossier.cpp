@@ -4,6 +4,7 @@
 #include "database.h"
 #include "dossier.h"
 #include "schedaportale.h"
+#include "tsv.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,9 +149,9 @@ void TestDossier::portalRows()
     group.meccanismo = QStringLiteral("Manuale");
     const QList<QStringList> rows = righe_portale({group, closure("12.00", "3.00")});
     QCOMPARE(rows.size(), 2);
-    QCOMPARE(rows[0], (QStringList{"1", "Persiana avvolgibile", "Esterna", "7.2", "5.55", "0.16",
+    QCOMPARE(rows[0], (QStringList{"1", "Persiana avvolgibile", "Esterna", "7.20", "5.55", "0.16",
                                    "Sud", "Da tabella di riferimento", "", "PVC", "Manuale"}));
-    QCOMPARE(rows[1], (QStringList{"2", "", "", "12", "", "0.16", "", "", "", "", ""}));
+    QCOMPARE(rows[1], (QStringList{"2", "", "", "12.00", "", "0.16", "", "", "", "", ""}));
     QCOMPARE(colonne_portale().size() + 1, rows[0].size());
 }
 
@@ -195,7 +196,7 @@ void TestDossier::sheetText()
                             "Riga 1\n"
                             "Tipo schermatura: Persiana avvolgibile\n"
                             "Installazione: Esterna\n"
-                            "Superficie schermatura [m²]: 7.2\n"
+                            "Superficie schermatura [m²]: 7.20\n"
                             "Superficie finestrata protetta [m²]: 5.55\n"
                             "Resistenza termica supplementare (Rsupp) [Km²/W]: 0.16\n"
                             "Esposizione: Sud\n"

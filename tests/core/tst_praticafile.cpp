@@ -255,6 +255,16 @@ private slots:
         QTest::newRow("typed resistance above its range")
             << closureWith("resistenza_finale", "0.46")
             << "La resistenza finale della chiusura 2 non è tra 0.08 e 0.455 m²K/W: «0.46».";
+        // More decimals than a number field keeps.
+        QTest::newRow("area finer than the field")
+            << closureWith("superficie", "1.505")
+            << "La superficie della chiusura 2 ha più di due decimali: «1.505».";
+        QTest::newRow("typed transmittance finer than the field")
+            << closureWith("trasmittanza", "2.805")
+            << "La trasmittanza inserita della chiusura 2 ha più di due decimali: «2.805».";
+        QTest::newRow("typed resistance finer than the field")
+            << closureWith("resistenza_finale", "0.305")
+            << "La resistenza finale della chiusura 2 ha più di due decimali: «0.305».";
         QTest::newRow("resistances the wrong way")
             << closureWith("resistenza_finale", "0.1")
             << "La resistenza iniziale della chiusura 2 non è minore di quella finale: «0.1» e "

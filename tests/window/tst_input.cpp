@@ -1,3 +1,6 @@
+#include "calcolo.h"
+#include "praticafile.h"
+#include "samplejob.h"
 #include "testsupport.h"
 #include "widget.h"
 
@@ -376,6 +379,82 @@ private slots:
         QCOMPARE(w.lineEdit_trasmittanza->text(), "");
         QVERIFY(!w.lineEdit_trasmittanza->isEnabled());
         QCOMPARE(m_fixture->recorder.shown, QStringList());
+    }
+
+    // At each end of each number field's range the form takes into a result
+    // exactly the values that a job file may hold: the two never part.
+    void formAndFileAgree_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        const auto row = [](const char *field, const char *text, bool accepted) {
+            QTest::addRow("%s %s", field, text) << field << text << accepted;
+        };
+        row("lineEdit_SUP", "0", true);
+        row("lineEdit_SUP", "0.001", false);
+        row("lineEdit_SUP", "100", true);
+        row("lineEdit_SUP", "100.01", false);
+        // The field takes 0, the calculation divides by it.
+        row("lineEdit_trasmittanza", "0", false);
+        row("lineEdit_trasmittanza", "0.01", true);
+        row("lineEdit_trasmittanza", "7", true);
+        row("lineEdit_trasmittanza", "7.01", false);
+        row("lineEdit_trasmittanza", "6.999", false);
+        row("lineEdit_ResIN", "0.07", false);
+        row("lineEdit_ResIN", "0.08", true);
+        row("lineEdit_ResIN", "0.085", false);
+        row("lineEdit_ResFin", "0.45", true);
+        // The range's end, which no one can type: a third decimal is refused.
+        row("lineEdit_ResFin", "0.455", false);
+        row("lineEdit_ResFin", "0.46", false);
+    }
+
+    void formAndFileAgree()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+
+        Widget &w = openWindow();
+        openNumberFields(w);
+        fill_form(w, kFinestraMilano);
+        auto *edit = w.findChild<QLineEdit *>(field);
+        edit->clear();
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        w.Calcola();
+        const QString formResult = w.lineEdit_Risparmio->text();
+        const bool formAccepted =
+            !formResult.isEmpty() && parse_decimal(edit->text()) == parse_decimal(text);
+
+        // The same closure as a job file holds it, its saving recomputed.
+        Chiusura c = example_closure();
+        c.chiusuraIniziale = c.chiusuraFinale = QStringLiteral("Altra");
+        c.trasmittanzaManuale = true;
+        const QHash<QString, QString Chiusura::*> members = {
+            {"lineEdit_SUP", &Chiusura::superficie},
+            {"lineEdit_trasmittanza", &Chiusura::trasmittanza},
+            {"lineEdit_ResIN", &Chiusura::resistenzaIniziale},
+            {"lineEdit_ResFin", &Chiusura::resistenzaFinale}};
+        c.*members.value(field) = text;
+        const auto number = [](const QString &t) { return parse_decimal(t).value_or(0); };
+        const std::optional<double> saving = risparmio_netto(
+            {number(c.superficie), number(c.trasmittanza), number(c.resistenzaIniziale),
+             number(c.resistenzaFinale), c.gradiGiorno, c.coefficiente, c.rendimento});
+        c.risparmio = saving ? number_text(*saving) : QStringLiteral("0.0");
+        Pratica job;
+        job.chiusure = {c};
+        QString error;
+        const bool fileAccepted = pratica_from_json(pratica_json(job), &error).has_value();
+
+        QCOMPARE(formAccepted, accepted);
+        QCOMPARE(fileAccepted, accepted);
+        if (accepted)
+            QCOMPARE(formResult, c.risparmio);
+        else
+            QVERIFY(!error.isEmpty());
     }
 };
 

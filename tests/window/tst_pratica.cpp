@@ -21,6 +21,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -367,8 +370,9 @@ private slots:
             + QStringList{equals, "Numero di chiusure oscuranti: 3",
                           "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: "
                               + cents_text(total),
-                          equals, "Data: " + today_day_month_year(), "",
-                          "Il dichiarante (timbro e firma)"};
+                          equals, "Luogo: Alfa", "Data: " + today_day_month_year(), "",
+                          "Il dichiarante (timbro e firma)"}
+            + (jobFields[2].isEmpty() ? QStringList() : QStringList{jobFields[2].trimmed()});
         QCOMPARE(file_bytes(target), text_file_bytes(lines.join('\n') + '\n'));
     }
 
@@ -616,26 +620,44 @@ private slots:
         QCOMPARE(recorder().shown.size(), box ? 1 : 0);
     }
 
-    // At 1280x720, less a title bar and a panel, the window shows the whole
-    // form and five closures of the job.
+    void fitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1280x720") << QSize(1280, 720);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+
+    // On the screen, less a title bar and a panel, the window shows the whole
+    // form, five closures of the job with every column but the position whole,
+    // and every value of the selected closure's lists whole.
     void fitsTheScreen()
     {
 #ifdef Q_OS_WIN
         QSKIP("under Wine the text is drawn in Wine's own fonts, far wider than a desktop's");
 #endif
+        QFETCH(QSize, screen);
         Widget &w = *m_window;
         for (const char *area : {"1.00", "2.00", "3.00", "4.00", "5.00"})
             addClosure({"MI", "Esterno", "Caldaia", area, "0.1", "0.3", "2.8"});
         w.show();
+        const QSize room = screen - QSize(0, 80);
         const QSize least = w.minimumSizeHint();
-        QVERIFY2(least.width() <= 1280 && least.height() <= 720 - 80,
+        QVERIFY2(least.width() <= room.width() && least.height() <= room.height(),
                  qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
-        w.resize(least);
+        w.resize(room);
         QCoreApplication::processEvents();
         QTableView *view = parts().table;
         QVERIFY(view->rowViewportPosition(4) + view->rowHeight(4)
                 <= view->viewport()->height());
         QCOMPARE(view->rowViewportPosition(0), 0);
+        // Every column but the position's is as wide as its contents.
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
+        const int last = PraticaModel::ColumnCount - 1;
+        QVERIFY(view->columnViewportPosition(last) + view->columnWidth(last)
+                <= view->viewport()->width());
+        for (QComboBox *list : panel().findChild<QGroupBox *>("groupBox_Chiusura")
+                                   ->findChildren<QComboBox *>())
+            QVERIFY2(list->width() >= list->sizeHint().width(), qPrintable(list->objectName()));
     }
 
     void benchmarkDeclaration_data()

@@ -152,7 +152,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("field");
         QTest::newRow("client") << "label_Committente" << "Committente:" << "lineEdit_Committente";
-        QTest::newRow("building") << "label_Immobile" << "Immobile (indirizzo, dati catastali):"
+        QTest::newRow("building") << "label_Immobile" << "Indirizzo dell'immobile:"
                                   << "lineEdit_Immobile";
         QTest::newRow("declarant") << "label_Dichiarante" << "Dichiarante:"
                                    << "lineEdit_Dichiarante";
@@ -417,7 +417,8 @@ private slots:
     // saving it again writes the same bytes.
     void saveAndOpenKeepEveryValue()
     {
-        const Pratica job = full_job();
+        Pratica job = full_job();
+        job.dati = full_dati();
         const QString first = documents("prima.velandra");
         QString error;
         QVERIFY(write_pratica(first, job, &error));
@@ -759,18 +760,20 @@ private slots:
 
         pezzi->setValue(3);
         QCOMPARE(column(PraticaModel::Pezzi), QStringList({"3", "1"}));
-        QCOMPARE(column(PraticaModel::Superficie), QStringList({"7.2", "1.50"}));
+        QCOMPARE(column(PraticaModel::Superficie), QStringList({"7.20", "1.50"}));
         QCOMPARE(column(PraticaModel::Risparmio), QStringList({"74.67", "10.00"}));
         QCOMPARE(parts().totale->text(), QString("Risparmio totale [kWh/anno]: 84.67"));
         QCOMPARE(document(), "gruppo.velandra, modified");
 
         tipo->setCurrentIndex(tipo->findText("Persiana avvolgibile"));
         emit tipo->activated(tipo->currentIndex());
-        vetrata->setText("1,85");
+        // Kept as typed, shown with two decimals as every area.
+        vetrata->setText("1,8");
         QTest::keyClick(vetrata, Qt::Key_Return);
         const Chiusura edited = m_panel->pratica().chiusure.first();
         QCOMPARE(edited.tipoSchermatura, QString("Persiana avvolgibile"));
-        QCOMPARE(edited.superficieFinestrata, QString("1.85"));
+        QCOMPARE(edited.superficieFinestrata, QString("1.8"));
+        QCOMPARE(vetrata->text(), QString("1.80"));
         QCOMPARE(edited.pezzi, 3);
 
         // A glazed area the dossier cannot take is refused and not kept.
@@ -780,8 +783,8 @@ private slots:
                  QStringList{box("warning", "Inserimento non valido",
                                  "La superficie finestrata protetta deve essere un numero "
                                  "maggiore di 0 e al massimo 100, con al più due decimali.")});
-        QCOMPARE(vetrata->text(), QString("1.85"));
-        QCOMPARE(m_panel->pratica().chiusure.first().superficieFinestrata, QString("1.85"));
+        QCOMPARE(vetrata->text(), QString("1.80"));
+        QCOMPARE(m_panel->pratica().chiusure.first().superficieFinestrata, QString("1.8"));
 
         // Undone edit by edit, back to the saved job, the box following.
         for (int step = 0; step < 3; ++step)

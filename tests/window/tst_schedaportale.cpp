@@ -59,9 +59,9 @@ void TestSchedaPortale::showsRowsMissingValuesAndSaving()
     QCOMPARE(table->model()->headerData(10, Qt::Horizontal).toString(),
              QStringLiteral("Meccanismo di regolazione"));
     QCOMPARE(table->model()->rowCount(), 2);
-    QCOMPARE(table->model()->index(0, 3).data().toString(), QStringLiteral("7.2"));
+    QCOMPARE(table->model()->index(0, 3).data().toString(), QStringLiteral("7.20"));
     QCOMPARE(table->model()->index(0, 4).data().toString(), QStringLiteral("5.55"));
-    QCOMPARE(table->model()->index(1, 3).data().toString(), QStringLiteral("1.5"));
+    QCOMPARE(table->model()->index(1, 3).data().toString(), QStringLiteral("1.50"));
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label_Mancanti"))->text(),
              QStringLiteral("Manca la superficie finestrata protetta: riga 2"));
     // 3 × 38.83 + 38.00 = 154.49, rounded to the whole kWh.
@@ -94,7 +94,7 @@ void TestSchedaPortale::copiesSelectedRows()
              "Superficie finestrata protetta [m²]\tResistenza termica supplementare (Rsupp) "
              "[Km²/W]\tEsposizione\tModalità di calcolo\tFattore di trasmissione solare (gtot)\t"
              "Materiale schermature\tMeccanismo di regolazione\n"
-             "2\tPersiana avvolgibile\tEsterna\t1" + point + "5\t\t0" + point
+             "2\tPersiana avvolgibile\tEsterna\t1" + point + "50\t\t0" + point
                  + "22\tSud\tDa tabella di riferimento\t\t\t\n");
 }
 

@@ -219,9 +219,8 @@ private slots:
     // is not its text.
     void rangePlaceholders()
     {
-        QWidget window;
-        Ui_Widget form;
-        form.setupUi(&window);
+        FixtureWindow fixture;
+        const Widget &form = fixture.window;
         const QList<std::pair<QLineEdit *, QString>> ranges = {
             {form.lineEdit_SUP, "0 – 100"},
             {form.lineEdit_ResIN, "0.08 – 0.455"},

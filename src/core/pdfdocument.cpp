@@ -1,0 +1,35 @@
+#include "pdfdocument.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+QByteArray pdf_document(QPageLayout::Orientation orientation, qreal marginMillimetres,
+                        const QString &title, const std::function<void(QPdfWriter &)> &paint)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        const QMarginsF margins(marginMillimetres, marginMillimetres, marginMillimetres,
+                                marginMillimetres);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), orientation, margins, QPageLayout::Millimeter));
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Velandra"));
+        paint(writer);
+    }
+    return bytes;
+}
+
+void use_copyable_text(QTextDocument *document)
+{
+    // Any letter spacing keeps the text engine from joining "fi" into one
+    // ligature glyph; this one is a twentieth of a dot at a writer's 1200 dpi.
+    QFont font = document->defaultFont();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
+    document->setDefaultFont(font);
+}
