@@ -536,7 +536,9 @@ class TestSoak : public QObject
             return "the transmittance mode is mixed";
         for (const QString &shown : recorder.shown) {
             const QString kind = shown.section(QStringLiteral(" | "), 0, 0);
-            if ((kind.contains(" (") && kind != "warning (Aggiungi comunque, Annulla)")
+            // The recovery question of a killed program's job is asked by killAndRecover.
+            if ((kind.contains(" (") && kind != "warning (Aggiungi comunque, Annulla)"
+                 && kind != "question (Recupera, Più tardi, Scarta)")
                 || kind == "other")
                 return "an unexpected box: " + shown;
         }
