@@ -6,6 +6,7 @@
 #include "importi.h"
 #include "limiti.h"
 #include "numbers.h"
+#include "previousversion.h"
 #include "savefile.h"
 
 #include <QFile>
@@ -558,7 +559,8 @@ std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error
 
 bool write_pratica(const QString &path, const Pratica &pratica, QString *error)
 {
-    return save_whole(path, pratica_json(pratica), QIODevice::NotOpen, error);
+    return keep_previous_version(path, error)
+           && save_whole(path, pratica_json(pratica), QIODevice::NotOpen, error);
 }
 
 std::optional<Pratica> read_pratica(const QString &path, QString *error)

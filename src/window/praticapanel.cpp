@@ -9,6 +9,8 @@
 #include "praticacommands.h"
 #include "praticafile.h"
 #include "praticamodel.h"
+#include "recoverycopy.h"
+#include "recoveryquestion.h"
 #include "savedialog.h"
 #include "savedocument.h"
 #include "saveoutcome.h"
@@ -80,6 +82,7 @@ PraticaPanel::PraticaPanel(QWidget *parent)
     m_ui->setupUi(this);
     m_model = new PraticaModel(this);
     m_undo = new QUndoStack(this);
+    m_copy = new RecoveryCopy([this] { return pratica(); }, [this] { return m_praticaPath; }, this);
     setup_table();
     setup_fields();
     setup_shortcuts();
@@ -104,6 +107,10 @@ PraticaPanel::PraticaPanel(QWidget *parent)
     // Only the user's edits go on the stack: opening a job sets the same
     // fields and rows and starts a clean stack.
     connect(m_undo, &QUndoStack::cleanChanged, this, &PraticaPanel::tell_document);
+    // Every edit goes through the stack, so the copy follows the stack.
+    connect(m_undo, &QUndoStack::indexChanged, this, &PraticaPanel::keep_copy);
+    connect(m_undo, &QUndoStack::cleanChanged, this, &PraticaPanel::keep_copy);
+    connect(m_copy, &RecoveryCopy::written, this, &PraticaPanel::show_copy_outcome);
     // The status tells of the last removal only until the next edit.
     connect(m_undo, &QUndoStack::indexChanged, m_ui->label_Stato, &QLabel::clear);
     for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -661,10 +668,34 @@ void PraticaPanel::copia_righe()
             m_model->tsv(rows, QLocale::system().decimalPoint().front()));
 }
 
+// A new job emptied again by hand has nothing to lose.
+bool PraticaPanel::has_unsaved_changes() const
+{
+    return !m_undo->isClean() && !(m_praticaPath.isEmpty() && pratica_is_empty());
+}
+
+void PraticaPanel::keep_copy()
+{
+    if (has_unsaved_changes())
+        m_copy->changed();
+    else
+        m_copy->remove();
+}
+
+void PraticaPanel::show_copy_outcome(const QString &error)
+{
+    if (error.isEmpty()) {
+        m_copyFailureShown = false;
+    } else if (!m_copyFailureShown) {
+        m_copyFailureShown = true;
+        m_ui->label_Stato->setText(tr("Copia di sicurezza non scritta: ") + error);
+    }
+}
+
 bool PraticaPanel::maybe_save()
 {
     commit_open_editor();
-    if (m_undo->isClean() || (m_praticaPath.isEmpty() && pratica_is_empty()))
+    if (!has_unsaved_changes())
         return true;
     const QString text = tr("La pratica contiene modifiche non salvate. Salvarle?");
     switch (ask_save_discard_cancel(window(), tr("Pratica non salvata"), text)) {
@@ -713,13 +744,7 @@ bool PraticaPanel::apri_pratica(const QString &path)
     }
     if (apertura.annullata)
         return false;
-    commit_open_editor();
-    m_ui->lineEdit_Committente->setText(opened->committente);
-    m_ui->lineEdit_Immobile->setText(opened->immobile);
-    m_ui->lineEdit_Dichiarante->setText(opened->dichiarante);
-    m_model->setChiusure(opened->chiusure);
-    m_model->setDati(opened->dati);
-    m_undo->clear();
+    show_pratica(*opened);
     set_current_file(path);
     // Opened as the file holds it, so that undoing the recalculation gives
     // back the file's values.
@@ -728,6 +753,49 @@ bool PraticaPanel::apri_pratica(const QString &path)
     if (!opened->chiusure.isEmpty())
         emit praticaOpened(m_model->chiusure().last());
     return true;
+}
+
+void PraticaPanel::show_pratica(const Pratica &pratica)
+{
+    commit_open_editor();
+    m_ui->lineEdit_Committente->setText(pratica.committente);
+    m_ui->lineEdit_Immobile->setText(pratica.immobile);
+    m_ui->lineEdit_Dichiarante->setText(pratica.dichiarante);
+    m_model->setChiusure(pratica.chiusure);
+    m_model->setDati(pratica.dati);
+    m_undo->clear();
+}
+
+void PraticaPanel::offri_recupero()
+{
+    for (const StaleCopy &copy : stale_copies()) {
+        if (!copy.job) {
+            show_refused_copy(window(), set_aside(copy), copy.error);
+            continue;
+        }
+        switch (ask_recovery(window(), *copy.job)) {
+        case RecoveryChoice::Recupera:
+            if (maybe_save())
+                recupera(copy);
+            break;
+        case RecoveryChoice::Scarta:
+            discard_stale(copy);
+            break;
+        case RecoveryChoice::PiuTardi:
+            break;
+        }
+    }
+}
+
+// As its program left it: unsaved, under its own file's name if it had one.
+void PraticaPanel::recupera(const StaleCopy &copy)
+{
+    show_pratica(copy.job->pratica);
+    set_current_file(copy.job->originale);
+    m_undo->resetClean();
+    m_copy->adopt(copy);
+    if (!copy.job->pratica.chiusure.isEmpty())
+        emit praticaOpened(copy.job->pratica.chiusure.last());
 }
 
 bool PraticaPanel::SalvaPratica()

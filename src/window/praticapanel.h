@@ -19,6 +19,8 @@ class PraticaModel;
 class QAction;
 class QLineEdit;
 class QUndoStack;
+class RecoveryCopy;
+struct StaleCopy;
 
 namespace Ui {
 class PraticaPanel;
@@ -46,6 +48,7 @@ public:
     Pratica pratica() const;
     PraticaModel *pratica_model() const { return m_model; }
     QUndoStack *undo_stack() const { return m_undo; }
+    RecoveryCopy *recovery_copy() const { return m_copy; }
 
     // What opening a job file asks of the reference data: why the job may
     // not open, or that the user chose not to, or the closures it opens with
@@ -67,6 +70,8 @@ public:
     bool maybe_save();
     // Opens the job file, or shows why it cannot and leaves the job as it was.
     bool apri_pratica(const QString &path);
+    // Offers back, one by one, the jobs programs ended without saving.
+    void offri_recupero();
 
     // Handlers of the panel's buttons and keys, connected explicitly like the
     // form's.
@@ -115,6 +120,11 @@ private:
     void commit_open_editor();
     bool other_building_confirmed(const Chiusura &chiusura);
     bool save_to(const QString &path);
+    void show_pratica(const Pratica &pratica);
+    bool has_unsaved_changes() const;
+    void keep_copy();
+    void show_copy_outcome(const QString &error);
+    void recupera(const StaleCopy &copy);
 
     std::unique_ptr<Ui::PraticaPanel> m_ui;
     PraticaModel *m_model = nullptr;
@@ -130,4 +140,7 @@ private:
     RiferimentiPratica m_riferimenti;
     QDate m_oggi;
     QAction *m_codiceErrato = nullptr;
+    RecoveryCopy *m_copy = nullptr;
+    // A failing copy is told once, not at every change.
+    bool m_copyFailureShown = false;
 };

@@ -1051,6 +1051,13 @@ bool Widget::ricalcolo_confermato(const QStringList &differenze)
 
 void Widget::apri_argomenti(const QStringList &arguments)
 {
-    if (arguments.size() == 1)
+    // A job just recovered is not dropped unasked.
+    if (arguments.size() == 1 && groupBox_Pratica->maybe_save())
         groupBox_Pratica->apri_pratica(arguments.first());
+}
+
+void Widget::avvia(const QStringList &arguments)
+{
+    groupBox_Pratica->offri_recupero();
+    apri_argomenti(arguments);
 }

@@ -101,6 +101,9 @@ public:
     // The program's arguments after its name: a single one is a job for the
     // job panel to open.
     void apri_argomenti(const QStringList &arguments);
+    // Once the window is shown: the jobs left unsaved by programs that ended
+    // are offered back first, then the arguments are opened.
+    void avvia(const QStringList &arguments);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -34,7 +34,41 @@ private slots:
     void cleanup()
     {
         QFile::remove(path());
+        QFile::remove(path() + ".bak");
         QDir().rmdir(path());
+        QDir().rmdir(path() + ".bak");
+    }
+
+    // One version back, whatever the file held; none before the first save.
+    void saveKeepsThePreviousVersion()
+    {
+        QString error;
+        Pratica second = full_job();
+        second.committente = QStringLiteral("Secondo");
+        QVERIFY(write_pratica(path(), full_job(), &error));
+        QVERIFY(!QFile::exists(path() + ".bak"));
+        QVERIFY(write_pratica(path(), second, &error));
+        QCOMPARE(file_bytes(path() + ".bak"), pratica_json(full_job()));
+        write_file(path(), "not a job");
+        QVERIFY(write_pratica(path(), full_job(), &error));
+        QCOMPARE(file_bytes(path() + ".bak"), QByteArray("not a job"));
+        QCOMPARE(file_bytes(path()), pratica_json(full_job()));
+    }
+
+    // A previous version that cannot be kept stops the save, which would
+    // otherwise lose it.
+    void unkeptPreviousVersionStopsTheSave()
+    {
+        QString error;
+        QVERIFY(write_pratica(path(), full_job(), &error));
+        QVERIFY(QDir().mkdir(path() + ".bak"));
+        Pratica second = full_job();
+        second.committente = QStringLiteral("Secondo");
+        QVERIFY(!write_pratica(path(), second, &error));
+        QVERIFY2(error.startsWith("La versione precedente non è stata conservata in "
+                                  "pratica.velandra.bak: "),
+                 qPrintable(error));
+        QCOMPARE(file_bytes(path()), pratica_json(full_job()));
     }
 
     // The job the table below spoils, as written, reads back whole.
