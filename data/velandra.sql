@@ -7,17 +7,18 @@
 --   and preselects the row with the highest rowid. The placeholder 'Seleziona'
 --   (NULL values) is therefore the last row of every list table; both shutter
 --   tables hold 'Altra' (NULL resistance, typed in by the user) just before it.
---   The TabellaTelaio* tables and Comuni have no placeholder row.
--- - No table but Comuni has an index, PRIMARY KEY, UNIQUE constraint or
---   WITHOUT ROWID, and the list tables must stay so: with an index on the list
---   column a plain SELECT could return rows in index order instead of rowid
---   (insertion) order. Plain tables with declared column types only; do not
---   add keys or indexes to them.
+--   The TabellaTelaio* tables, Comuni and ComuniNomi have no placeholder row.
+-- - No table but Comuni and ComuniNomi has an index, PRIMARY KEY, UNIQUE
+--   constraint or WITHOUT ROWID, and the list tables must stay so: with an
+--   index on the list column a plain SELECT could return rows in index order
+--   instead of rowid (insertion) order. Plain tables with declared column
+--   types only; do not add keys or indexes to them.
 -- - Comuni has one index, "Comuni_Provincia" on Provincia, created after its
 --   rows. The program lists Comuni rows only with an explicit ORDER BY rowid,
 --   which that index serves without sorting (it holds each province's rows in
 --   rowid order), and looks one row up by Provincia and Comune (a unique
---   pair).
+--   pair). ComuniNomi has one index, "ComuniNomi_Provincia" on Provincia,
+--   likewise, and is read only with an explicit ORDER BY rowid.
 -- - Before a release, check what the comments mark NOT CONFIRMED (on a row,
 --   or in a table's comment for the whole table) or "to check before a
 --   release".
@@ -8405,6 +8406,663 @@ INSERT INTO "Comuni" ("Provincia", "Comune", "GradiGiorno", "Zona") VALUES
 ('VV', 'Zambrone', 1250, 'C'),
 ('VV', 'Zungri', 1912, 'D');
 CREATE INDEX "Comuni_Provincia" ON "Comuni" ("Provincia");
+
+-- ComuniNomi: the other names under which a municipality of Comuni is found,
+-- 555 rows (345 fusione, 57 nome ISTAT, 15 nuovo nome, 128 altra lingua, 10 parte di). One row per name and municipality it leads to, in the
+-- maintainers' order (by province):
+-- - Nome: the name searched; Comune: the row of Comuni (same Provincia) that
+--   holds the degree days.
+-- - Tipo: "fusione", today's municipality that the decree's one merged into
+--   (chains followed: both "Quero Vas" and "Setteville" lead to Quero); "nome
+--   ISTAT", ISTAT's spelling where the decree's differs (Sanremo for San
+--   Remo); "nuovo nome", a later official name; "altra lingua", the official
+--   name in German, Slovenian or French (Brixen for Bressanone); "parte di",
+--   a municipality made from parts of others, leading to each of them.
+-- A merged or split municipality has one row for each municipality of the
+-- decree it came from, each with its own degree days. The program lists one
+-- province's names with
+--   SELECT Nome, Comune, Tipo FROM ComuniNomi
+--   WHERE Provincia = ? ORDER BY rowid
+-- and works as without the table where it is missing.
+-- Source: ISTAT, "Elenco comuni italiani" (about 2025) and "Variazioni
+-- amministrative e territoriali dal 1991", under CC BY (Fonte: ISTAT); ANPR,
+-- "archivio comuni", under CC BY 4.0 (Fonte: ANPR); for 2024, public notices
+-- and regional laws. Changes after September 2025 are not covered.
+-- Confidence: high, but for the 10 "parte di" rows, recalled and not read in
+-- ISTAT's list of events: they are marked NOT CONFIRMED; check them before a
+-- release.
+-- Trailing comments: the year of the change, where there is one, and the
+-- source of the row, verbatim.
+-- Written by tools/comuni-sql from ComuniNomi.csv: change the CSV and run it
+-- rather than editing these lines.
+CREATE TABLE "ComuniNomi" ("Provincia" TEXT, "Nome" TEXT, "Comune" TEXT, "Tipo" TEXT);
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('AL', 'Alluvioni Piovera', 'Alluvioni Cambiò', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('AL', 'Alluvioni Piovera', 'Piovera', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('AL', 'Cassano Spinola', 'Gavazzana', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('AL', 'Castellania Coppi', 'Castellania', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('AL', 'Fubine Monferrato', 'Fubine', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('AL', 'Lu e Cuccaro Monferrato', 'Cuccaro Monferrato', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('AL', 'Lu e Cuccaro Monferrato', 'Lu', 'fusione');  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('AN', 'Trecastelli', 'Castel Colonna', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('AN', 'Trecastelli', 'Monterado', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('AN', 'Trecastelli', 'Ripe', 'fusione');  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('AO', 'Aoste', 'Aosta', 'altra lingua'),  -- ANPR, archivio dei comuni
+('AO', 'Saint-Rhémy-en-Bosses', 'Saint-Rhemy', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('AR', 'Castelfranco Piandiscò', 'Castelfranco di Sopra', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('AR', 'Castelfranco Piandiscò', 'Pian di Sco', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('AR', 'Laterina Pergine Valdarno', 'Laterina', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('AR', 'Laterina Pergine Valdarno', 'Pergine Valdarno', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('AR', 'Pratovecchio Stia', 'Pratovecchio', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('AR', 'Pratovecchio Stia', 'Stia', 'fusione');  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('AT', 'Agliano Terme', 'Agliano', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('AT', 'Calliano Monferrato', 'Calliano', 'nuovo nome'),  -- dal 2022; ANPR
+('AT', 'Casorzo Monferrato', 'Casorzo', 'nuovo nome'),  -- dal 2022; ISTAT
+('AT', 'Grana Monferrato', 'Grana', 'nuovo nome'),  -- dal 2023; ANPR
+('AT', 'Montemagno Monferrato', 'Montemagno', 'nuovo nome'),  -- ISTAT 2020 vs ISTAT 2025
+('AT', 'Montiglio Monferrato', 'Colcavagno', 'fusione'),  -- dal 1998; ISTAT, variazioni amministrative; ANPR
+('AT', 'Montiglio Monferrato', 'Montiglio', 'fusione'),  -- dal 1998; ISTAT, variazioni amministrative; ANPR
+('AT', 'Montiglio Monferrato', 'Scandeluzza', 'fusione'),  -- dal 1998; ISTAT, variazioni amministrative; ANPR
+('AT', 'Moransengo-Tonengo', 'Moransengo', 'fusione'),  -- dal 2023; ISTAT, variazioni amministrative; ANPR
+('AT', 'Moransengo-Tonengo', 'Tonengo', 'fusione');  -- dal 2023; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('AV', 'Montoro', 'Montoro Inferiore', 'fusione'),  -- dal 2013; ISTAT, variazioni amministrative; ANPR
+('AV', 'Montoro', 'Montoro Superiore', 'fusione');  -- dal 2013; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('BG', 'Costa Serina', 'Costa di Serina', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('BG', 'Sant''Omobono Terme', 'Sant''Omobono Imagna', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('BG', 'Sant''Omobono Terme', 'Valsecca', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('BG', 'Val Brembilla', 'Brembilla', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('BG', 'Val Brembilla', 'Gerosa', 'fusione');  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('BI', 'Campiglia Cervo', 'Quittengo', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('BI', 'Campiglia Cervo', 'San Paolo Cervo', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('BI', 'Lessona', 'Crosa', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('BI', 'Mosso', 'Mosso Santa Maria', 'fusione'),  -- dal 1999; ISTAT, variazioni amministrative; ANPR
+('BI', 'Mosso', 'Pistolesa', 'fusione'),  -- dal 1999; ISTAT, variazioni amministrative; ANPR
+('BI', 'Pettinengo', 'Selve Marcone', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('BI', 'Quaregna Cerreto', 'Cerreto Castello', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('BI', 'Quaregna Cerreto', 'Quaregna', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('BI', 'Valdilana', 'Mosso Santa Maria', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('BI', 'Valdilana', 'Pistolesa', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('BI', 'Valdilana', 'Soprana', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('BI', 'Valdilana', 'Trivero', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('BI', 'Valdilana', 'Valle Mosso', 'fusione');  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('BL', 'Alpago', 'Farra d''Alpago', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('BL', 'Alpago', 'Pieve d''Alpago', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('BL', 'Alpago', 'Puos d''Alpago', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('BL', 'Borgo Valbelluna', 'Lentiai', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('BL', 'Borgo Valbelluna', 'Mel', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('BL', 'Borgo Valbelluna', 'Trichiana', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('BL', 'Longarone', 'Castello Lavazzo', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('BL', 'Quero Vas', 'Quero', 'fusione'),  -- dal 2013; ISTAT, variazioni amministrative; ANPR
+('BL', 'Quero Vas', 'Vas', 'fusione'),  -- dal 2013; ISTAT, variazioni amministrative; ANPR
+('BL', 'Setteville', 'Alano di Piave', 'fusione'),  -- dal 2024; ISTAT, variazioni amministrative; ANPR
+('BL', 'Setteville', 'Quero', 'fusione'),  -- dal 2024; ISTAT, variazioni amministrative; ANPR
+('BL', 'Setteville', 'Vas', 'fusione'),  -- dal 2024; ISTAT, variazioni amministrative; ANPR
+('BL', 'Val di Zoldo', 'Forno di Zoldo', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('BL', 'Val di Zoldo', 'Zoldo Alto', 'fusione');  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('BN', 'Telese Terme', 'Telese', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('BO', 'Alto Reno Terme', 'Granaglione', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('BO', 'Alto Reno Terme', 'Porretta Terme', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('BO', 'Valsamoggia', 'Bazzano', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('BO', 'Valsamoggia', 'Castello di Serravalle', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('BO', 'Valsamoggia', 'Crespellano', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('BO', 'Valsamoggia', 'Monteveglio', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('BO', 'Valsamoggia', 'Savigno', 'fusione');  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('BS', 'Bienno', 'Prestine', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('BS', 'Borgo Chiese', 'Brione', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('BS', 'Lonato del Garda', 'Lonato', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('BS', 'Puegnago del Garda', 'Puegnago sul Garda', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('BS', 'Tremosine sul Garda', 'Tremosine', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('BZ', 'Abtei', 'Badia', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Ahrntal', 'Valle Aurina', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Aldein', 'Aldino', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Algund', 'Lagundo', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Altrei', 'Anterivo', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Andrian', 'Andriano', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Auer', 'Ora', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Barbian', 'Barbiano', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Bozen', 'Bolzano', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Branzoll', 'Bronzolo', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Brenner', 'Brennero', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Brixen', 'Bressanone', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Bruneck', 'Brunico', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Burgstall', 'Postal', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Corvara', 'Corvara in Badia', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Deutschnofen', 'Nova Ponente', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Enneberg', 'Marebbe', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Eppan an der Weinstraße', 'Appiano sulla strada del Vino', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Feldthurns', 'Velturno', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Franzensfeste', 'Fortezza', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Freienfeld', 'Campo di Trens', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Gargazon', 'Gargazzone', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Glurns', 'Glorenza', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Graun im Vinschgau', 'Curon Venosta', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Gsies', 'Valle di Casies', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Hafling', 'Avelengo', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Innichen', 'San Candido', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Jenesien', 'San Genesio Atesino', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Kaltern an der Weinstraße', 'Caldaro sulla Strada del Vino', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Karneid', 'Cornedo all''Isarco', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Kastelbell-Tschars', 'Castelbello Ciardes', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Kastelruth', 'Castelrotto', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Kiens', 'Chienes', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Klausen', 'Chiusa', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Kuens', 'Caines', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Kurtatsch an der Weinstraße', 'Cortaccia sulla Strada del Vino', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Kurtinig an der Weinstraße', 'Cortina sulla Strada del Vino', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Laas', 'Lasa', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Lajen', 'Laion', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Latsch', 'Laces', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Laurein', 'Lauregno', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Leifers', 'Laives', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Lüsen', 'Luson', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Mals', 'Malles Venosta', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Margreid an der Weinstraße', 'Magrè sulla strada del Vino', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Marling', 'Marlengo', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Martell', 'Martello', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Meran', 'Merano', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Mölten', 'Meltina', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Monguelfo-Tesido', 'Monguelfo', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('BZ', 'Montagna sulla strada del vino', 'Montagna', 'nuovo nome'),  -- dal 2023; ANPR
+('BZ', 'Montan an der Weinstraße', 'Montagna', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Moos in Passeier', 'Moso in Passiria', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Mühlbach', 'Rio di Pusteria', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Mühlwald', 'Selva dei Molini', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Nals', 'Nalles', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Naturns', 'Naturno', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Natz-Schabs', 'Naz Sciaves', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Neumarkt', 'Egna', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Niederdorf', 'Villabassa', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Olang', 'Valdaora', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Partschins', 'Parcines', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Percha', 'Perca', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Pfalzen', 'Falzes', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Pfatten', 'Vadena', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Pfitsch', 'Val di Vizze', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Prad am Stilfserjoch', 'Prato allo Stelvio', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Prags', 'Braies', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Prettau', 'Predoi', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Proveis', 'Proves', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Rasen-Antholz', 'Rasun Anterselva', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Ratschings', 'Racines', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Riffian', 'Rifiano', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Ritten', 'Renon', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Rodeneck', 'Rodengo', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Salorno sulla strada del vino', 'Salorno', 'nuovo nome'),  -- ISTAT, elenco dei comuni
+('BZ', 'Salurn an der Weinstraße', 'Salorno', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Sand in Taufers', 'Campo Tures', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Sarntal', 'Sarentino', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Schenna', 'Scena', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Schlanders', 'Silandro', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Schluderns', 'Sluderno', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Schnals', 'Senales', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Sexten', 'Sesto', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'St. Christina in Gröden', 'Santa Cristina Valgardena', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'St. Leonhard in Passeier', 'San Leonardo in Passiria', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'St. Lorenzen', 'San Lorenzo di Sebato', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'St. Martin in Passeier', 'San Martino in Passiria', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'St. Martin in Thurn', 'San Martino in Badia', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'St. Pankraz', 'San Pancrazio', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'St. Ulrich', 'Ortisei', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Sterzing', 'Vipiteno', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Stilfs', 'Stelvio', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Taufers im Münstertal', 'Tubre', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Terenten', 'Terento', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Terlan', 'Terlano', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Tiers', 'Tires', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Tirol', 'Tirolo', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Tisens', 'Tesimo', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Toblach', 'Dobbiaco', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Tramin an der Weinstraße', 'Termeno sulla strada del Vino', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Trodena nel parco naturale', 'Trodena', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('BZ', 'Truden im Naturpark', 'Trodena', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Tscherms', 'Cermes', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Ulten', 'Ultimo', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Unsere Liebe Frau im Walde-St. Felix', 'Senale San Felice', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Vahrn', 'Varna', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Villanders', 'Villandro', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Villnöß', 'Funes', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Vintl', 'Vandoies', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Völs am Schlern', 'Fiè allo Sciliar', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Vöran', 'Verano', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Waidbruck', 'Ponte Gardena', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Welsberg-Taisten', 'Monguelfo', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Welschnofen', 'Nova Levante', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Wengen', 'La Valle', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('BZ', 'Wolkenstein in Gröden', 'Selva di Val Gardena', 'altra lingua');  -- ISTAT, elenco dei comuni
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('CB', 'San Polo Matese', 'San Polomatese', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('CN', 'Busca', 'Valmala', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('CN', 'Castellinaldo d''Alba', 'Castellinaldo', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('CN', 'Saluzzo', 'Castellar', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('CN', 'Santo Stefano Belbo', 'Camo', 'fusione');  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('CO', 'Alta Valle Intelvi', 'Lanzo d''Intelvi', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('CO', 'Alta Valle Intelvi', 'Pellio Intelvi', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('CO', 'Alta Valle Intelvi', 'Ramponio Verna', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('CO', 'Bellagio', 'Civenna', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('CO', 'Centro Valle Intelvi', 'Casasco d''Intelvi', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('CO', 'Centro Valle Intelvi', 'Castiglione d''Intelvi', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('CO', 'Centro Valle Intelvi', 'San Fedele Intelvi', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('CO', 'Colverde', 'Drezzo', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('CO', 'Colverde', 'Gironico', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('CO', 'Colverde', 'Parè', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('CO', 'Gravedona ed Uniti', 'Consiglio di Rumo', 'fusione'),  -- dal 2011; ISTAT, variazioni amministrative; ANPR
+('CO', 'Gravedona ed Uniti', 'Germasino', 'fusione'),  -- dal 2011; ISTAT, variazioni amministrative; ANPR
+('CO', 'Gravedona ed Uniti', 'Gravedona', 'fusione'),  -- dal 2011; ISTAT, variazioni amministrative; ANPR
+('CO', 'San Fermo della Battaglia', 'Cavallasca', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('CO', 'San Siro', 'Sant''Abbondio', 'fusione'),  -- dal 2003; ISTAT, variazioni amministrative; ANPR
+('CO', 'San Siro', 'Santa Maria Rezzonico', 'fusione'),  -- dal 2003; ISTAT, variazioni amministrative; ANPR
+('CO', 'Solbiate con Cagno', 'Cagno', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('CO', 'Solbiate con Cagno', 'Solbiate', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('CO', 'Tremezzina', 'Lenno', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('CO', 'Tremezzina', 'Mezzegra', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('CO', 'Tremezzina', 'Ossuccio', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('CO', 'Tremezzina', 'Tremezzo', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('CO', 'Uggiate con Ronago', 'Ronago', 'fusione'),  -- dal 2024; ISTAT, variazioni amministrative; ANPR
+('CO', 'Uggiate con Ronago', 'Uggiate Trevano', 'fusione');  -- dal 2024; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('CR', 'Piadena Drizzona', 'Drizzona', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('CR', 'Piadena Drizzona', 'Piadena', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('CR', 'Torre de'' Picenardi', 'Ca'' d''Andrea', 'fusione');  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('CS', 'Casali del Manco', 'Casole Bruzio', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('CS', 'Casali del Manco', 'Pedace', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('CS', 'Casali del Manco', 'Serra Pedace', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('CS', 'Casali del Manco', 'Spezzano Piccolo', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('CS', 'Casali del Manco', 'Trenta', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('CS', 'Cassano all''Ionio', 'Cassano allo Ionio', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('CS', 'Corigliano-Rossano', 'Corigliano Calabro', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('CS', 'Corigliano-Rossano', 'Rossano', 'fusione');  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('CT', 'Colli Verdi', 'Valverde', 'fusione');  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('FE', 'Fiscaglia', 'Massa Fiscaglia', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('FE', 'Fiscaglia', 'Migliarino', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('FE', 'Fiscaglia', 'Migliaro', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('FE', 'Riva del Po', 'Berra', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('FE', 'Riva del Po', 'Ro', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('FE', 'Terre del Reno', 'Mirabello', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('FE', 'Terre del Reno', 'Sant''Agostino', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('FE', 'Tresignana', 'Formignana', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('FE', 'Tresignana', 'Tresigallo', 'fusione');  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('FG', 'San Nicandro Garganico', 'Sannicandro Garganico', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('FI', 'Barberino Tavarnelle', 'Barberino Val d''Elsa', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('FI', 'Barberino Tavarnelle', 'Tavarnelle Val di Pesa', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('FI', 'Figline e Incisa Valdarno', 'Figline Valdarno', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('FI', 'Figline e Incisa Valdarno', 'Incisa in Val d''Arno', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('FI', 'Scarperia e San Piero', 'San Pietro a Sieve', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('FI', 'Scarperia e San Piero', 'Scarperia', 'fusione');  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('FR', 'Ferentino', 'Ferentino (porzione di territorio a 801 m)', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('GO', 'Doberdò del Lago-Doberdob', 'Doberdò del Lago', 'nuovo nome'),  -- dal 2009; ISTAT
+('GO', 'Doberdob', 'Doberdò del Lago', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('GO', 'Gorica', 'Gorizia', 'altra lingua'),  -- ANPR, archivio dei comuni
+('GO', 'San Floriano del Collio-Števerjan', 'San Floriano del Collio', 'nuovo nome'),  -- dal 2009; ISTAT
+('GO', 'Savogna d''Isonzo-Sovodnje ob Soči', 'Savogna d''Isonzo', 'nuovo nome'),  -- dal 2009; ISTAT
+('GO', 'Sovodnje ob Soči', 'Savogna d''Isonzo', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('GO', 'Števerjan', 'San Floriano del Collio', 'altra lingua');  -- ISTAT, elenco dei comuni
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('IM', 'Aquila d''Arroscia', 'Aquila di Arroscia', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('IM', 'Bajardo', 'Baiardo', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('IM', 'Cosio d''Arroscia', 'Cosio di Arroscia', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('IM', 'Montalto Carpasio', 'Carpasio', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('IM', 'Montalto Carpasio', 'Montalto Ligure', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('IM', 'Sanremo', 'San Remo', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('LC', 'Bellano', 'Vendrogno', 'fusione'),  -- dal 2020; ISTAT, variazioni amministrative; ANPR
+('LC', 'La Valletta Brianza', 'Perego', 'fusione'),  -- dal 2015; ISTAT, variazioni amministrative; ANPR
+('LC', 'La Valletta Brianza', 'Rovagnate', 'fusione'),  -- dal 2015; ISTAT, variazioni amministrative; ANPR
+('LC', 'Valvarrone', 'Introzzo', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('LC', 'Valvarrone', 'Tremenico', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('LC', 'Valvarrone', 'Vestreno', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('LC', 'Verderio', 'Verderio Inferiore', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('LC', 'Verderio', 'Verderio Superiore', 'fusione');  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('LE', 'Presicce-Acquarica', 'Acquarica del Capo', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('LE', 'Presicce-Acquarica', 'Presicce', 'fusione');  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('LI', 'Rio', 'Rio Marina', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('LI', 'Rio', 'Rio nell''Elba', 'fusione');  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('LO', 'Castelgerundo', 'Camairago', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('LO', 'Castelgerundo', 'Cavacurta', 'fusione');  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('LU', 'Fabbriche di Vergemoli', 'Fabbriche di Vallico', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('LU', 'Fabbriche di Vergemoli', 'Vergemoli', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('LU', 'Sillano Giuncugnano', 'Giuncugnano', 'fusione'),  -- dal 2015; ISTAT, variazioni amministrative; ANPR
+('LU', 'Sillano Giuncugnano', 'Sillano', 'fusione');  -- dal 2015; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('MC', 'Fiastra', 'Acquacanina', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('MC', 'Valfornace', 'Fiordimonte', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('MC', 'Valfornace', 'Pievebovigliana', 'fusione');  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('MI', 'Baranzate', 'Bollate', 'parte di'),  -- NOT CONFIRMED: dal 2004; ricordato, non letto: da verificare
+('MI', 'Vermezzo con Zelo', 'Vermezzo', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('MI', 'Vermezzo con Zelo', 'Zelo Surrigone', 'fusione');  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('MN', 'Borgo Mantovano', 'Pieve di Coriano', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('MN', 'Borgo Mantovano', 'Revere', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('MN', 'Borgo Mantovano', 'Villa Poma', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('MN', 'Borgo Virgilio', 'Borgoforte', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('MN', 'Borgo Virgilio', 'Virgilio', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('MN', 'Borgocarbonara', 'Borgofranco sul Po', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('MN', 'Borgocarbonara', 'Carbonara di Po', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('MN', 'San Giorgio Bigarello', 'Bigarello', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('MN', 'San Giorgio Bigarello', 'San Giorgio di Mantova', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('MN', 'San Giorgio di Mantova', 'Bigarello', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('MN', 'Sermide e Felonica', 'Felonica', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('MN', 'Sermide e Felonica', 'Sermide', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('NO', 'Gattico-Veruno', 'Gattico', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('NO', 'Gattico-Veruno', 'Veruno', 'fusione');  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('OR', 'Ollastra', 'Ollastra Simaxis', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('PA', 'Castronovo di Sicilia', 'Castronuovo di Sicilia', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('PC', 'Alta Val Tidone', 'Caminata', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('PC', 'Alta Val Tidone', 'Nibbiano', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('PC', 'Alta Val Tidone', 'Pecorara', 'fusione');  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('PD', 'Borgo Veneto', 'Megliadino San Fidenzio', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('PD', 'Borgo Veneto', 'Saletto', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('PD', 'Borgo Veneto', 'Santa Margherita d''Adige', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('PD', 'Due Carrare', 'Carrara San Giorgio', 'fusione'),  -- dal 1995; ISTAT, variazioni amministrative; ANPR
+('PD', 'Due Carrare', 'Carrara Santo Stefano', 'fusione'),  -- dal 1995; ISTAT, variazioni amministrative; ANPR
+('PD', 'Santa Caterina d''Este', 'Carceri', 'fusione'),  -- dal 2024; ISTAT, variazioni amministrative; ANPR
+('PD', 'Santa Caterina d''Este', 'Vighizzolo d''Este', 'fusione');  -- dal 2024; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('PE', 'Popoli Terme', 'Popoli', 'nuovo nome');  -- ISTAT 2020 vs ISTAT 2025
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('PG', 'Bastia Umbra', 'Bastia', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('PI', 'Casciana Terme Lari', 'Casciana Terme', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('PI', 'Casciana Terme Lari', 'Lari', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('PI', 'Crespina Lorenzana', 'Crespina', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('PI', 'Crespina Lorenzana', 'Lorenzana', 'fusione');  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('PN', 'Valvasone Arzene', 'Arzene', 'fusione'),  -- dal 2015; ISTAT, variazioni amministrative; ANPR
+('PN', 'Valvasone Arzene', 'Valvasone', 'fusione');  -- dal 2015; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('PR', 'Polesine Zibello', 'Polesine Parmense', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('PR', 'Polesine Zibello', 'Zibello', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('PR', 'Sissa Trecasali', 'Sissa', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('PR', 'Sissa Trecasali', 'Trecasali', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('PR', 'Sorbolo Mezzani', 'Mezzani', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('PR', 'Sorbolo Mezzani', 'Sorbolo', 'fusione');  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('PT', 'Abetone Cutigliano', 'Abetone', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('PT', 'Abetone Cutigliano', 'Cutigliano', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('PT', 'San Marcello Piteglio', 'Piteglio', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('PT', 'San Marcello Piteglio', 'San Marcello Pistoiese', 'fusione');  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('PU', 'Colli al Metauro', 'Montemaggiore al Metauro', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('PU', 'Colli al Metauro', 'Saltara', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('PU', 'Colli al Metauro', 'Serrungarina', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('PU', 'Monte Grimano Terme', 'Montegrimano', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('PU', 'Pesaro', 'Monteciccardo', 'fusione'),  -- dal 2020; ISTAT, variazioni amministrative; ANPR
+('PU', 'Sassocorvaro Auditore', 'Auditore', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('PU', 'Sassocorvaro Auditore', 'Sassocorvaro', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('PU', 'Terre Roveresche', 'Barchi', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('PU', 'Terre Roveresche', 'Orciano di Pesaro', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('PU', 'Terre Roveresche', 'Piagge', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('PU', 'Terre Roveresche', 'San Giorgio di Pesaro', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('PU', 'Vallefoglia', 'Colbordolo', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('PU', 'Vallefoglia', 'Sant''Angelo in Lizzola', 'fusione');  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('PV', 'Campospinoso Albaredo', 'Albaredo Arnaboldi', 'fusione'),  -- ISTAT, variazioni amministrative; ANPR
+('PV', 'Campospinoso Albaredo', 'Campospinoso', 'nuovo nome'),  -- ISTAT 2020 vs ISTAT 2025
+('PV', 'Colli Verdi', 'Canevino', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('PV', 'Colli Verdi', 'Ruino', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('PV', 'Colli Verdi', 'Valverde', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('PV', 'Cornale e Bastida', 'Bastida de'' Dossi', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('PV', 'Cornale e Bastida', 'Cornale', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('PV', 'Corteolona e Genzone', 'Corteolona', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('PV', 'Corteolona e Genzone', 'Genzone', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('PV', 'Godiasco Salice Terme', 'Godiasco', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('PV', 'Rivanazzano Terme', 'Rivanazzano', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('PZ', 'Marsicovetere', 'Marsico Vetere', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('RC', 'Montebello Jonico', 'Montebello Ionico', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('RE', 'Ventasso', 'Busana', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('RE', 'Ventasso', 'Collagna', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('RE', 'Ventasso', 'Ligonchio', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('RE', 'Ventasso', 'Ramiseto', 'fusione');  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('RI', 'Paganico Sabino', 'Paganico', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('RM', 'Castelnuovo di Porto', 'Castel Nuovo di Porto', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('RM', 'Fonte Nuova', 'Guidonia Montecelio', 'parte di'),  -- NOT CONFIRMED: dal 2001; ricordato, non letto: da verificare
+('RM', 'Fonte Nuova', 'Mentana', 'parte di'),  -- NOT CONFIRMED: dal 2001; ricordato, non letto: da verificare
+('RM', 'Marino', 'Boville', 'fusione'),  -- dal 1995; ISTAT, variazioni amministrative; ANPR
+('RM', 'Monte Compatri', 'Montecompatri', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('RN', 'Montescudo-Monte Colombo', 'Montescudo', 'nuovo nome'),  -- ISTAT, elenco dei comuni
+('RN', 'Montescudo-Montecolombo', 'Monte Colombo', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('RN', 'Montescudo-Montecolombo', 'Montescudo', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('RN', 'Poggio Torriana', 'Poggio Berni', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('RN', 'Poggio Torriana', 'Torriana', 'fusione');  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('RO', 'Porto Viro', 'Contarina', 'fusione'),  -- dal 1995; ISTAT, variazioni amministrative; ANPR
+('RO', 'Porto Viro', 'Donada', 'fusione');  -- dal 1995; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('SA', 'Capaccio Paestum', 'Capaccio', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('SA', 'Castiglione del Genovesi', 'Castiglione dei Genovesi', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('SI', 'Montalcino', 'San Giovanni d''Asso', 'fusione');  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('SO', 'Gordona', 'Menarola', 'fusione');  -- dal 2015; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('SP', 'Luni', 'Ortonovo', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('SP', 'Riccò del Golfo di Spezia', 'Riccò del Golfo di La Spezia', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('SS', 'Nughedu San Nicolò', 'Nughedu di San Nicolò', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('SS', 'Padru', 'Buddusò', 'parte di');  -- NOT CONFIRMED: dal 1996; ricordato, non letto: da verificare
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('SV', 'Albissola Marina', 'Albisola Marina', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('TN', 'Altavalle', 'Faver', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Altavalle', 'Grauno', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Altavalle', 'Grumes', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Altavalle', 'Valda', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Altopiano della Vigolana', 'Bosentino', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Altopiano della Vigolana', 'Centa San Nicolò', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Altopiano della Vigolana', 'Vattaro', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Altopiano della Vigolana', 'Vigolo Vattaro', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Amblar-Don', 'Amblar', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Amblar-Don', 'Don', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Borgo Chiese', 'Brione', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Borgo Chiese', 'Cimego', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Borgo Chiese', 'Condino', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Borgo d''Anaunia', 'Castelfondo', 'fusione'),  -- dal 2020; ISTAT, variazioni amministrative; ANPR
+('TN', 'Borgo d''Anaunia', 'Fondo', 'fusione'),  -- dal 2020; ISTAT, variazioni amministrative; ANPR
+('TN', 'Borgo d''Anaunia', 'Malosco', 'fusione'),  -- dal 2020; ISTAT, variazioni amministrative; ANPR
+('TN', 'Borgo Lares', 'Bolbeno', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Borgo Lares', 'Zuclo', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Caderzone Terme', 'Caderzone', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('TN', 'Castel Ivano', 'Ivano Fracena', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Castel Ivano', 'Spera', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Castel Ivano', 'Strigno', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Castel Ivano', 'Villa Agnedo', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Cembra Lisignago', 'Cembra', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Cembra Lisignago', 'Lisignago', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Ciampedel', 'Campitello di Fassa', 'altra lingua'),  -- ANPR, archivio dei comuni
+('TN', 'Cianacei', 'Canazei', 'altra lingua'),  -- ANPR, archivio dei comuni
+('TN', 'Comano Terme', 'Bleggio Inferiore', 'fusione'),  -- dal 2010; ISTAT, variazioni amministrative; ANPR
+('TN', 'Comano Terme', 'Lomaso', 'fusione'),  -- dal 2010; ISTAT, variazioni amministrative; ANPR
+('TN', 'Contà', 'Cunevo', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Contà', 'Flavon', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Contà', 'Terres', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Dimaro Folgarida', 'Dimaro', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Dimaro Folgarida', 'Monclassico', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Garniga Terme', 'Garniga', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('TN', 'Ledro', 'Bezzecca', 'fusione'),  -- dal 2010; ISTAT, variazioni amministrative; ANPR
+('TN', 'Ledro', 'Concei', 'fusione'),  -- dal 2010; ISTAT, variazioni amministrative; ANPR
+('TN', 'Ledro', 'Molina di Ledro', 'fusione'),  -- dal 2010; ISTAT, variazioni amministrative; ANPR
+('TN', 'Ledro', 'Pieve di Ledro', 'fusione'),  -- dal 2010; ISTAT, variazioni amministrative; ANPR
+('TN', 'Ledro', 'Tiarno di Sopra', 'fusione'),  -- dal 2010; ISTAT, variazioni amministrative; ANPR
+('TN', 'Ledro', 'Tiarno di Sotto', 'fusione'),  -- dal 2010; ISTAT, variazioni amministrative; ANPR
+('TN', 'Madruzzo', 'Calavino', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Madruzzo', 'Lasino', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Mazin', 'Mazzin', 'altra lingua'),  -- ANPR, archivio dei comuni
+('TN', 'Novella', 'Brez', 'fusione'),  -- dal 2020; ISTAT, variazioni amministrative; ANPR
+('TN', 'Novella', 'Cagnò', 'fusione'),  -- dal 2020; ISTAT, variazioni amministrative; ANPR
+('TN', 'Novella', 'Cloz', 'fusione'),  -- dal 2020; ISTAT, variazioni amministrative; ANPR
+('TN', 'Novella', 'Revò', 'fusione'),  -- dal 2020; ISTAT, variazioni amministrative; ANPR
+('TN', 'Novella', 'Romallo', 'fusione'),  -- dal 2020; ISTAT, variazioni amministrative; ANPR
+('TN', 'Pieve di Bono-Prezzo', 'Pieve di Bono', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Pieve di Bono-Prezzo', 'Prezzo', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Porte di Rendena', 'Darè', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Porte di Rendena', 'Vigo Rendena', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Porte di Rendena', 'Villa Rendena', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Predaia', 'Coredo', 'fusione'),  -- dal 2015; ISTAT, variazioni amministrative; ANPR
+('TN', 'Predaia', 'Smarano', 'fusione'),  -- dal 2015; ISTAT, variazioni amministrative; ANPR
+('TN', 'Predaia', 'Taio', 'fusione'),  -- dal 2015; ISTAT, variazioni amministrative; ANPR
+('TN', 'Predaia', 'Tres', 'fusione'),  -- dal 2015; ISTAT, variazioni amministrative; ANPR
+('TN', 'Predaia', 'Vervò', 'fusione'),  -- dal 2015; ISTAT, variazioni amministrative; ANPR
+('TN', 'Primiero San Martino di Castrozza', 'Fiera di Primiero', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Primiero San Martino di Castrozza', 'Siror', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Primiero San Martino di Castrozza', 'Tonadico', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Primiero San Martino di Castrozza', 'Transacqua', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Roncegno Terme', 'Roncegno', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('TN', 'Ruffrè-Mendola', 'Ruffrè', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('TN', 'San Giovanni di Fassa', 'Pozza di Fassa', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('TN', 'San Giovanni di Fassa', 'Vigo di Fassa', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('TN', 'San Giovanni di Fassa-Sèn Jan', 'Pozza di Fassa', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('TN', 'San Giovanni di Fassa-Sèn Jan', 'Vigo di Fassa', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('TN', 'San Lorenzo Dorsino', 'Dorsino', 'fusione'),  -- dal 2015; ISTAT, variazioni amministrative; ANPR
+('TN', 'San Lorenzo Dorsino', 'San Lorenzo in Banale', 'fusione'),  -- dal 2015; ISTAT, variazioni amministrative; ANPR
+('TN', 'San Michele all''Adige', 'Faedo', 'fusione'),  -- dal 2020; ISTAT, variazioni amministrative; ANPR
+('TN', 'Sella Giudicarie', 'Bondo', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Sella Giudicarie', 'Breguzzo', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Sella Giudicarie', 'Lardaro', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Sella Giudicarie', 'Roncone', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Sèn Jan di Fassa-Sèn Jan', 'Pozza di Fassa', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('TN', 'Sèn Jan di Fassa-Sèn Jan', 'Vigo di Fassa', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('TN', 'Soraga di Fassa', 'Soraga', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('TN', 'Terre d''Adige', 'Nave San Rocco', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('TN', 'Terre d''Adige', 'Zambana', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('TN', 'Tre Ville', 'Montagne', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Tre Ville', 'Preore', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Tre Ville', 'Ragoli', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Trento', 'Trento (porzione di territorio più elevata)', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('TN', 'Valdaone', 'Bersone', 'fusione'),  -- dal 2015; ISTAT, variazioni amministrative; ANPR
+('TN', 'Valdaone', 'Daone', 'fusione'),  -- dal 2015; ISTAT, variazioni amministrative; ANPR
+('TN', 'Valdaone', 'Praso', 'fusione'),  -- dal 2015; ISTAT, variazioni amministrative; ANPR
+('TN', 'Vallelaghi', 'Padergnone', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Vallelaghi', 'Terlago', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Vallelaghi', 'Vezzano', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Ville d’Anaunia', 'Nanno', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Ville d’Anaunia', 'Tassullo', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Ville d’Anaunia', 'Tuenno', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('TN', 'Ville di Fiemme', 'Carano', 'fusione'),  -- dal 2020; ISTAT, variazioni amministrative; ANPR
+('TN', 'Ville di Fiemme', 'Daiano', 'fusione'),  -- dal 2020; ISTAT, variazioni amministrative; ANPR
+('TN', 'Ville di Fiemme', 'Varena', 'fusione');  -- dal 2020; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('TO', 'Mappano', 'Borgaro Torinese', 'parte di'),  -- NOT CONFIRMED: dal 2017; ricordato, non letto: da verificare
+('TO', 'Mappano', 'Caselle Torinese', 'parte di'),  -- NOT CONFIRMED: dal 2017; ricordato, non letto: da verificare
+('TO', 'Mappano', 'Leinì', 'parte di'),  -- NOT CONFIRMED: dal 2017; ricordato, non letto: da verificare
+('TO', 'Mappano', 'Settimo Torinese', 'parte di'),  -- NOT CONFIRMED: dal 2017; ricordato, non letto: da verificare
+('TO', 'Val di Chy', 'Alice Superiore', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('TO', 'Val di Chy', 'Lugnacco', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('TO', 'Val di Chy', 'Pecco', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('TO', 'Valchiusa', 'Meugliano', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('TO', 'Valchiusa', 'Trausella', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('TO', 'Valchiusa', 'Vico Canavese', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('TO', 'Venaria Reale', 'Venaria', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('TP', 'Calatafimi-Segesta', 'Calatafimi', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('TP', 'Misiliscemi', 'Trapani', 'parte di');  -- NOT CONFIRMED: dal 2021; ricordato, non letto: da verificare
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('TS', 'Devin Nabrežina', 'Duino Aurisina', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('TS', 'Duino Aurisina-Devin Nabrežina', 'Duino Aurisina', 'nuovo nome'),  -- dal 2009; ISTAT
+('TS', 'Milje', 'Muggia', 'altra lingua'),  -- ANPR, archivio dei comuni
+('TS', 'Monrupino-Repentabor', 'Monrupino', 'nuovo nome'),  -- dal 2009; ISTAT
+('TS', 'Repentabor', 'Monrupino', 'altra lingua'),  -- ISTAT, elenco dei comuni
+('TS', 'San Dorligo della Valle', 'San Dorligo della Valle - Dolina', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('TS', 'Sgonico-Zgonik', 'Sgonico', 'nuovo nome'),  -- dal 2009; ISTAT
+('TS', 'Trst', 'Trieste', 'altra lingua'),  -- ANPR, archivio dei comuni
+('TS', 'Zgonik', 'Sgonico', 'altra lingua');  -- ISTAT, elenco dei comuni
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('TV', 'Pieve del Grappa', 'Crespano del Grappa', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('TV', 'Pieve del Grappa', 'Paderno del Grappa', 'fusione');  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('UD', 'Buja', 'Buia', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('UD', 'Campolongo Tapogliano', 'Campolongo al Torre', 'fusione'),  -- dal 2009; ISTAT, variazioni amministrative; ANPR
+('UD', 'Campolongo Tapogliano', 'Tapogliano', 'fusione'),  -- dal 2009; ISTAT, variazioni amministrative; ANPR
+('UD', 'Fiumicello Villa Vicentina', 'Fiumicello', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('UD', 'Fiumicello Villa Vicentina', 'Villa Vicentina', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('UD', 'Garmak', 'Grimacco', 'altra lingua'),  -- ANPR, archivio dei comuni
+('UD', 'Reana del Rojale', 'Reana del Roiale', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('UD', 'Rivignano Teor', 'Rivignano', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('UD', 'Rivignano Teor', 'Teor', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('UD', 'Trbiz', 'Tarvisio', 'altra lingua'),  -- ANPR, archivio dei comuni
+('UD', 'Treppo Ligosullo', 'Ligosullo', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('UD', 'Treppo Ligosullo', 'Treppo Carnico', 'fusione');  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('VA', 'Bardello con Malgesso e Bregano', 'Bardello', 'fusione'),  -- dal 2023; ISTAT, variazioni amministrative; ANPR
+('VA', 'Bardello con Malgesso e Bregano', 'Bregano', 'fusione'),  -- dal 2023; ISTAT, variazioni amministrative; ANPR
+('VA', 'Bardello con Malgesso e Bregano', 'Malgesso', 'fusione'),  -- dal 2023; ISTAT, variazioni amministrative; ANPR
+('VA', 'Cadrezzate con Osmate', 'Cadrezzate', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('VA', 'Cadrezzate con Osmate', 'Osmate', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('VA', 'Maccagno con Pino e Veddasca', 'Maccagno', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('VA', 'Maccagno con Pino e Veddasca', 'Pino sulla Sponda del Lago Maggiore', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+('VA', 'Maccagno con Pino e Veddasca', 'Veddasca', 'fusione');  -- dal 2014; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('VB', 'Borgomezzavalle', 'Seppiana', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('VB', 'Borgomezzavalle', 'Viganella', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
+('VB', 'Valle Cannobina', 'Cavaglio Spoccia', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('VB', 'Valle Cannobina', 'Cursolo Orasso', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('VB', 'Valle Cannobina', 'Falmenta', 'fusione');  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('VC', 'Alagna Valsesia', 'Riva Valdobbia', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('VC', 'Alto Sermenza', 'Rima San Giuseppe', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('VC', 'Alto Sermenza', 'Rimasco', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('VC', 'Cellio con Breia', 'Breia', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('VC', 'Cellio con Breia', 'Cellio', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('VC', 'Varallo', 'Sabbia', 'fusione');  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('VE', 'Cavallino-Treporti', 'Venezia', 'parte di'),  -- NOT CONFIRMED: dal 1999; ricordato, non letto: da verificare
+('VE', 'Jesolo', 'Iesolo', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('VE', 'San Stino di Livenza', 'Santo Stino di Livenza', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('VI', 'Barbarano Mossano', 'Barbarano Vicentino', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('VI', 'Barbarano Mossano', 'Mossano', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('VI', 'Colceresa', 'Mason Vicentino', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('VI', 'Colceresa', 'Molvena', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('VI', 'Lusiana Conco', 'Conco', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('VI', 'Lusiana Conco', 'Lusiana', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('VI', 'Pojana Maggiore', 'Poiana Maggiore', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('VI', 'Sovizzo', 'Gambugliano', 'fusione'),  -- dal 2024; ISTAT, variazioni amministrative; ANPR
+('VI', 'Val Liona', 'Grancona', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('VI', 'Val Liona', 'San Germano dei Berici', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
+('VI', 'Valbrenta', 'Campolongo sul Brenta', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('VI', 'Valbrenta', 'Cismon del Grappa', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('VI', 'Valbrenta', 'San Nazario', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('VI', 'Valbrenta', 'Valstagna', 'fusione');  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('VR', 'Brenzone sul Garda', 'Brenzone', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('VR', 'Costermano sul Garda', 'Costermano', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('VR', 'Negrar di Valpolicella', 'Negrar', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+CREATE INDEX "ComuniNomi_Provincia" ON "ComuniNomi" ("Provincia");
 
 -- Ambiente: correction factor b_tr,x for heat loss towards the outside (1.0)
 -- or towards unheated spaces.

@@ -24,8 +24,9 @@ set -u
 
 cmake=$1 build=$2 id=$3 version=$4 catalogue=$5
 
-# Seven lists, each read by two statements on a connection of its own.
-expected_opens=14
+# Seven lists, each read by two statements on a connection of its own, and
+# the job's reference data (portal openings, relief rates) on one more.
+expected_opens=15
 icons="app_icon.png Calculator.png pulisci.png salva.png"
 
 for tool in desktop-file-validate appstreamcli strace; do

@@ -33,6 +33,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("it.velandra.velandra"));
     Widget window;
     window.show();
-    window.apri_argomenti(jobs);
+    window.avvia(jobs);
     return app.exec();
 }

@@ -10,7 +10,8 @@
 bool Chiusura::operator==(const Chiusura &other) const
 {
     const auto fields = [](const Chiusura &c) {
-        return std::tie(c.provincia, c.comune, c.comuneGradiGiorno, c.comuneZona, c.confine,
+        return std::tie(c.provincia, c.comune, c.comuneGradiGiorno, c.comuneZona, c.comuneOggi,
+                        c.comuneOggiTipo, c.confine,
                         c.impianto, c.superficie, c.telaio, c.vetro, c.trasmittanzaManuale,
                         c.trasmittanza, c.chiusuraIniziale, c.chiusuraFinale,
                         c.resistenzaIniziale, c.resistenzaFinale, c.risparmio, c.gradiGiorno,
@@ -19,6 +20,13 @@ bool Chiusura::operator==(const Chiusura &other) const
                         c.modalitaCalcolo, c.materiale, c.meccanismo);
     };
     return fields(*this) == fields(other);
+}
+
+std::optional<AltroNome> altro_nome(const Chiusura &chiusura)
+{
+    if (chiusura.comuneOggi.isEmpty())
+        return std::nullopt;
+    return AltroNome{chiusura.comuneOggi, chiusura.comuneOggiTipo};
 }
 
 bool Pratica::operator==(const Pratica &other) const
@@ -77,11 +85,15 @@ BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number, Dett
                                                           + QStringLiteral(": "));
     };
     field(QStringLiteral("Provincia: "), c.provincia);
-    if (!c.comune.isEmpty())
-        field(QStringLiteral("Comune: "), QStringLiteral("%1 (gradi giorno: %2, zona %3)")
-                                              .arg(c.comune, c.comuneGradiGiorno, c.comuneZona));
-    else if (declared)
+    if (!c.comune.isEmpty()) {
+        const std::optional<AltroNome> altroNome = altro_nome(c);
+        field(QStringLiteral("Comune: "),
+              QStringLiteral("%1 (gradi giorno: %2, zona %3)")
+                  .arg(altroNome ? comune_con_altro_nome(c.comune, *altroNome) : c.comune,
+                       c.comuneGradiGiorno, c.comuneZona));
+    } else if (declared) {
         field(QStringLiteral("Gradi giorno (capoluogo): "), factor_text(c.gradiGiorno));
+    }
     if (!c.posizione.isEmpty())
         field(QStringLiteral("Posizione: "), c.posizione);
     if (!c.esposizione.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comuninomi.h"
 #include "datipratica.h"
 
 #include <QDate>
@@ -20,6 +21,10 @@ struct Chiusura
     QString comune;
     QString comuneGradiGiorno;
     QString comuneZona;
+    // The municipality's other name that led to it, and its kind; both empty
+    // when it was chosen by the decree's own name.
+    QString comuneOggi;
+    QString comuneOggiTipo;
     QString confine;
     QString impianto;
     QString superficie;
@@ -51,6 +56,9 @@ struct Chiusura
 
     bool operator==(const Chiusura &other) const;
 };
+
+// The other name that led to the closure's municipality, if one did.
+std::optional<AltroNome> altro_nome(const Chiusura &chiusura);
 
 // A job: its three free texts, its closures in order (a closure's number is
 // its place in the list, from 1) and its general data.

@@ -10,21 +10,29 @@ QString search_key(const QString &text)
     return key.toCaseFolded();
 }
 
-NameMatch match_name(const QStringList &names, const QString &typed)
+NameMatch match_name(const QStringList &names, const QString &typed, const QList<int> &entries)
 {
+    const auto entry = [&entries](int row) { return entries.isEmpty() ? row : entries[row]; };
     const QString key = search_key(typed);
-    int containing = -1;
-    int count = 0;
+    QList<int> spelled;
+    QList<int> containing;
     for (int row = 0; row < names.size(); ++row) {
         const QString name = search_key(names[row]);
-        if (name == key)
-            return {NameMatch::Found, row};
-        if (name.contains(key) && count++ == 0)
-            containing = row;
+        if (name == key) {
+            if (entry(row) == row)
+                return {NameMatch::Found, row};
+            spelled.append(row);
+        }
+        if (name.contains(key))
+            containing.append(row);
     }
-    if (count == 1)
-        return {NameMatch::Found, containing};
-    return {count == 0 ? NameMatch::NoMatch : NameMatch::SeveralMatches, -1};
+    const QList<int> &matches = spelled.isEmpty() ? containing : spelled;
+    if (matches.isEmpty())
+        return {NameMatch::NoMatch, -1};
+    for (const int row : matches)
+        if (entry(row) != entry(matches.first()))
+            return {NameMatch::SeveralMatches, -1};
+    return {NameMatch::Found, matches.first()};
 }
 
 NameFilter::NameFilter(QObject *parent)
@@ -44,7 +52,7 @@ QModelIndex NameFilter::namedRow() const
 {
     for (int row = 0; row < rowCount(); ++row) {
         const QModelIndex name = index(row, 0);
-        if (search_key(name.data().toString()) == m_key)
+        if (search_key(name.data(filterRole()).toString()) == m_key)
             return name;
     }
     return {};
@@ -52,14 +60,15 @@ QModelIndex NameFilter::namedRow() const
 
 bool NameFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    const QString name = sourceModel()->index(sourceRow, 0, sourceParent).data().toString();
+    const QString name =
+        sourceModel()->index(sourceRow, 0, sourceParent).data(filterRole()).toString();
     return search_key(name).contains(m_key);
 }
 
 bool NameFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    const bool leftStarts = search_key(left.data().toString()).startsWith(m_key);
-    const bool rightStarts = search_key(right.data().toString()).startsWith(m_key);
+    const bool leftStarts = search_key(left.data(filterRole()).toString()).startsWith(m_key);
+    const bool rightStarts = search_key(right.data(filterRole()).toString()).startsWith(m_key);
     if (leftStarts != rightStarts)
         return leftStarts;
     return left.row() < right.row();

@@ -13,16 +13,23 @@ QString search_key(const QString &text);
 
 // What a typed text comes to in a list of names: the name it spells, else the
 // one name that contains it; else whether none or several contain it.
+// Where other names lead to the list's entries, `entries` gives the entry of
+// each name: the entries' own names first, each at its entry's row, then the
+// other names. An entry's own name that the text spells comes first; else
+// the names it spells, or else those that contain it, found as one when they
+// all lead to one entry (the first of them is returned).
 struct NameMatch
 {
     enum Kind { Found, NoMatch, SeveralMatches };
     Kind kind;
     int row; // the name found; -1 otherwise
 };
-NameMatch match_name(const QStringList &names, const QString &typed);
+NameMatch match_name(const QStringList &names, const QString &typed,
+                     const QList<int> &entries = {});
 
 // The rows of a list of names that contain the typed text: first those that
-// start with it, then the others, each in list order.
+// start with it, then the others, each in list order. The name of a row is
+// its data in the filter role (the display role unless set).
 class NameFilter : public QSortFilterProxyModel
 {
 public:

@@ -6,6 +6,7 @@
 #include "importi.h"
 #include "limiti.h"
 #include "numbers.h"
+#include "previousversion.h"
 #include "savefile.h"
 
 #include <QFile>
@@ -83,6 +84,11 @@ const DossierKey kDossierKeys[] = {
     {"meccanismo", &Chiusura::meccanismo, meccanismi},
 };
 const char *const kPezziKey = "pezzi";
+// The municipality's other name that led to it: written only where one did,
+// so that a job without it is the file it always was, and ignored by a
+// program that does not know it, which still computes and declares the same.
+const char *const kComuneOggiKey = "comune_oggi";
+const char *const kComuneOggiTipoKey = "comune_oggi_tipo";
 const char *const kJobKeys[] = {"committente", "immobile", "dichiarante"};
 
 // The job's general data, from version 3 on: its texts, each with its field's
@@ -153,6 +159,10 @@ QJsonObject chiusura_json(const Chiusura &c)
     json[QLatin1String(kPezziKey)] = c.pezzi;
     for (const DossierKey &key : kDossierKeys)
         json[QLatin1String(key.key)] = c.*key.field;
+    if (!c.comuneOggi.isEmpty()) {
+        json[QLatin1String(kComuneOggiKey)] = c.comuneOggi;
+        json[QLatin1String(kComuneOggiTipoKey)] = c.comuneOggiTipo;
+    }
     return json;
 }
 
@@ -167,6 +177,7 @@ public:
     }
 
     bool ok() const { return m_ok; }
+    bool has(const char *key) const { return m_json.contains(QLatin1String(key)); }
 
     void text(const char *key, QString *out, bool number = false)
     {
@@ -268,6 +279,29 @@ QString impossible_dossier_values(const Chiusura &c, int number)
                           "%2: «%3».")
         .arg(number)
         .arg(regola_superficie_finestrata(QStringLiteral(" m²")), c.superficieFinestrata);
+}
+
+// Why the municipality's other name is none the form can give, or nothing
+// when it is.
+QString impossible_altro_nome(const Chiusura &c, int number)
+{
+    if (c.comuneOggi.isEmpty() && c.comuneOggiTipo.isEmpty())
+        return QString();
+    if (c.comuneOggi.isEmpty())
+        return QStringLiteral("il campo «%1» della chiusura %2 è vuoto.")
+            .arg(QLatin1String(kComuneOggiKey))
+            .arg(number);
+    if (c.comune.isEmpty())
+        return QStringLiteral("il campo «%1» della chiusura %2 non ha il comune a cui porta.")
+            .arg(QLatin1String(kComuneOggiKey))
+            .arg(number);
+    if (!tipi_altro_nome().contains(c.comuneOggiTipo))
+        return QStringLiteral("il campo «%1» della chiusura %2 non è tra i valori ammessi: "
+                              "«%3».")
+            .arg(QLatin1String(kComuneOggiTipoKey))
+            .arg(number)
+            .arg(c.comuneOggiTipo);
+    return QString();
 }
 
 // Why the closure's values are none the form can give, or nothing when they
@@ -406,6 +440,13 @@ std::optional<Chiusura> read_chiusura(const QJsonValue &value, int number, int v
         for (const DossierKey &key : kDossierKeys)
             reader.text(key.key, &(c.*key.field));
     }
+    if (reader.has(kComuneOggiKey) || reader.has(kComuneOggiTipoKey)) {
+        reader.text(kComuneOggiKey, &c.comuneOggi);
+        reader.text(kComuneOggiTipoKey, &c.comuneOggiTipo);
+    }
+    if (reader.ok())
+        if (const QString reason = impossible_altro_nome(c, number); !reason.isEmpty())
+            reader.fail(reason);
     if (reader.ok() && !c.esposizione.isEmpty() && !esposizioni().contains(c.esposizione))
         reader.fail(QStringLiteral("l'esposizione %1 non è tra quelle ammesse: «%2».")
                         .arg(where, c.esposizione));
@@ -518,7 +559,8 @@ std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error
 
 bool write_pratica(const QString &path, const Pratica &pratica, QString *error)
 {
-    return save_whole(path, pratica_json(pratica), QIODevice::NotOpen, error);
+    return keep_previous_version(path, error)
+           && save_whole(path, pratica_json(pratica), QIODevice::NotOpen, error);
 }
 
 std::optional<Pratica> read_pratica(const QString &path, QString *error)

@@ -31,8 +31,8 @@ std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error
 // ("La superficie della chiusura 2 …"), or nothing when it holds none.
 QString chiusura_impossibile(const Chiusura &chiusura, int number);
 
-// The file written whole or not at all; on failure the system's description
-// of it in *error.
+// The file written whole or not at all, after its previous content, if any,
+// is kept as <path>.bak; on failure the reason in *error.
 bool write_pratica(const QString &path, const Pratica &pratica, QString *error);
 // The job in the file, or none with the reason, in Italian, in *error.
 std::optional<Pratica> read_pratica(const QString &path, QString *error);

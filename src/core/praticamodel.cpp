@@ -39,6 +39,13 @@ QString where_changed(int column)
 
 } // namespace
 
+QString comune_oggi(const Chiusura &chiusura)
+{
+    const std::optional<AltroNome> altroNome = altro_nome(chiusura);
+    return altroNome && !chiusura.comune.isEmpty() ? nome_oggi(chiusura.comune, *altroNome)
+                                                   : comune_shown(chiusura);
+}
+
 PraticaModel::PraticaModel(QObject *parent)
     : QAbstractTableModel(parent)
 {

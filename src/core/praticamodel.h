@@ -8,6 +8,9 @@
 // The municipality of the closure, or its province when the province's
 // capital gave the degree days.
 QString comune_shown(const Chiusura &chiusura);
+// The same by its name of today where another name led to it: for what
+// speaks of the building as it is today (the portal, another building).
+QString comune_oggi(const Chiusura &chiusura);
 
 // The closures of the job, one row each, for the job's table. Position and
 // exposure are edited in place; every other value is the one added.

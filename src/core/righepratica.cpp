@@ -3,6 +3,7 @@
 #include "codicefiscale.h"
 #include "database.h"
 #include "importi.h"
+#include "numbers.h"
 
 #include <cmath>
 
@@ -17,15 +18,20 @@ QString comune_text(const Chiusura &c)
         c.comune.isEmpty() ? QStringLiteral("Capoluogo di provincia") : c.comune, c.provincia);
 }
 
+// Degree days as the reference data stores them: whole, without a point.
+QString gradi_giorno_text(double gradiGiorno)
+{
+    const bool whole = gradiGiorno == std::floor(gradiGiorno) && std::fabs(gradiGiorno) < 1e15;
+    return whole ? QString::number(qint64(gradiGiorno)) : number_text(gradiGiorno);
+}
+
 QString clima_text(const Chiusura &c)
 {
     if (!c.comune.isEmpty())
         return QStringLiteral("Zona climatica: %1, gradi giorno: %2")
             .arg(c.comuneZona, c.comuneGradiGiorno);
     return QStringLiteral("Zona climatica: %1, gradi giorno: %2")
-        .arg(zona_climatica(c.gradiGiorno), stored_value_text(c.gradiGiorno == std::floor(c.gradiGiorno)
-                                                                   ? QVariant(qlonglong(c.gradiGiorno))
-                                                                   : QVariant(c.gradiGiorno)));
+        .arg(zona_climatica(c.gradiGiorno), gradi_giorno_text(c.gradiGiorno));
 }
 
 QString catasto_text(const DatiPratica &d)

@@ -7,10 +7,11 @@
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 
-NameCompleter::NameCompleter(QAbstractItemModel *names, QObject *parent)
+NameCompleter::NameCompleter(QAbstractItemModel *names, QObject *parent, int nameRole)
     : QCompleter(parent)
     , m_filter(new NameFilter(this))
 {
+    m_filter->setFilterRole(nameRole);
     m_filter->setSourceModel(names);
     setModel(m_filter);
     setCompletionMode(QCompleter::UnfilteredPopupCompletion);
@@ -45,6 +46,11 @@ QStringList NameCompleter::splitPath(const QString &typed) const
 
 int NameCompleter::currentRow() const
 {
+    return namesRow(popup()->currentIndex());
+}
+
+int NameCompleter::namesRow(const QModelIndex &popupRow) const
+{
     const auto *rows = static_cast<QAbstractProxyModel *>(completionModel());
-    return m_filter->mapToSource(rows->mapToSource(popup()->currentIndex())).row();
+    return m_filter->mapToSource(rows->mapToSource(popupRow)).row();
 }

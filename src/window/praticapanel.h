@@ -1,7 +1,10 @@
 #pragma once
 
 #include "chiusura.h"
+#include "datipratica.h"
+#include "righepratica.h"
 
+#include <QDate>
 #include <QGroupBox>
 #include <QList>
 #include <QString>
@@ -14,7 +17,10 @@
 
 class PraticaModel;
 class QAction;
+class QLineEdit;
 class QUndoStack;
+class RecoveryCopy;
+struct StaleCopy;
 
 namespace Ui {
 class PraticaPanel;
@@ -42,6 +48,7 @@ public:
     Pratica pratica() const;
     PraticaModel *pratica_model() const { return m_model; }
     QUndoStack *undo_stack() const { return m_undo; }
+    RecoveryCopy *recovery_copy() const { return m_copy; }
 
     // What opening a job file asks of the reference data: why the job may
     // not open, or that the user chose not to, or the closures it opens with
@@ -54,11 +61,17 @@ public:
     };
     using VerificaApertura = std::function<Apertura(const Pratica &letta)>;
     void set_verifica_apertura(VerificaApertura verifica) { m_verifica = std::move(verifica); }
+    // The reference data the deadline and the relief are computed from.
+    void set_riferimenti(const RiferimentiPratica &riferimenti);
+    // The day the deadline counts to; today's unless set (tests fix it).
+    void set_oggi(const QDate &oggi);
 
     // Before anything that would drop the job: true when it may go.
     bool maybe_save();
     // Opens the job file, or shows why it cannot and leaves the job as it was.
     bool apri_pratica(const QString &path);
+    // Offers back, one by one, the jobs programs ended without saving.
+    void offri_recupero();
 
     // Handlers of the panel's buttons and keys, connected explicitly like the
     // form's.
@@ -86,6 +99,16 @@ private:
     void setup_fields();
     void setup_shortcuts();
     void show_undo_state();
+    void setup_dati();
+    // The general data's fields as the model holds them, and what follows
+    // from them: the warning on the code, the deadline, the relief.
+    void show_dati();
+    // A text field's value, read and checked as its field takes it; a value
+    // it cannot hold is refused with a box that names the field.
+    void commit_dati_text(QLineEdit *field);
+    void commit_dati_texts();
+    void edit_dati(CampoDati campo, const DatiPratica &after);
+    QDate oggi() const;
     void set_current_file(const QString &path);
     void tell_document();
     void show_pratica_state();
@@ -97,6 +120,11 @@ private:
     void commit_open_editor();
     bool other_building_confirmed(const Chiusura &chiusura);
     bool save_to(const QString &path);
+    void show_pratica(const Pratica &pratica);
+    bool has_unsaved_changes() const;
+    void keep_copy();
+    void show_copy_outcome(const QString &error);
+    void recupera(const StaleCopy &copy);
 
     std::unique_ptr<Ui::PraticaPanel> m_ui;
     PraticaModel *m_model = nullptr;
@@ -109,4 +137,10 @@ private:
     VerificaApertura m_verifica;
     // Each building field's text, for the undo of its next edit.
     QStringList m_fieldTexts;
+    RiferimentiPratica m_riferimenti;
+    QDate m_oggi;
+    QAction *m_codiceErrato = nullptr;
+    RecoveryCopy *m_copy = nullptr;
+    // A failing copy is told once, not at every change.
+    bool m_copyFailureShown = false;
 };

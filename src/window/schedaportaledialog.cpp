@@ -2,6 +2,7 @@
 #include "ui_schedaportaledialog.h"
 
 #include "dossier.h"
+#include "righepratica.h"
 #include "savedocument.h"
 #include "savepaths.h"
 #include "schedaportale.h"
@@ -34,7 +35,9 @@ SchedaPortaleDialog::SchedaPortaleDialog(const Pratica &pratica, QWidget *parent
     ui->tableView_Portale->setModel(m_righe);
     ui->tableView_Portale->verticalHeader()->hide();
     ui->tableView_Portale->resizeColumnsToContents();
-    ui->label_Mancanti->setText(righe_mancanti(pratica.chiusure).join(u'\n'));
+    // A doubtful codice fiscale first: the portal takes the code as typed.
+    ui->label_Mancanti->setText(
+        (avvisi_pratica(pratica.dati) + righe_mancanti(pratica.chiusure)).join(u'\n'));
     ui->label_RisparmioPortale->setText(riga_risparmio_portale(total_cents(pratica.chiusure)));
 
     auto *copy = new QAction(tr("Copia"), this);

@@ -1,10 +1,11 @@
 #include "widget.h"
 
 #include "calcolo.h"
+#include "righepratica.h"
 #include "chiusura.h"
 #include "dossier.h"
-#include "riferimenti.h"
 #include "limiti.h"
+#include "riferimenti.h"
 #include "savefile.h"
 #include "saveoutcome.h"
 #include "savepaths.h"
@@ -70,6 +71,8 @@ Widget::Widget(QWidget *parent)
     setWindowTitle(kProgramTitle);
     setWindowIcon(QIcon(QStringLiteral("app_icon.png")));
     m_comuneField = new ComuneField(comboBox_Comune);
+    // The same entry reached through another name is another report.
+    connect(m_comuneField, &ComuneField::altroNomeChanged, this, &Widget::clear_result);
     connect(groupBox_Pratica, &PraticaPanel::documentChanged, this, &Widget::show_document);
     // The next window starts at the area, never at a button that removes.
     connect(groupBox_Pratica, &PraticaPanel::chiusuraAdded, lineEdit_SUP,
@@ -89,6 +92,7 @@ Widget::Widget(QWidget *parent)
     load_tipovetro();
     load_comuni();
     let_lists_narrow();
+    load_riferimenti_pratica();
 
     connect(comboBox_Prov, &QComboBox::currentIndexChanged, this, &Widget::on_combobox_selectPROV);
     connect(comboBox_Amb, &QComboBox::currentIndexChanged, this, &Widget::on_combobox_selectAmb);
@@ -143,6 +147,13 @@ Widget::Widget(QWidget *parent)
     // The job panel keeps these keys for its own fields: in its table they
     // confirm an open edit, as Return does.
     groupBox_Pratica->installEventFilter(this);
+}
+
+// The deadline's portal openings and the relief's rates; without their
+// tables the panel says that they are not known.
+void Widget::load_riferimenti_pratica()
+{
+    groupBox_Pratica->set_riferimenti(leggi_riferimenti(kDatabaseFile));
 }
 
 // The longest entries ("Ambiente non riscaldato con almeno due pareti
@@ -395,19 +406,25 @@ void Widget::on_combobox_selectImp(int)
 
 // Municipalities
 
-std::optional<QList<Comune>> Widget::get_comuni(const QString &province)
+// A database without municipalities, or without their other names, is a
+// complete one: nothing here is worth a message.
+std::optional<QList<QVariantList>> Widget::read_province_rows(const char *statement,
+                                                              const QString &province)
 {
-    // A database without municipalities is a complete one: nothing here is
-    // worth a message.
     if (!QFileInfo::exists(kDatabaseFile))
         return std::nullopt;
     QString error;
     const DbConnection db = open_database(kDatabaseFile, &error);
     if (!db)
         return std::nullopt;
-    const auto rows = select_rows(
-        db.get(), "SELECT Comune, GradiGiorno, Zona FROM Comuni WHERE Provincia = ? ORDER BY rowid",
-        {province}, INT_MAX, &error);
+    return select_rows(db.get(), statement, {province}, INT_MAX, &error);
+}
+
+std::optional<QList<Comune>> Widget::get_comuni(const QString &province)
+{
+    const auto rows = read_province_rows(
+        "SELECT Comune, GradiGiorno, Zona FROM Comuni WHERE Provincia = ? ORDER BY rowid",
+        province);
     if (!rows)
         return std::nullopt;
     QList<Comune> comuni;
@@ -416,13 +433,35 @@ std::optional<QList<Comune>> Widget::get_comuni(const QString &province)
     return comuni;
 }
 
+std::optional<QList<ComuneAltroNome>> Widget::get_comuni_nomi(const QString &province)
+{
+    const auto rows = read_province_rows(
+        "SELECT Nome, Comune, Tipo FROM ComuniNomi WHERE Provincia = ? ORDER BY rowid", province);
+    if (!rows)
+        return std::nullopt;
+    QList<ComuneAltroNome> nomi;
+    for (const QVariantList &row : *rows)
+        nomi.append({row[1].toString(), {row[0].toString(), row[2].toString()}});
+    return nomi;
+}
+
 void Widget::load_comuni()
 {
     const QString province = comboBox_Prov->currentText();
-    if (province.isEmpty() || province == kPlaceholder)
+    if (province.isEmpty() || province == kPlaceholder) {
         m_comuneField->show_comuni({});
-    else
-        m_comuneField->show_comuni(get_comuni(province).value_or(QList<Comune>()));
+        return;
+    }
+    const std::optional<QList<ComuneAltroNome>> altriNomi = get_comuni_nomi(province);
+    m_comuneField->show_comuni(get_comuni(province).value_or(QList<Comune>()),
+                               altriNomi.value_or(QList<ComuneAltroNome>()));
+    // Where the names of today come from, which their licences ask to say.
+    comboBox_Comune->setToolTip(
+        altriNomi ? tr("Comuni e gradi giorno: DPR 412/93, Allegato A.\n"
+                       "Nomi di oggi dei comuni (fusioni, nuovi nomi, nomi in altra lingua): "
+                       "elenco dei comuni e variazioni amministrative, Fonte: ISTAT (licenza "
+                       "CC BY); archivio dei comuni, Fonte: ANPR (licenza CC BY 4.0).")
+                  : QString());
 }
 
 void Widget::on_combobox_selectComune(int)
@@ -887,6 +926,10 @@ Chiusura Widget::form_chiusura() const
         c.comuneGradiGiorno =
             degreeDays ? QString::number(std::llround(*degreeDays)) : QString();
         c.comuneZona = comune->zone.toString();
+        if (comune->altroNome) {
+            c.comuneOggi = comune->altroNome->nome;
+            c.comuneOggiTipo = comune->altroNome->tipo;
+        }
     }
     c.confine = comboBox_Amb->currentText();
     c.impianto = comboBox_impterm->currentText();
@@ -949,9 +992,7 @@ void Widget::riempi_edificio(const Chiusura &chiusura)
 {
     Pulisci();
     comboBox_Prov->setCurrentText(chiusura.provincia);
-    if (const int comune = comboBox_Comune->findText(chiusura.comune);
-        !chiusura.comune.isEmpty() && comune > 0)
-        comboBox_Comune->setCurrentIndex(comune);
+    m_comuneField->choose_comune(chiusura.comune, altro_nome(chiusura));
     comboBox_Amb->setCurrentText(chiusura.confine);
     comboBox_impterm->setCurrentText(chiusura.impianto);
 }
@@ -1010,6 +1051,13 @@ bool Widget::ricalcolo_confermato(const QStringList &differenze)
 
 void Widget::apri_argomenti(const QStringList &arguments)
 {
-    if (arguments.size() == 1)
+    // A job just recovered is not dropped unasked.
+    if (arguments.size() == 1 && groupBox_Pratica->maybe_save())
         groupBox_Pratica->apri_pratica(arguments.first());
+}
+
+void Widget::avvia(const QStringList &arguments)
+{
+    groupBox_Pratica->offri_recupero();
+    apri_argomenti(arguments);
 }

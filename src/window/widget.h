@@ -57,9 +57,12 @@ public:
     // The municipalities of one province, in table order; nothing when the
     // database holds no such table or cannot be read. Never shows a box.
     std::optional<QList<Comune>> get_comuni(const QString &province);
+    // The other names of the province's municipalities, likewise.
+    std::optional<QList<ComuneAltroNome>> get_comuni_nomi(const QString &province);
     // Fills the municipality list for the chosen province.
     void load_comuni();
     void let_lists_narrow();
+    void load_riferimenti_pratica();
 
     // Handlers. They are plain members, not slots, and none follows the
     // naming pattern of automatic connections: every connection is explicit.
@@ -98,6 +101,9 @@ public:
     // The program's arguments after its name: a single one is a job for the
     // job panel to open.
     void apri_argomenti(const QStringList &arguments);
+    // Once the window is shown: the jobs left unsaved by programs that ended
+    // are offered back first, then the arguments are opened.
+    void avvia(const QStringList &arguments);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -113,6 +119,8 @@ private:
     PraticaPanel::Apertura verifica_apertura(const Pratica &letta);
     bool ricalcolo_confermato(const QStringList &differenze);
 
+    std::optional<QList<QVariantList>> read_province_rows(const char *statement,
+                                                          const QString &province);
     std::optional<QStringList> read_list_column(const char *statement, const QString &errorText,
                                                 int maxRows);
     QStringList read_entries(const char *statement, const QString &errorText);

@@ -8,6 +8,7 @@
 #include "importi.h"
 #include "praticacommands.h"
 #include "praticamodel.h"
+#include "righepratica.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -32,6 +33,8 @@ private slots:
     void yearOfConstruction();
     void yearOfPayment();
     void undoableEdits();
+    void climateZones_data();
+    void climateZones();
 };
 
 void TestDatiPratica::codiceFiscale_data()
@@ -283,6 +286,24 @@ void TestDatiPratica::undoableEdits()
     edit(CampoDati::Sezione, [](DatiPratica &d) { d.sezione = QStringLiteral("A"); });
     edit(CampoDati::Sezione, [](DatiPratica &d) { d.sezione.clear(); });
     QCOMPARE(stack.count(), 1);
+}
+
+void TestDatiPratica::climateZones_data()
+{
+    QTest::addColumn<double>("gradiGiorno");
+    QTest::addColumn<QString>("zona");
+    const std::pair<double, const char *> rows[] = {
+        {0, "A"},    {600, "A"},  {601, "B"},  {900, "B"},  {901, "C"},  {1400, "C"},
+        {1401, "D"}, {2100, "D"}, {2101, "E"}, {3000, "E"}, {3001, "F"}, {5165, "F"}};
+    for (const auto &[gradiGiorno, zona] : rows)
+        QTest::addRow("%g", gradiGiorno) << gradiGiorno << QString::fromLatin1(zona);
+}
+
+// The bands of the law, both ends of each.
+void TestDatiPratica::climateZones()
+{
+    QFETCH(double, gradiGiorno);
+    QTEST(zona_climatica(gradiGiorno), "zona");
 }
 
 QTEST_MAIN(TestDatiPratica)

@@ -146,6 +146,56 @@ private slots:
         QCOMPARE(dichiarazione_text(job, kDate), lines.join('\n') + '\n');
     }
 
+    // The municipality's line, in the form's report and in the declaration:
+    // the decree's name with the other name that led to it, worded by its
+    // kind; chosen by the decree's name, as always.
+    void municipalityLine_data()
+    {
+        QTest::addColumn<QString>("comune");
+        QTest::addColumn<QString>("altroNome");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("merged") << "Crespano del Grappa" << "Pieve del Grappa" << "fusione"
+                                << "Comune: Crespano del Grappa, oggi Pieve del Grappa (gradi "
+                                   "giorno: 2818, zona E)";
+        QTest::newRow("renamed") << "Calliano" << "Calliano Monferrato" << "nuovo nome"
+                                 << "Comune: Calliano, oggi Calliano Monferrato (gradi giorno: "
+                                    "2818, zona E)";
+        QTest::newRow("ISTAT's spelling") << "San Remo" << "Sanremo" << "nome ISTAT"
+                                          << "Comune: San Remo, oggi Sanremo (gradi giorno: "
+                                             "2818, zona E)";
+        QTest::newRow("made from part") << "Leinì" << "Mappano" << "parte di"
+                                        << "Comune: Leinì, oggi Mappano (gradi giorno: 2818, "
+                                           "zona E)";
+        QTest::newRow("other language") << "Bressanone" << "Brixen" << "altra lingua"
+                                        << "Comune: Bressanone/Brixen (gradi giorno: 2818, "
+                                           "zona E)";
+        QTest::newRow("decree's name") << "Crespano del Grappa" << "" << ""
+                                       << "Comune: Crespano del Grappa (gradi giorno: 2818, "
+                                          "zona E)";
+    }
+
+    void municipalityLine()
+    {
+        QFETCH(QString, comune);
+        QFETCH(QString, altroNome);
+        QFETCH(QString, tipo);
+        QFETCH(QString, line);
+        Chiusura c = example_closure();
+        c.comune = comune;
+        c.comuneGradiGiorno = QStringLiteral("2818");
+        c.comuneZona = QStringLiteral("E");
+        c.comuneOggi = altroNome;
+        c.comuneOggiTipo = tipo;
+        const QStringList report = chiusura_lines(c);
+        QCOMPARE(report.filter(QStringLiteral("Comune: ")), QStringList{line});
+        QCOMPARE(report.indexOf(line), report.indexOf(QStringLiteral("Provincia: MI")) + 1);
+        Pratica job;
+        job.chiusure = {c};
+        QCOMPARE(dichiarazione_text(job, kDate).split('\n').filter(QStringLiteral("Comune: ")),
+                 QStringList{line});
+    }
+
     // The protected glazed area reads as every other area, with two
     // decimals, whatever the job keeps as typed.
     void glazedAreaTwoDecimals_data()

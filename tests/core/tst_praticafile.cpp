@@ -34,7 +34,41 @@ private slots:
     void cleanup()
     {
         QFile::remove(path());
+        QFile::remove(path() + ".bak");
         QDir().rmdir(path());
+        QDir().rmdir(path() + ".bak");
+    }
+
+    // One version back, whatever the file held; none before the first save.
+    void saveKeepsThePreviousVersion()
+    {
+        QString error;
+        Pratica second = full_job();
+        second.committente = QStringLiteral("Secondo");
+        QVERIFY(write_pratica(path(), full_job(), &error));
+        QVERIFY(!QFile::exists(path() + ".bak"));
+        QVERIFY(write_pratica(path(), second, &error));
+        QCOMPARE(file_bytes(path() + ".bak"), pratica_json(full_job()));
+        write_file(path(), "not a job");
+        QVERIFY(write_pratica(path(), full_job(), &error));
+        QCOMPARE(file_bytes(path() + ".bak"), QByteArray("not a job"));
+        QCOMPARE(file_bytes(path()), pratica_json(full_job()));
+    }
+
+    // A previous version that cannot be kept stops the save, which would
+    // otherwise lose it.
+    void unkeptPreviousVersionStopsTheSave()
+    {
+        QString error;
+        QVERIFY(write_pratica(path(), full_job(), &error));
+        QVERIFY(QDir().mkdir(path() + ".bak"));
+        Pratica second = full_job();
+        second.committente = QStringLiteral("Secondo");
+        QVERIFY(!write_pratica(path(), second, &error));
+        QVERIFY2(error.startsWith("La versione precedente non è stata conservata in "
+                                  "pratica.velandra.bak: "),
+                 qPrintable(error));
+        QCOMPARE(file_bytes(path()), pratica_json(full_job()));
     }
 
     // The job the table below spoils, as written, reads back whole.
@@ -360,6 +394,32 @@ private slots:
             QTest::addRow("glazed area %s", value)
                 << firstWith("superficie_finestrata", value) << badGlazedArea(value);
 
+        // The municipality's other name: a text of a known kind, with the
+        // decree's municipality it leads to.
+        const auto firstWithOggi = [&](const QJsonValue &nome, const QJsonValue &tipo, int index) {
+            QJsonObject changed = good;
+            QJsonArray chiusure = changed["chiusure"].toArray();
+            QJsonObject closure = chiusure[index].toObject();
+            closure["comune_oggi"] = nome;
+            closure["comune_oggi_tipo"] = tipo;
+            chiusure[index] = closure;
+            changed["chiusure"] = chiusure;
+            return json(changed);
+        };
+        QTest::newRow("today's name without its kind")
+            << firstWith("comune_oggi", "Beta") << "Manca il campo «comune_oggi_tipo» nella chiusura 1.";
+        QTest::newRow("kind without today's name")
+            << firstWith("comune_oggi_tipo", "fusione") << "Manca il campo «comune_oggi» nella chiusura 1.";
+        QTest::newRow("today's name as a number")
+            << firstWithOggi(3, "fusione", 0) << "Il campo «comune_oggi» nella chiusura 1 non è un testo.";
+        QTest::newRow("today's name empty")
+            << firstWithOggi("", "fusione", 0) << "Il campo «comune_oggi» della chiusura 1 è vuoto.";
+        QTest::newRow("unknown kind")
+            << firstWithOggi("Beta", "gemellaggio", 0) << notAmong("comune_oggi_tipo", "gemellaggio");
+        QTest::newRow("today's name of the capital")
+            << firstWithOggi("Beta", "fusione", 1)
+            << "Il campo «comune_oggi» della chiusura 2 non ha il comune a cui porta.";
+
         // A stored resistance is taken as stored, out of the typed range too;
         // only the saving it gives is held to the file's.
         const double storedLow = 0.05;
@@ -368,6 +428,35 @@ private slots:
             << "Il risparmio della chiusura 1 non corrisponde ai suoi dati: 24.89 invece di "
                    + number_text(*risparmio_netto({1.5, 2.8, storedLow, 0.3, 2404, 1, 0.8}))
                    + ".";
+    }
+
+    // The other name that led to a municipality travels with the job, in
+    // today's version, and only where there is one: a job without it is
+    // written as before, and a file without it opens as before.
+    void todaysNameReadsBack()
+    {
+        Pratica job = full_job();
+        job.chiusure[0].comuneOggi = QStringLiteral("Beta – d'oggi");
+        job.chiusure[0].comuneOggiTipo = QStringLiteral("fusione");
+        QString error;
+        QVERIFY(write_pratica(path(), job, &error));
+        const std::optional<Pratica> read = read_pratica(path(), &error);
+        QVERIFY2(read, qPrintable(error));
+        QCOMPARE(*read, job);
+        const QJsonObject saved = QJsonDocument::fromJson(file_bytes(path())).object();
+        QCOMPARE(saved["versione"].toInt(), kPraticaVersion);
+        const QJsonArray chiusure = saved["chiusure"].toArray();
+        QCOMPARE(chiusure[0].toObject()["comune_oggi"].toString(), "Beta – d'oggi");
+        QCOMPARE(chiusure[0].toObject()["comune_oggi_tipo"].toString(), "fusione");
+        QVERIFY(!chiusure[1].toObject().contains("comune_oggi"));
+        QVERIFY(!chiusure[1].toObject().contains("comune_oggi_tipo"));
+
+        QVERIFY(!pratica_json(full_job()).contains("comune_oggi"));
+        write_file(path(), pratica_json(full_job()));
+        const std::optional<Pratica> older = read_pratica(path(), &error);
+        QVERIFY2(older, qPrintable(error));
+        QCOMPARE(*older, full_job());
+        QVERIFY(older->chiusure[0].comuneOggi.isEmpty());
     }
 
     // A file of the first version has no dossier rows: it opens with one

@@ -69,11 +69,12 @@ void ModalRecorder::answer()
             later([yes] { yes->click(); });
             return;
         }
-        if (messageBox->icon() == QMessageBox::Question) {
-            QStringList texts;
-            for (auto button : {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
-                if (messageBox->button(button))
-                    texts.append(messageBox->button(button)->text());
+        QStringList texts;
+        for (auto button : {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+            if (messageBox->button(button))
+                texts.append(messageBox->button(button)->text());
+        // A question of buttons of its own is answered below, by their text.
+        if (messageBox->icon() == QMessageBox::Question && !texts.isEmpty()) {
             if (texts.size() != messageBox->buttons().size())
                 texts.append(QStringLiteral("(other buttons)"));
             shown.append(box(QStringLiteral("question"), messageBox->windowTitle(),
@@ -87,6 +88,7 @@ void ModalRecorder::answer()
             {QMessageBox::Warning, QStringLiteral("warning")},
             {QMessageBox::Critical, QStringLiteral("critical")},
             {QMessageBox::Information, QStringLiteral("information")},
+            {QMessageBox::Question, QStringLiteral("question")},
         };
         QString kind = kinds.value(messageBox->icon(), QStringLiteral("other"));
         const auto buttons = messageBox->buttons();

@@ -31,8 +31,9 @@ public:
     QMessageBox::StandardButton choice = QMessageBox::Cancel;
     // Runs while a save dialog is open, just before it is answered.
     std::function<void()> whileDialogOpen;
-    // The button to press in a box of several buttons other than a question
-    // (a box is recorded with its buttons' texts); otherwise its first one.
+    // The button to press in a box of several buttons other than the save
+    // question (a box is recorded with its buttons' texts); otherwise its
+    // first one.
     QString press;
 
 private:

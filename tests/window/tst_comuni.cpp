@@ -2,6 +2,7 @@
 // found by typing, and the degree days it puts into the calculation and the
 // report.
 
+#include "comunefield.h"
 #include "testsupport.h"
 #include "widget.h"
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -467,6 +469,210 @@ private slots:
         QCOMPARE(lines[5], "Provincia: " + province);
         QCOMPARE(lines[6], comuneLine.isEmpty() ? QStringLiteral("Tipo di generatore: Caldaia a gas naturale")
                                                 : "Comune: " + comune + u' ' + comuneLine);
+    }
+
+    // Today's names and the other official ones, on the bundled tables: what
+    // typing one offers (each former municipality with its degree days in the
+    // tooltip), the entry taken, the name shown beside it, the result and the
+    // report's line. Results worked out apart from the program, with the
+    // inputs of bundledMunicipalities.
+    void otherNames_data()
+    {
+        QTest::addColumn<QString>("province");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QStringList>("tooltips");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("beside");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("comuneLine");
+        const auto row = [](const char *name, const char *province, const char *typed,
+                            const QStringList &offered, const QStringList &tooltips,
+                            const char *then, const char *entry, const char *beside,
+                            const char *result, const char *line) {
+            QTest::newRow(name) << QString::fromUtf8(province) << QString::fromUtf8(typed)
+                                << offered << tooltips << QString::fromUtf8(then)
+                                << QString::fromUtf8(entry) << QString::fromUtf8(beside)
+                                << QString::fromUtf8(result) << QString::fromUtf8(line);
+        };
+        const QStringList pieve = {"Pieve del Grappa – già Crespano del Grappa",
+                                   "Pieve del Grappa – già Paderno del Grappa"};
+        const QStringList pieveDegreeDays = {"Crespano del Grappa (gradi giorno: 2818, zona E)",
+                                             "Paderno del Grappa (gradi giorno: 2745, zona E)"};
+        row("merger, the first former one", "TV", "pieve del g", pieve, pieveDegreeDays,
+            "Return", "Crespano del Grappa", "oggi Pieve del Grappa", "18.04",
+            "Comune: Crespano del Grappa, oggi Pieve del Grappa (gradi giorno: 2818, zona E)");
+        row("merger, the second former one", "TV", "pieve del g", pieve, pieveDegreeDays,
+            "Down Return", "Paderno del Grappa", "oggi Pieve del Grappa", "17.57",
+            "Comune: Paderno del Grappa, oggi Pieve del Grappa (gradi giorno: 2745, zona E)");
+        row("merger, clicked", "TV", "pieve del g", pieve, pieveDegreeDays, "click second",
+            "Paderno del Grappa", "oggi Pieve del Grappa", "17.57",
+            "Comune: Paderno del Grappa, oggi Pieve del Grappa (gradi giorno: 2745, zona E)");
+        row("merger of a merger", "BL", "setteville",
+            {"Setteville – già Alano di Piave", "Setteville – già Quero", "Setteville – già Vas"},
+            {"Alano di Piave (gradi giorno: 3071, zona F)",
+             "Quero (gradi giorno: 3022, zona F)", "Vas (gradi giorno: 2928, zona E)"},
+            "Down Return", "Quero", "oggi Setteville", "19.34",
+            "Comune: Quero, oggi Setteville (gradi giorno: 3022, zona F)");
+        row("ISTAT's spelling", "IM", "sanrem", {"Sanremo – San Remo"},
+            {"San Remo (gradi giorno: 1105, zona C)"}, "Tab", "San Remo", "oggi Sanremo", "7.07",
+            "Comune: San Remo, oggi Sanremo (gradi giorno: 1105, zona C)");
+        row("German name", "BZ", "brixen", {"Brixen – Bressanone"},
+            {"Bressanone (gradi giorno: 3507, zona F)"}, "Return", "Bressanone", "Brixen", "22.45",
+            "Comune: Bressanone/Brixen (gradi giorno: 3507, zona F)");
+        row("German name, left by Calcola", "BZ", "BRIXEN", {"Brixen – Bressanone"},
+            {"Bressanone (gradi giorno: 3507, zona F)"}, "Calcola", "Bressanone", "Brixen",
+            "22.45", "Comune: Bressanone/Brixen (gradi giorno: 3507, zona F)");
+        row("Slovenian name", "TS", "trst", {"Trst – Trieste"},
+            {"Trieste (gradi giorno: 2102, zona E)"}, "Return", "Trieste", "Trst", "13.45",
+            "Comune: Trieste/Trst (gradi giorno: 2102, zona E)");
+        row("made from parts", "TO", "mappano",
+            {"Mappano – parte di Borgaro Torinese", "Mappano – parte di Caselle Torinese",
+             "Mappano – parte di Leinì", "Mappano – parte di Settimo Torinese"},
+            {"Borgaro Torinese (gradi giorno: 2639, zona E)",
+             "Caselle Torinese (gradi giorno: 2770, zona E)", "Leinì (gradi giorno: 2722, zona E)",
+             "Settimo Torinese (gradi giorno: 2664, zona E)"},
+            "Down Down Return", "Leinì", "oggi Mappano", "17.42",
+            "Comune: Leinì, oggi Mappano (gradi giorno: 2722, zona E)");
+        // Another province has a "Colli Verdi" too: only this one's are offered.
+        row("name of two provinces", "PV", "colli verdi",
+            {"Colli Verdi – già Canevino", "Colli Verdi – già Ruino", "Colli Verdi – già Valverde"},
+            {"Canevino (gradi giorno: 2917, zona E)", "Ruino (gradi giorno: 3100, zona F)",
+             "Valverde (gradi giorno: 3165, zona F)"},
+            "Down Return", "Ruino", "oggi Colli Verdi", "19.84",
+            "Comune: Ruino, oggi Colli Verdi (gradi giorno: 3100, zona F)");
+        // The decree's own name comes first, and is taken as without the table.
+        row("decree's name", "IM", "san remo", {"San Remo"}, {""}, "Return", "San Remo", "",
+            "7.07", "Comune: San Remo (gradi giorno: 1105, zona C)");
+        row("decree's name before today's", "TV", "crespano",
+            {"Crespano del Grappa"}, {""}, "Return", "Crespano del Grappa", "", "18.04",
+            "Comune: Crespano del Grappa (gradi giorno: 2818, zona E)");
+    }
+
+    void otherNames()
+    {
+        QFETCH(QString, province);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, offered);
+        QFETCH(QStringList, tooltips);
+        QFETCH(QString, then);
+        QFETCH(QString, entry);
+        QFETCH(QString, beside);
+        QFETCH(QString, result);
+        QFETCH(QString, comuneLine);
+        FixtureFolder folder;
+        QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
+        ModalRecorder recorder;
+        Widget w;
+        activate(w);
+        fill_form(w, kBundledInputs.at(province, kCapital));
+        const auto *field = w.comboBox_Comune->findChild<ComuneField *>();
+        QVERIFY(field);
+        QVERIFY(type_in_list(w.comboBox_Comune, typed, Qt::Key_unknown));
+        auto *popup = w.comboBox_Comune->completer()->popup();
+        QVERIFY(popup->isVisible());
+        QCOMPARE(field->suggestions(), offered);
+        QStringList shownTooltips;
+        for (int row = 0; row < popup->model()->rowCount(); ++row)
+            shownTooltips.append(popup->model()->index(row, 0).data(Qt::ToolTipRole).toString());
+        QCOMPARE(shownTooltips, tooltips);
+
+        if (then == "Calcola") {
+            QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
+        } else if (then == "click second") {
+            const QRect second = popup->visualRect(popup->model()->index(1, 0));
+            QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, second.center());
+        } else {
+            for (const QString &key : then.split(u' ')) {
+                const Qt::Key code = key == "Down" ? Qt::Key_Down
+                                     : key == "Tab" ? Qt::Key_Tab
+                                                    : Qt::Key_Return;
+                QTest::keyClick(popup, code);
+            }
+        }
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(w.comboBox_Comune->currentText(), entry);
+        QCOMPARE(w.comboBox_Comune->itemText(w.comboBox_Comune->currentIndex()), entry);
+        const auto *besideLabel = w.comboBox_Comune->lineEdit()->findChild<QLabel *>();
+        QVERIFY(besideLabel);
+        QCOMPARE(besideLabel->isVisible(), !beside.isEmpty());
+        if (!beside.isEmpty())
+            QCOMPARE(besideLabel->text(), beside);
+        if (then != "Calcola")
+            QTest::mouseClick(w.pushButton_CALCOLA, Qt::LeftButton);
+        QCOMPARE(recorder.shown, QStringList());
+        QCOMPARE(w.lineEdit_Risparmio->text(), result);
+
+        recorder.saveAs = folder.path("dichiarazione.txt");
+        w.Salva();
+        QFile report(recorder.saveAs);
+        QVERIFY(report.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(report.readAll()).split(u'\n');
+        QCOMPARE(lines[6], comuneLine);
+    }
+
+    // Today's name that several former municipalities share names none of
+    // them: leaving the field keeps the entry chosen before and says so; the
+    // same entry reached by another name clears the result, whose report
+    // would differ.
+    void todaysNameOfSeveral()
+    {
+        FixtureFolder folder;
+        QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
+        ModalRecorder recorder;
+        Widget w;
+        activate(w);
+        fill_form(w, kBundledInputs.at("TV", "Crespano del Grappa"));
+        w.Calcola();
+        QCOMPARE(w.lineEdit_Risparmio->text(), "18.04");
+        QVERIFY(type_in_list(w.comboBox_Comune, "Pieve del Grappa", Qt::Key_Escape));
+        QTRY_COMPARE(recorder.shown,
+                     QStringList{box("warning", "Comune non trovato",
+                                     "Più comuni della provincia contengono «Pieve del Grappa»: "
+                                     "sceglilo dall'elenco.")});
+        QCOMPARE(w.comboBox_Comune->currentText(), "Crespano del Grappa");
+        QCOMPARE(w.lineEdit_Risparmio->text(), "18.04");
+
+        activate(w);
+        QVERIFY(type_in_list(w.comboBox_Comune, "pieve del g", Qt::Key_Return));
+        QTRY_COMPARE(w.comboBox_Comune->currentText(), "Crespano del Grappa");
+        QVERIFY(result_cleared(w));
+        // Choosing it from the list again is choosing it by the decree's name.
+        choose(w.comboBox_Comune, "Paderno del Grappa");
+        choose(w.comboBox_Comune, "Crespano del Grappa");
+        QVERIFY(!w.comboBox_Comune->lineEdit()->findChild<QLabel *>()->isVisible());
+        QVERIFY(!w.comboBox_Comune->findChild<ComuneField *>()->chosen_comune()->altroNome);
+    }
+
+    // Without the table of other names, today's names find nothing and the
+    // field says nothing of their sources, as before.
+    void withoutOtherNames()
+    {
+        const QByteArray sql = comuniSql();
+        FixtureFolder folder(sql.constData());
+        ModalRecorder recorder;
+        Widget w;
+        activate(w);
+        choose(w.comboBox_Prov, "MI");
+        QCOMPARE(w.comboBox_Comune->toolTip(), QString());
+        QVERIFY(type_in_list(w.comboBox_Comune, "pieve", Qt::Key_Return));
+        QTRY_COMPARE(recorder.shown,
+                     QStringList{box("warning", "Comune non trovato",
+                                     "Nessun comune della provincia corrisponde a «pieve».")});
+        QCOMPARE(w.comboBox_Comune->currentText(), kCapital);
+    }
+
+    // With the table, the field names its sources.
+    void sourcesNamed()
+    {
+        FixtureFolder folder;
+        QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
+        Widget w;
+        choose(w.comboBox_Prov, "BZ");
+        const QString about = w.comboBox_Comune->toolTip();
+        for (const char *source : {"DPR 412/93", "Fonte: ISTAT", "Fonte: ANPR", "CC BY"})
+            QVERIFY2(about.contains(QLatin1String(source)), source);
     }
 
     // Filling the list for the province with the most municipalities.

@@ -362,9 +362,15 @@ private slots:
         const QString stars(74, u'*');
         const QString rule(76, u'_');
         const QString equals(76, u'=');
+        // Every factor of the saving is declared: the capital's degree days
+        // where no municipality gives them, the heating system's factor, the
+        // frame and glass of a transmittance from the table, the coefficient.
         const auto block = [&](int n, QStringList place, QStringList values) {
+            const bool capital = place.isEmpty() || !place[0].startsWith("Comune: ");
+            const bool typedTransmittance = values[3].endsWith(" (inserito manualmente)");
             return QStringList{"CHIUSURA OSCURANTE N: " + QString::number(n), stars,
                                "DATI INSERITI:", stars, "", "Provincia: " + values[0]}
+                   + (capital ? QStringList{"Gradi giorno (capoluogo): 2404"} : QStringList())
                    + place
                    // The dossier's row as proposed when the closure was added.
                    + QStringList{"Installazione: Esterna",
@@ -372,9 +378,15 @@ private slots:
                                      + QString(values[5] == "Altra" ? "Dichiarato dal fornitore"
                                                                     : "Da tabella di riferimento")}
                    + QStringList{"Tipo di generatore: " + values[1],
+                                 "Fattore dell'impianto termico (Rendim): "
+                                     + QString(values[1] == "Caldaia" ? "0.8" : "1"),
                                  "Superficie [m²]: " + values[2],
-                                 "Trasmittanza Infisso [W/m²K]: " + values[3],
-                                 "Confine: Esterno",
+                                 "Trasmittanza Infisso [W/m²K]: " + values[3]}
+                   + (typedTransmittance
+                          ? QStringList()
+                          : QStringList{"Tipo di telaio: Seleziona", "Tipo di vetro: Seleziona"})
+                   + QStringList{"Confine: Esterno",
+                                 "Coefficiente del confine (Coeff): 1",
                                  "Tipo di chiusura oscurante iniziale: " + values[4],
                                  "Tipo di chiusura oscurante finale: " + values[5],
                                  "Resistenza termica supplementare iniziale [m²K/W]: " + values[6],

@@ -9,11 +9,14 @@
 #include "praticafile.h"
 #include "praticamodel.h"
 #include "praticapanel.h"
+#include "detrazione.h"
 #include "standardkeys.h"
 
 #include <QAbstractItemDelegate>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QGroupBox>
 #include <QFile>
@@ -159,6 +162,15 @@ private slots:
                                   << "lineEdit_Immobile";
         QTest::newRow("declarant") << "label_Dichiarante" << "Dichiarante:"
                                    << "lineEdit_Dichiarante";
+        QTest::newRow("code") << "label_CodiceFiscale" << "Codice fiscale:"
+                              << "lineEdit_CodiceFiscale";
+        QTest::newRow("CAP") << "label_CAP" << "CAP:" << "lineEdit_CAP";
+        QTest::newRow("sheet") << "label_Foglio" << "Foglio:" << "lineEdit_Foglio";
+        QTest::newRow("end of works") << "label_FineLavori" << "Fine lavori:"
+                                      << "dateEdit_FineLavori";
+        QTest::newRow("costs") << "label_Spese" << "Spese sostenute [€]:" << "lineEdit_Spese";
+        QTest::newRow("year of payment") << "label_AnnoPagamento" << "Anno di pagamento:"
+                                         << "spinBox_AnnoPagamento";
     }
 
     void jobFieldsAreLabelled()
@@ -169,8 +181,119 @@ private slots:
         const auto *shown = m_panel->findChild<QLabel *>(label);
         QVERIFY(shown);
         QCOMPARE(shown->text(), text);
-        QCOMPARE(shown->buddy(), m_panel->findChild<QLineEdit *>(field));
+        QCOMPARE(shown->buddy(), m_panel->findChild<QWidget *>(field));
         QCOMPARE(m_panel->title(), "Pratica");
+    }
+
+    // A field of the job's data takes its value when the edit ends, written as
+    // the job writes it, undoably; a value it cannot hold is refused with a box
+    // naming the field, and the field shows the value it had.
+    void generalDataFields_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("costs, plain") << "lineEdit_Spese" << "12345.67" << "12.345,67" << "";
+        QTest::newRow("costs, Italian") << "lineEdit_Spese" << "12.345,67" << "12.345,67" << "";
+        QTest::newRow("costs, ambiguous") << "lineEdit_Spese" << "1.234" << "" << "Spese";
+        QTest::newRow("CAP") << "lineEdit_CAP" << "32032" << "32032" << "";
+        QTest::newRow("CAP of four digits") << "lineEdit_CAP" << "3203" << "" << "CAP";
+        QTest::newRow("code in lower case") << "lineEdit_CodiceFiscale" << "rssmra80a01h501u"
+                                            << "RSSMRA80A01H501U" << "";
+        QTest::newRow("code of a wrong shape") << "lineEdit_CodiceFiscale" << "RSSMRA80"
+                                               << "" << "Codice fiscale";
+        QTest::newRow("year to come") << "lineEdit_AnnoCostruzione" << "2027" << ""
+                                      << "Anno di costruzione";
+    }
+
+    void generalDataFields()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, refusal);
+        m_panel->set_oggi(QDate(2026, 12, 6));
+        auto *edit = m_panel->findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        QTest::keyClicks(edit, typed);
+        emit edit->editingFinished();
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(recorder().shown.size(), refusal.isEmpty() ? 0 : 1);
+        if (!refusal.isEmpty()) {
+            QVERIFY2(recorder().shown.first().contains(refusal), qPrintable(recorder().shown.first()));
+            QCOMPARE(m_panel->pratica().dati, DatiPratica());
+            return;
+        }
+        QVERIFY(m_panel->pratica().dati != DatiPratica());
+        m_panel->undo_stack()->undo();
+        QCOMPARE(m_panel->pratica().dati, DatiPratica());
+        QCOMPARE(edit->text(), QString());
+    }
+
+    // A code whose check character fails is kept as typed, with a sign in
+    // the field and the warning line.
+    void codiceFiscaleWithAWrongCheckIsKept()
+    {
+        auto *edit = m_panel->findChild<QLineEdit *>("lineEdit_CodiceFiscale");
+        auto *warning = m_panel->findChild<QLabel *>("label_AvvisoCodiceFiscale");
+        QTest::keyClicks(edit, "RSSMRA80A01H501V");
+        emit edit->editingFinished();
+        QCOMPARE(m_panel->pratica().dati.codiceFiscale, "RSSMRA80A01H501V");
+        QCOMPARE(recorder().shown, QStringList());
+        QVERIFY(!warning->isHidden());
+        QCOMPARE(warning->text(),
+                 "Il codice fiscale non è valido: controllare il carattere di controllo");
+        QVERIFY(edit->actions().first()->isVisible());
+        m_panel->undo_stack()->undo();
+        QVERIFY(warning->isHidden());
+        QVERIFY(!edit->actions().first()->isVisible());
+    }
+
+    // The deadline and the relief from the end of works, the costs and a
+    // fixed day; the deadline stands out in bold from ten days before.
+    void deadlineAndRelief_data()
+    {
+        QTest::addColumn<QDate>("oggi");
+        QTest::addColumn<QString>("scadenza");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("11 days before") << QDate(2026, 12, 4)
+                                        << "Invio al portale entro il 15/12/2026 (mancano 11 giorni)"
+                                        << false;
+        QTest::newRow("10 days before") << QDate(2026, 12, 5)
+                                        << "⚠ Invio al portale entro il 15/12/2026 (mancano 10 giorni)"
+                                        << true;
+        QTest::newRow("after") << QDate(2026, 12, 16)
+                               << "⚠ Termine scaduto il 15/12/2026: è possibile la remissione in bonis"
+                               << true;
+    }
+
+    void deadlineAndRelief()
+    {
+        QFETCH(QDate, oggi);
+        QFETCH(QString, scadenza);
+        QFETCH(bool, bold);
+        m_panel->set_riferimenti({{{2026, QDate(2026, 1, 22)}}, {{2026, true, 5000, 6'000'000, 10}}});
+        m_panel->set_oggi(oggi);
+        auto *fine = m_panel->findChild<QDateEdit *>("dateEdit_FineLavori");
+        fine->setDate(QDate(2026, 9, 16));
+        auto *spese = m_panel->findChild<QLineEdit *>("lineEdit_Spese");
+        QTest::keyClicks(spese, "12345,67");
+        emit spese->editingFinished();
+        m_panel->findChild<QCheckBox *>("checkBox_AbitazionePrincipale")->setChecked(true);
+        auto *label = m_panel->findChild<QLabel *>("label_Scadenza");
+        QCOMPARE(label->text(), scadenza);
+        QCOMPARE(label->font().bold(), bold);
+        QCOMPARE(m_panel->findChild<QSpinBox *>("spinBox_AnnoPagamento")->value(), 2026);
+        QCOMPARE(m_panel->findChild<QLabel *>("label_Detrazione")->text(),
+                 detrazione_text(calcola_detrazione(1'234'567, 2026, true,
+                                                    {{2026, true, 5000, 6'000'000, 10}})));
+        QVERIFY(m_panel->findChild<QLabel *>("label_Detrazione")->text().startsWith(
+            "Detrazione: 6.172,84 € (aliquota 50 %), in 10 rate annuali da 617,28 €"));
+        // Undone to the state before: no end of works, no deadline.
+        while (m_panel->undo_stack()->canUndo())
+            m_panel->undo_stack()->undo();
+        QVERIFY(label->isHidden());
     }
 
     void buttonTexts()
@@ -271,6 +394,16 @@ private slots:
         QTest::newRow("heating") << "impianto" << "Pompa di calore"
                                  << "impianto termico Pompa di calore invece di Caldaia"
                                  << "Aggiungi comunque";
+        // Municipalities reached by another name are compared, and named, by
+        // today's name; one by either name is one place.
+        QTest::newRow("municipality by today's name")
+            << "comune oggi" << "Crespano del Grappa|Pieve del Grappa"
+            << "comune Pieve del Grappa invece di Conegliano" << "Annulla";
+        QTest::newRow("same municipality by another name")
+            << "comune oggi" << "Conegliano|Conegliano Veneto" << "" << "Annulla";
+        QTest::newRow("two former ones of one municipality of today")
+            << "both oggi" << "Crespano del Grappa|Paderno del Grappa|Pieve del Grappa" << ""
+            << "Annulla";
     }
 
     void otherBuilding()
@@ -283,6 +416,14 @@ private slots:
         first.provincia = "TV";
         first.comune = "Conegliano";
         first.impianto = "Caldaia";
+        const QStringList names = value.split(u'|');
+        const auto byTodaysName = [](Chiusura *c, const QString &comune, const QString &oggi) {
+            c->comune = comune;
+            c->comuneOggi = oggi;
+            c->comuneOggiTipo = QStringLiteral("fusione");
+        };
+        if (key == "both oggi")
+            byTodaysName(&first, names[0], names[2]);
         add(first);
         Chiusura next = first;
         next.risparmio = "20.5";
@@ -292,6 +433,10 @@ private slots:
             next.comune = value;
         else if (key == "impianto")
             next.impianto = value;
+        if (key == "comune oggi")
+            byTodaysName(&next, names[0], names[1]);
+        else if (key == "both oggi")
+            byTodaysName(&next, names[1], names[2]);
         recorder().press = press;
         add(next);
         const bool asked = !difference.isEmpty();

@@ -10,6 +10,8 @@
 #include "dossier.h"
 #include "praticamodel.h"
 #include "praticapanel.h"
+#include "recoverycopy.h"
+#include "version.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -19,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUndoStack>
 
@@ -120,10 +123,16 @@ class TestSoak : public QObject
 
     QTemporaryDir m_home;
     std::mt19937 m_random;
+    // Kills drawn apart, so that the actions between them stay those of the seed.
+    std::mt19937 m_killRandom;
     QStringList m_actions;
     int m_saved = 0;
     int m_added = 0;
     int m_removed = 0;
+    int m_kills = 0;
+    int m_recovered = 0;
+    // The job the undo stack starts from: empty, or the one recovered.
+    Pratica m_base;
 
     int below(int n) { return int(m_random() % unsigned(n)); }
 
@@ -383,8 +392,9 @@ class TestSoak : public QObject
             const int index = stack->index();
             stack->setIndex(0);
             // Nothing here opens a job or types in its fields, and starting
-            // anew empties it: every edit goes back to an empty job.
-            QCOMPARE(panel->pratica(), Pratica());
+            // anew empties it: every edit goes back to an empty job, or to
+            // the one recovered.
+            QCOMPARE(panel->pratica(), m_base);
             stack->setIndex(index);
             QCOMPARE(panel->pratica(), now);
         } else if (roll == 12) {
@@ -400,7 +410,55 @@ class TestSoak : public QObject
             recorder.choice = below(2) ? QMessageBox::Discard : QMessageBox::Cancel;
             m_actions << QStringLiteral("Nuova pratica, answering %1").arg(recorder.choice);
             QTest::mouseClick(parts.nuova, Qt::LeftButton);
+            if (panel->undo_stack()->count() == 0)
+                m_base = panel->pratica();
         }
+    }
+
+    // A window that writes its copy at once, so that the soak keeps it busy.
+    static std::unique_ptr<Widget> startProgram()
+    {
+        auto w = std::make_unique<Widget>();
+        w->groupBox_Pratica->recovery_copy()->set_delays(1, 5);
+        activate(*w);
+        return w;
+    }
+
+    // The program killed and started again: what it leaves is its copy, once
+    // written, with no running program's lock; the next start offers it, and
+    // "Recupera" gives back the job as it was, unsaved.
+    void killAndRecover(std::unique_ptr<Widget> &w, ModalRecorder &recorder)
+    {
+        PraticaPanel *panel = w->groupBox_Pratica;
+        const Pratica job = panel->pratica();
+        const bool newJob = w->windowTitle().startsWith(kProgramTitle);
+        const bool unsaved = w->isWindowModified() && !(newJob && job == Pratica());
+        m_actions << QStringLiteral("kill the program and start it again");
+        ++m_kills;
+        const QString copy = panel->recovery_copy()->path();
+        QString error;
+        if (unsaved) {
+            QTRY_VERIFY_WITH_TIMEOUT(read_recovery(copy, &error).value_or(RecoveredJob()).pratica
+                                         == job,
+                                     60000);
+            QVERIFY(QFile::copy(copy, recovery_folder() + QStringLiteral("/ucciso-%1.velandra")
+                                                              .arg(m_recovered)));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(copy), 60000);
+        }
+        w.reset();
+        recorder.press = QStringLiteral("Recupera");
+        const qsizetype before = recorder.shown.size();
+        w = startProgram();
+        w->avvia({});
+        const auto questions = recorder.shown.mid(before).filter(
+            QStringLiteral("question (Recupera, Più tardi, Scarta)"));
+        QCOMPARE(questions.size(), int(unsaved));
+        panel = w->groupBox_Pratica;
+        QCOMPARE(panel->pratica(), unsaved ? job : Pratica());
+        QCOMPARE(w->isWindowModified(), unsaved);
+        m_base = panel->pratica();
+        m_recovered += int(unsaved);
     }
 
     // A result text in cents, read here digit by digit; none for another form.
@@ -478,7 +536,9 @@ class TestSoak : public QObject
             return "the transmittance mode is mixed";
         for (const QString &shown : recorder.shown) {
             const QString kind = shown.section(QStringLiteral(" | "), 0, 0);
-            if ((kind.contains(" (") && kind != "warning (Aggiungi comunque, Annulla)")
+            // The recovery question of a killed program's job is asked by killAndRecover.
+            if ((kind.contains(" (") && kind != "warning (Aggiungi comunque, Annulla)"
+                 && kind != "question (Recupera, Più tardi, Scarta)")
                 || kind == "other")
                 return "an unexpected box: " + shown;
         }
@@ -508,6 +568,8 @@ private slots:
         verify_requested_locale();
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         use_home(m_home.path());
+        // The recovery copies of the killed programs in the suite's own folder.
+        QStandardPaths::setTestModeEnabled(true);
     }
 
     void soak_data()
@@ -529,6 +591,7 @@ private slots:
                               ? qEnvironmentVariableIntValue("VELANDRA_SOAK_STEPS")
                               : 5000;
         m_random.seed(seed);
+        m_killRandom.seed(seed);
         m_actions.clear();
         m_saved = 0;
         m_added = 0;
@@ -543,13 +606,19 @@ private slots:
         const QByteArray bytes = folder.databaseBytes();
 
         ModalRecorder recorder;
-        Widget w;
-        activate(w);
+        std::unique_ptr<Widget> program = startProgram();
+        m_base = Pratica();
+        m_kills = 0;
+        m_recovered = 0;
         int results = 0;
         int municipalResults = 0;
         int boxes = 0;
         for (int step = 0; step < steps; ++step) {
-            act(w, recorder, folder.path());
+            if (m_killRandom() % 400 == 0)
+                killAndRecover(program, recorder);
+            else
+                act(*program, recorder, folder.path());
+            Widget &w = *program;
             // What the event loop does between two actions of a user.
             QCoreApplication::processEvents();
             if (QTest::currentTestFailed())
@@ -576,9 +645,9 @@ private slots:
             qWarning("seed %u; the actions:\n%s", seed, qPrintable(m_actions.join(u'\n')));
         qInfo("%d actions on the %s database, seed %u: a result shown after %d (%d of them for a "
               "municipality), %d boxes and dialogs answered, %d reports saved, %d closures added "
-              "to the job and %d removed",
+              "to the job and %d removed, %d kills (%d jobs recovered)",
               steps, qPrintable(database), seed, results, municipalResults, boxes, m_saved,
-              m_added, m_removed);
+              m_added, m_removed, m_kills, m_recovered);
     }
 };
 

@@ -524,6 +524,9 @@ private slots:
         QTemporaryDir runtime;
         QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        // Its recovery copies away from the user's own.
+        QTemporaryDir data;
+        environment.insert("XDG_DATA_HOME", data.path());
         program.setProcessEnvironment(environment);
         const QString database = VELANDRA_APP_DIR "/velandra.sqlite";
         const QDateTime modified = QFileInfo(database).lastModified();
