@@ -1,6 +1,7 @@
 #include "righepratica.h"
 
 #include "codicefiscale.h"
+#include "comuninomi.h"
 #include "database.h"
 #include "importi.h"
 #include "numbers.h"
@@ -11,11 +12,16 @@ namespace {
 
 const auto kDateFormat = QStringLiteral("dd/MM/yyyy");
 
-// The capital is chosen as the form's municipality list names it.
+// The capital is chosen as the form's municipality list names it; a
+// municipality reached by another name is named as the declaration names it,
+// with today's name.
 QString comune_text(const Chiusura &c)
 {
-    return QStringLiteral("%1 (%2)").arg(
-        c.comune.isEmpty() ? QStringLiteral("Capoluogo di provincia") : c.comune, c.provincia);
+    const std::optional<AltroNome> altroNome = altro_nome(c);
+    const QString comune = c.comune.isEmpty() ? QStringLiteral("Capoluogo di provincia")
+                           : altroNome        ? comune_con_altro_nome(c.comune, *altroNome)
+                                              : c.comune;
+    return QStringLiteral("%1 (%2)").arg(comune, c.provincia);
 }
 
 // Degree days as the reference data stores them: whole, without a point.
@@ -114,9 +120,16 @@ QStringList avvisi_pratica(const DatiPratica &dati)
     return {};
 }
 
+// The place where the declaration is signed goes by the municipality's name
+// of today.
 QString luogo_pratica(const Pratica &pratica)
 {
-    return pratica.chiusure.isEmpty() ? QString() : pratica.chiusure.first().comune;
+    if (pratica.chiusure.isEmpty())
+        return QString();
+    const Chiusura &first = pratica.chiusure.first();
+    const std::optional<AltroNome> altroNome = altro_nome(first);
+    return altroNome && !first.comune.isEmpty() ? nome_oggi(first.comune, *altroNome)
+                                                : first.comune;
 }
 
 QString zona_climatica(double gradiGiorno)

@@ -254,6 +254,20 @@ private slots:
                            "Dichiarante: Ing. Lucia Bianchi"}
             << QStringList{"Luogo:"} + signature;
 
+        // A municipality reached by today's name: named with it in the
+        // building's line, and the place is today's.
+        Pratica merged = job_with_data();
+        merged.dati = DatiPratica();
+        merged.dati.cap = QStringLiteral("31017");
+        merged.chiusure.first().comuneOggi = QStringLiteral("Pieve del Grappa");
+        merged.chiusure.first().comuneOggiTipo = QStringLiteral("fusione");
+        QTest::newRow("today's name")
+            << merged << riferimenti_2026()
+            << QStringList{kFullJobLines[0], kFullJobLines[2], "CAP: 31017",
+                           "Comune: Alfa, oggi Pieve del Grappa (MI)", kFullJobLines[7],
+                           "Dichiarante: Ing. Lucia Bianchi"}
+            << QStringList{"Luogo: Pieve del Grappa"} + signature;
+
         // Works ended before the portal opened; only the main home set, no
         // costs: no relief, and the year of payment from the end of works.
         Pratica early = job_with_data();
