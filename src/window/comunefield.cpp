@@ -207,9 +207,11 @@ bool ComuneField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_completer->popup())
         return filter_popup(event);
-    if (watched == m_list && event->type() == QEvent::FocusIn)
+    // The event's type first: while the list is being destroyed it still
+    // sends events here, and is no longer a combo box to ask for its field.
+    if (event->type() == QEvent::FocusIn && watched == m_list)
         select_on_entry(static_cast<QFocusEvent *>(event)->reason());
-    if (watched == m_list->lineEdit() && event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize && watched == m_list->lineEdit())
         show_altro_nome();
     return QObject::eventFilter(watched, event);
 }
