@@ -281,5 +281,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRiferimenti)
+QTEST_MAIN(TestRiferimenti)
 #include "tst_riferimenti.moc"
