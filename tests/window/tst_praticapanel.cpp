@@ -1148,7 +1148,9 @@ private slots:
         Pratica big = full_job();
         while (big.chiusure.size() < 500)
             big.chiusure.append(full_job().chiusure);
-        const QString path = documents("grande.velandra");
+        // In the suite's own folder: on Windows the profile's Documents is
+        // shared by the suites that run beside this one.
+        const QString path = file("grande.velandra");
         QString error;
         QVERIFY(write_pratica(path, big, &error));
         QBENCHMARK {
