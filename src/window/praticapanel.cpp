@@ -9,6 +9,8 @@
 #include "praticacommands.h"
 #include "praticafile.h"
 #include "praticamodel.h"
+#include "praticherecenti.h"
+#include "recentimenu.h"
 #include "recoverycopy.h"
 #include "recoveryquestion.h"
 #include "savedialog.h"
@@ -83,6 +85,7 @@ PraticaPanel::PraticaPanel(QWidget *parent)
     m_model = new PraticaModel(this);
     m_undo = new QUndoStack(this);
     m_copy = new RecoveryCopy([this] { return pratica(); }, [this] { return m_praticaPath; }, this);
+    m_recenti = std::make_unique<PraticheRecenti>();
     setup_table();
     setup_fields();
     setup_shortcuts();
@@ -92,6 +95,10 @@ PraticaPanel::PraticaPanel(QWidget *parent)
     connect(m_ui->pushButton_RIMUOVI, &QPushButton::clicked, this, &PraticaPanel::Rimuovi);
     connect(m_ui->pushButton_NUOVA, &QPushButton::clicked, this, &PraticaPanel::NuovaPratica);
     connect(m_ui->pushButton_APRI, &QPushButton::clicked, this, &PraticaPanel::ApriPratica);
+    auto *recenti = new RecentiMenu(m_recenti.get(), this);
+    m_ui->toolButton_RECENTI->setMenu(recenti);
+    connect(recenti, &RecentiMenu::scelta, this, &PraticaPanel::apri_recente);
+    connect(recenti, &RecentiMenu::mancanti, this, &PraticaPanel::show_mancanti);
     connect(m_ui->pushButton_SALVAPRATICA, &QPushButton::clicked, this,
             &PraticaPanel::SalvaPratica);
     connect(m_ui->pushButton_DICHIARAZIONE, &QPushButton::clicked, this,
@@ -746,6 +753,7 @@ bool PraticaPanel::apri_pratica(const QString &path)
         return false;
     show_pratica(*opened);
     set_current_file(path);
+    ricorda_pratica();
     // Opened as the file holds it, so that undoing the recalculation gives
     // back the file's values.
     if (apertura.ricalcolate)
@@ -828,7 +836,39 @@ bool PraticaPanel::save_to(const QString &path)
         return false;
     }
     set_current_file(path);
+    ricorda_pratica();
     return true;
+}
+
+void PraticaPanel::apri_recente(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        show_mancanti(m_recenti->togli_mancanti());
+        return;
+    }
+    if (maybe_save())
+        apri_pratica(path);
+}
+
+void PraticaPanel::ricorda_pratica()
+{
+    const std::optional<Scadenza> scadenza =
+        scadenza_pratica(m_model->dati(), m_riferimenti.aperture, oggi());
+    m_recenti->ricorda({m_praticaPath, pratica().committente,
+                        scadenza ? std::optional(scadenza->termine) : std::nullopt});
+}
+
+void PraticaPanel::show_mancanti(const QStringList &files)
+{
+    if (files.isEmpty())
+        return;
+    QStringList shown;
+    for (const QString &file : files)
+        shown << QDir::toNativeSeparators(file);
+    m_ui->label_Stato->setText(
+        (files.size() == 1 ? tr("Pratica non più presente, tolta dalle recenti: ")
+                           : tr("Pratiche non più presenti, tolte dalle recenti: "))
+        + shown.join(QStringLiteral("; ")));
 }
 
 void PraticaPanel::Dichiarazione()

@@ -16,6 +16,7 @@
 #include <utility>
 
 class PraticaModel;
+class PraticheRecenti;
 class QAction;
 class QLineEdit;
 class QUndoStack;
@@ -70,6 +71,8 @@ public:
     bool maybe_save();
     // Opens the job file, or shows why it cannot and leaves the job as it was.
     bool apri_pratica(const QString &path);
+    // A job of the recent list; one whose file is gone leaves the list.
+    void apri_recente(const QString &path);
     // Offers back, one by one, the jobs programs ended without saving.
     void offri_recupero();
 
@@ -125,6 +128,8 @@ private:
     void keep_copy();
     void show_copy_outcome(const QString &error);
     void recupera(const StaleCopy &copy);
+    void ricorda_pratica();
+    void show_mancanti(const QStringList &files);
 
     std::unique_ptr<Ui::PraticaPanel> m_ui;
     PraticaModel *m_model = nullptr;
@@ -141,6 +146,7 @@ private:
     QDate m_oggi;
     QAction *m_codiceErrato = nullptr;
     RecoveryCopy *m_copy = nullptr;
+    std::unique_ptr<PraticheRecenti> m_recenti;
     // A failing copy is told once, not at every change.
     bool m_copyFailureShown = false;
 };

@@ -9,6 +9,7 @@
 #include "praticafile.h"
 #include "praticamodel.h"
 #include "praticapanel.h"
+#include "praticherecenti.h"
 #include "detrazione.h"
 #include "standardkeys.h"
 
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -137,6 +139,7 @@ private slots:
         QDir(m_home + "/Documents").removeRecursively();
         QVERIFY(QDir().mkpath(m_home + "/Documents"));
         m_files = std::make_unique<QTemporaryDir>();
+        QFile::remove(PraticheRecenti::user_file());
         m_recorder = std::make_unique<ModalRecorder>();
         m_panel = std::make_unique<PraticaPanel>();
         m_documents = std::make_unique<QSignalSpy>(m_panel.get(), &PraticaPanel::documentChanged);
@@ -596,6 +599,54 @@ private slots:
         PraticaPanel reopened;
         QVERIFY(reopened.apri_pratica(second + ".velandra"));
         QCOMPARE(reopened.pratica(), job);
+    }
+
+    // Jobs opened or saved come back with one click, newest first, each with
+    // its client and deadline, after a restart too; one whose file is gone
+    // leaves the list with a word in the status line.
+    void recentJobs()
+    {
+        const auto entries = [](const PraticaPanel &panel) {
+            QMenu *menu = panel.findChild<QToolButton *>("toolButton_RECENTI")->menu();
+            emit menu->aboutToShow();
+            QStringList texts;
+            for (const QAction *action : menu->actions())
+                texts << action->text() + (action->isEnabled() ? "" : " (disabled)");
+            return texts;
+        };
+        QCOMPARE(entries(*m_panel), QStringList{"Nessuna pratica recente (disabled)"});
+        Pratica job = full_job();
+        job.dati = full_dati();
+        const QString first = file("prima.velandra");
+        QString error;
+        QVERIFY(write_pratica(first, job, &error));
+        QVERIFY(m_panel->apri_pratica(first));
+        recorder().saveAs = file("seconda");
+        QTest::keyClicks(parts().committente, " bis");
+        QVERIFY(m_panel->SalvaPraticaConNome());
+        const QString deadline = " — invio entro il 15/12/2026";
+        const QStringList both = {
+            "&1 seconda.velandra — Rossi \"Mario\" && figli <srl> bis" + deadline,
+            "&2 prima.velandra — Rossi \"Mario\" && figli <srl>" + deadline};
+        QCOMPARE(entries(*m_panel), both);
+
+        PraticaPanel restarted;
+        QCOMPARE(entries(restarted), both);
+        QMenu *menu = restarted.findChild<QToolButton *>("toolButton_RECENTI")->menu();
+        menu->actions().at(1)->trigger();
+        QCOMPARE(restarted.pratica(), job);
+        QCOMPARE(entries(restarted).first(), "&1 prima.velandra — Rossi \"Mario\" && figli <srl>" + deadline);
+
+        // Gone while the menu was open, then gone when it opens.
+        QVERIFY(QFile::remove(file("seconda.velandra")));
+        QVERIFY(QFile::remove(first));
+        menu->actions().at(1)->trigger();
+        const auto *status = restarted.findChild<QLabel *>("label_Stato");
+        QCOMPARE(status->text(), "Pratiche non più presenti, tolte dalle recenti: "
+                                     + QDir::toNativeSeparators(first) + "; "
+                                     + QDir::toNativeSeparators(file("seconda.velandra")));
+        QCOMPARE(restarted.pratica(), job);
+        QCOMPARE(entries(restarted), QStringList{"Nessuna pratica recente (disabled)"});
     }
 
     // The first save of a job proposes its name in the documents folder,
