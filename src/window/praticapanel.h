@@ -15,6 +15,7 @@
 #include <optional>
 #include <utility>
 
+class DatiPraticaFields;
 class PraticaModel;
 class PraticheRecenti;
 class QAction;
@@ -102,16 +103,6 @@ private:
     void setup_fields();
     void setup_shortcuts();
     void show_undo_state();
-    void setup_dati();
-    // The general data's fields as the model holds them, and what follows
-    // from them: the warning on the code, the deadline, the relief.
-    void show_dati();
-    // A text field's value, read and checked as its field takes it; a value
-    // it cannot hold is refused with a box that names the field.
-    void commit_dati_text(QLineEdit *field);
-    void commit_dati_texts();
-    void edit_dati(CampoDati campo, const DatiPratica &after);
-    QDate oggi() const;
     void set_current_file(const QString &path);
     void tell_document();
     void show_pratica_state();
@@ -142,9 +133,7 @@ private:
     VerificaApertura m_verifica;
     // Each building field's text, for the undo of its next edit.
     QStringList m_fieldTexts;
-    RiferimentiPratica m_riferimenti;
-    QDate m_oggi;
-    QAction *m_codiceErrato = nullptr;
+    DatiPraticaFields *m_dati = nullptr;
     RecoveryCopy *m_copy = nullptr;
     std::unique_ptr<PraticheRecenti> m_recenti;
     // A failing copy is told once, not at every change.
