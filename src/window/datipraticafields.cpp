@@ -229,7 +229,8 @@ void DatiPraticaFields::show()
 
     show_scadenza(dati);
 
-    const std::optional<Detrazione> detrazione = detrazione_pratica(dati, m_riferimenti.aliquote, oggi());
+    const std::optional<Detrazione> detrazione =
+        detrazione_pratica(dati, m_riferimenti.aliquote, oggi());
     m_ui->label_Detrazione->setText(detrazione ? detrazione_text(*detrazione) : QString());
     m_ui->label_Detrazione->setVisible(detrazione.has_value());
     m_ui->label_AvvertenzaDetrazione->setVisible(detrazione && detrazione->aliquota);
@@ -237,7 +238,8 @@ void DatiPraticaFields::show()
 
 void DatiPraticaFields::show_scadenza(const DatiPratica &dati)
 {
-    const std::optional<Scadenza> scadenza = scadenza_pratica(dati, m_riferimenti.aperture, oggi());
+    const std::optional<Scadenza> scadenza =
+        scadenza_pratica(dati, m_riferimenti.aperture, oggi());
     QString scadenzaText;
     if (scadenza) {
         scadenzaText = scadenza_text(*scadenza);

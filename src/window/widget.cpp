@@ -1,10 +1,10 @@
 #include "widget.h"
 
 #include "calcolo.h"
-#include "righepratica.h"
 #include "chiusura.h"
 #include "dossier.h"
 #include "limiti.h"
+#include "ricalcoloquestion.h"
 #include "riferimenti.h"
 #include "savefile.h"
 #include "saveoutcome.h"
@@ -16,7 +16,6 @@
 #include <QDate>
 #include <QDoubleValidator>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,19 +24,11 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 
-#include <sqlite3.h>
-
-#include <array>
-#include <climits>
-#include <cmath>
-
 namespace {
 
 // Enough for the shorter entries of a list whole.
 constexpr int kNarrowListCharacters = 20;
 
-
-const auto kDatabaseFile = QStringLiteral("velandra.sqlite");
 const auto kPlaceholder = QStringLiteral("Seleziona");
 const auto kOtherShutter = QStringLiteral("Altra");
 
@@ -149,13 +140,6 @@ Widget::Widget(QWidget *parent)
     groupBox_Pratica->installEventFilter(this);
 }
 
-// The deadline's portal openings and the relief's rates; without their
-// tables the panel says that they are not known.
-void Widget::load_riferimenti_pratica()
-{
-    groupBox_Pratica->set_riferimenti(leggi_riferimenti(kDatabaseFile));
-}
-
 // The longest entries ("Ambiente non riscaldato con almeno due pareti
 // esterne, senza serramenti esterni") would make the form alone wider than a
 // 1280-pixel screen beside the job's panel: a list takes the width of its
@@ -189,144 +173,7 @@ void Widget::clear_result()
     groupBox_Pratica->withdraw_chiusura();
 }
 
-// Reference database
-
-DbConnection Widget::get_db_connection()
-{
-    if (!QFileInfo::exists(kDatabaseFile)) {
-        QMessageBox::warning(this, tr("Attenzione"),
-                             tr("Il database '%1' non esiste.").arg(kDatabaseFile));
-        return DbConnection(nullptr, sqlite3_close);
-    }
-    QString error;
-    DbConnection connection = open_database(kDatabaseFile, &error);
-    if (!connection)
-        QMessageBox::critical(this, tr("Errore Database"),
-                              tr("Errore di connessione al database:") + u'\n' + error);
-    return connection;
-}
-
-std::optional<QStringList> Widget::read_list_column(const char *statement,
-                                                   const QString &errorText, int maxRows)
-{
-    const DbConnection db = get_db_connection();
-    if (!db)
-        return std::nullopt;
-    QString error;
-    const auto values = select_column(db.get(), statement, {}, maxRows, &error);
-    if (!values) {
-        QMessageBox::warning(this, tr("Errore Query"), errorText + u'\n' + error);
-        return std::nullopt;
-    }
-    QStringList entries;
-    for (const QVariant &value : *values)
-        entries.append(value.toString());
-    return entries;
-}
-
-QStringList Widget::read_entries(const char *statement, const QString &errorText)
-{
-    return read_list_column(statement, errorText, INT_MAX).value_or(QStringList());
-}
-
-std::optional<QString> Widget::read_last_entry(const char *statement, const QString &errorText)
-{
-    const std::optional<QStringList> entries = read_list_column(statement, errorText, 1);
-    if (!entries || entries->isEmpty())
-        return std::nullopt;
-    return entries->first();
-}
-
 // Choice lists
-
-QStringList Widget::get_provinces()
-{
-    return read_entries("SELECT Provincia FROM Provincie",
-                        tr("Errore durante la lettura delle province:"));
-}
-
-std::optional<QString> Widget::get_last_province()
-{
-    return read_last_entry("SELECT Provincia FROM Provincie ORDER BY rowid DESC LIMIT 1",
-                           tr("Errore durante la lettura dell’ultima provincia:"));
-}
-
-QStringList Widget::get_ambientes()
-{
-    return read_entries("SELECT Confine FROM Ambiente",
-                        tr("Errore durante la lettura degli ambienti:"));
-}
-
-std::optional<QString> Widget::get_last_ambiente()
-{
-    return read_last_entry("SELECT Confine FROM Ambiente ORDER BY rowid DESC LIMIT 1",
-                           tr("Errore durante la lettura dell’ultimo ambiente:"));
-}
-
-QStringList Widget::get_impianti()
-{
-    return read_entries("SELECT [Impianto termico] FROM TabellaRend",
-                        tr("Errore durante la lettura degli impianti:"));
-}
-
-std::optional<QString> Widget::get_last_impianto()
-{
-    return read_last_entry(
-        "SELECT [Impianto termico] FROM TabellaRend ORDER BY rowid DESC LIMIT 1",
-        tr("Errore durante la lettura dell’ultimo tipo impianto:"));
-}
-
-QStringList Widget::get_chiuIN()
-{
-    return read_entries("SELECT [Tipo di chiusura] FROM Tabellatipochiusure",
-                        tr("Errore durante la lettura del tipo di chiusura iniziale:"));
-}
-
-std::optional<QString> Widget::get_last_chiuIN()
-{
-    return read_last_entry(
-        "SELECT [Tipo di chiusura] FROM Tabellatipochiusure ORDER BY rowid DESC LIMIT 1",
-        tr("Errore durante la lettura dell’ultima chiusure IN:"));
-}
-
-QStringList Widget::get_chiuFIN()
-{
-    return read_entries("SELECT [Tipo di chiusura] FROM Tabellatipochiusurefinali",
-                        tr("Errore durante la lettura del tipo di chiusura finale:"));
-}
-
-std::optional<QString> Widget::get_last_chiuFIN()
-{
-    return read_last_entry(
-        "SELECT [Tipo di chiusura] FROM Tabellatipochiusurefinali ORDER BY rowid DESC LIMIT 1",
-        tr("Errore durante la lettura dell’ultima chiusure FIN:"));
-}
-
-QStringList Widget::get_tipotelaio()
-{
-    return read_entries("SELECT [Tipo di telaio] FROM [Tipo di telaio]",
-                        tr("Errore durante la lettura del tipo di telaio:"));
-}
-
-std::optional<QString> Widget::get_last_tipotelaio()
-{
-    return read_last_entry(
-        "SELECT [Tipo di telaio] FROM [Tipo di telaio] ORDER BY rowid DESC LIMIT 1",
-        tr("Errore durante la lettura dell’ultimo tipo di telaio:"));
-}
-
-QStringList Widget::get_tipovetro()
-{
-    return read_entries("SELECT [Tipo di vetro] FROM [Tipo di vetro]",
-                        tr("Errore durante la lettura del tipo di vetro:"));
-}
-
-std::optional<QString> Widget::get_last_tipovetro()
-{
-    return read_last_entry(
-        "SELECT [Tipo di vetro] FROM [Tipo di vetro] ORDER BY rowid DESC LIMIT 1",
-        tr("Errore durante la lettura dell’ultimo tipo di vetro:"));
-}
 
 namespace {
 
@@ -405,45 +252,6 @@ void Widget::on_combobox_selectImp(int)
 }
 
 // Municipalities
-
-// A database without municipalities, or without their other names, is a
-// complete one: nothing here is worth a message.
-std::optional<QList<QVariantList>> Widget::read_province_rows(const char *statement,
-                                                              const QString &province)
-{
-    if (!QFileInfo::exists(kDatabaseFile))
-        return std::nullopt;
-    QString error;
-    const DbConnection db = open_database(kDatabaseFile, &error);
-    if (!db)
-        return std::nullopt;
-    return select_rows(db.get(), statement, {province}, INT_MAX, &error);
-}
-
-std::optional<QList<Comune>> Widget::get_comuni(const QString &province)
-{
-    const auto rows = read_province_rows(
-        "SELECT Comune, GradiGiorno, Zona FROM Comuni WHERE Provincia = ? ORDER BY rowid",
-        province);
-    if (!rows)
-        return std::nullopt;
-    QList<Comune> comuni;
-    for (const QVariantList &row : *rows)
-        comuni.append({row[0].toString(), row[1], row[2]});
-    return comuni;
-}
-
-std::optional<QList<ComuneAltroNome>> Widget::get_comuni_nomi(const QString &province)
-{
-    const auto rows = read_province_rows(
-        "SELECT Nome, Comune, Tipo FROM ComuniNomi WHERE Provincia = ? ORDER BY rowid", province);
-    if (!rows)
-        return std::nullopt;
-    QList<ComuneAltroNome> nomi;
-    for (const QVariantList &row : *rows)
-        nomi.append({row[1].toString(), {row[0].toString(), row[2].toString()}});
-    return nomi;
-}
 
 void Widget::load_comuni()
 {
@@ -731,32 +539,6 @@ void Widget::show_errorSUP(const QString &message)
 
 // Savings calculation
 
-// The first value the statement gives for the keys; the last key names the
-// entry in the messages.
-std::optional<double> Widget::reference_value(sqlite3 *db, const char *statement,
-                                              const QStringList &keys)
-{
-    const QString &key = keys.last();
-    QString error;
-    const auto values = select_column(db, statement, keys, 1, &error);
-    if (!values) {
-        QMessageBox::critical(this, tr("Errore database"),
-                              tr("Errore durante la lettura dei dati di riferimento:") + u'\n'
-                                  + error);
-        return std::nullopt;
-    }
-    if (values->isEmpty()) {
-        QMessageBox::warning(this, tr("Attenzione"),
-                             tr("Nessun dato di riferimento trovato per «%1».").arg(key));
-        return std::nullopt;
-    }
-    const std::optional<double> value = stored_value_number(values->first());
-    if (!value)
-        QMessageBox::warning(this, tr("Attenzione"),
-                             tr("Il dato di riferimento per «%1» non è un numero.").arg(key));
-    return value;
-}
-
 void Widget::Calcola()
 {
     // A typed municipality name on screen becomes the entry the calculation
@@ -1020,33 +802,11 @@ PraticaPanel::Apertura Widget::verifica_apertura(const Pratica &letta)
         apertura.rifiuto = tr("Errore durante la lettura dei dati di riferimento:") + u'\n' + error;
     else if (!verifica->rifiuto.isEmpty())
         apertura.rifiuto = verifica->rifiuto;
-    else if (!verifica->differenze.isEmpty() && !ricalcolo_confermato(verifica->differenze))
+    else if (!verifica->differenze.isEmpty() && !ask_ricalcolo(this, verifica->differenze))
         apertura.annullata = true;
     else if (!verifica->differenze.isEmpty())
         apertura.ricalcolate = verifica->ricalcolate;
     return apertura;
-}
-
-bool Widget::ricalcolo_confermato(const QStringList &differenze)
-{
-    // A long list goes whole into the details, the box keeps its size.
-    constexpr int kShown = 12;
-    QStringList shown = differenze.mid(0, kShown);
-    if (differenze.size() > kShown)
-        shown << tr("… e altre %1 differenze (nei dettagli).").arg(differenze.size() - kShown);
-    QMessageBox question(QMessageBox::Warning, tr("Dati di riferimento diversi"),
-                         tr("La pratica contiene valori diversi dai dati di riferimento:")
-                             + u'\n' + shown.join(u'\n') + u'\n' + u'\n'
-                             + tr("Ricalcolando, la pratica si apre con i valori e i risparmi "
-                                  "dei dati di riferimento, come modifica annullabile."),
-                         QMessageBox::NoButton, this);
-    if (differenze.size() > kShown)
-        question.setDetailedText(differenze.join(u'\n'));
-    QPushButton *ricalcola =
-        question.addButton(tr("Ricalcola con i dati di riferimento"), QMessageBox::AcceptRole);
-    question.setDefaultButton(question.addButton(tr("Annulla"), QMessageBox::RejectRole));
-    question.exec();
-    return question.clickedButton() == ricalcola;
 }
 
 void Widget::apri_argomenti(const QStringList &arguments)

@@ -117,7 +117,6 @@ private:
     bool result_may_go();
     void riempi_edificio(const Chiusura &chiusura);
     PraticaPanel::Apertura verifica_apertura(const Pratica &letta);
-    bool ricalcolo_confermato(const QStringList &differenze);
 
     std::optional<QList<QVariantList>> read_province_rows(const char *statement,
                                                           const QString &province);

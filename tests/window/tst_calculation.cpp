@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableView>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -477,9 +478,13 @@ private slots:
         const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
         qunsetenv("XDG_CONFIG_HOME");
         qputenv("HOME", QFile::encodeName(home));
+        // The desktop's own lookup, which reads the folder names from the
+        // configuration under this home, not from the test locations.
+        QStandardPaths::setTestModeEnabled(false);
         Widget &w = fill(kFinestraMilano);
         w.Calcola();
         w.Salva();
+        QStandardPaths::setTestModeEnabled(true);
         qputenv("HOME", QFile::encodeName(m_home));
         if (!configHome.isEmpty())
             qputenv("XDG_CONFIG_HOME", configHome);
