@@ -1,9 +1,9 @@
 #include "praticafile.h"
 
 #include "calcolo.h"
-#include "datipratica.h"
+#include "datipraticafile.h"
 #include "dossier.h"
-#include "importi.h"
+#include "jsonreader.h"
 #include "limiti.h"
 #include "numbers.h"
 #include "previousversion.h"
@@ -14,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <tuple>
@@ -91,62 +90,7 @@ const char *const kComuneOggiKey = "comune_oggi";
 const char *const kComuneOggiTipoKey = "comune_oggi_tipo";
 const char *const kJobKeys[] = {"committente", "immobile", "dichiarante"};
 
-// The job's general data, from version 3 on: its texts, each with its field's
-// check, then its numbers, date and switch; an unset number or date is null.
-struct DatiKey
-{
-    const char *key;
-    QString DatiPratica::*field;
-    const char *label;
-};
 
-const DatiKey kDatiTextKeys[] = {
-    {"codice_fiscale", &DatiPratica::codiceFiscale, nullptr},
-    {"cap", &DatiPratica::cap, nullptr},
-    {"sezione", &DatiPratica::sezione, "Sezione"},
-    {"foglio", &DatiPratica::foglio, "Foglio"},
-    {"particella", &DatiPratica::particella, "Particella"},
-    {"subalterno", &DatiPratica::subalterno, "Subalterno"},
-};
-const char *const kAnnoCostruzioneKey = "anno_costruzione";
-const char *const kFineLavoriKey = "fine_lavori";
-const char *const kSpeseKey = "spese";
-const char *const kAbitazionePrincipaleKey = "abitazione_principale";
-const char *const kAnnoPagamentoKey = "anno_pagamento";
-
-// Costs are written as plain euros with two decimals, "12345.67".
-QString spese_text(qint64 cents)
-{
-    return QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar(u'0'));
-}
-
-std::optional<qint64> spese_cents(const QString &text)
-{
-    static const QRegularExpression plain(QStringLiteral("^[0-9]{1,8}\\.[0-9]{2}$"));
-    if (!plain.match(text).hasMatch())
-        return std::nullopt;
-    const qint64 cents = QString(text).remove(u'.').toLongLong();
-    return cents <= kMaxImportoCents ? std::optional<qint64>(cents) : std::nullopt;
-}
-
-QJsonValue optional_json(const std::optional<int> &value)
-{
-    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
-
-void write_dati(const DatiPratica &dati, QJsonObject &json)
-{
-    for (const DatiKey &key : kDatiTextKeys)
-        json[QLatin1String(key.key)] = dati.*key.field;
-    json[QLatin1String(kAnnoCostruzioneKey)] = optional_json(dati.annoCostruzione);
-    json[QLatin1String(kFineLavoriKey)] =
-        dati.fineLavori ? QJsonValue(dati.fineLavori->toString(Qt::ISODate))
-                        : QJsonValue(QJsonValue::Null);
-    json[QLatin1String(kSpeseKey)] =
-        dati.speseCents ? QJsonValue(spese_text(*dati.speseCents)) : QJsonValue(QJsonValue::Null);
-    json[QLatin1String(kAbitazionePrincipaleKey)] = dati.abitazionePrincipale;
-    json[QLatin1String(kAnnoPagamentoKey)] = optional_json(dati.annoPagamento);
-}
 
 QJsonObject chiusura_json(const Chiusura &c)
 {
@@ -166,99 +110,6 @@ QJsonObject chiusura_json(const Chiusura &c)
     return json;
 }
 
-// Reads one object's values, keeping the first fault as the reason; `where`
-// names the object in it ("nella chiusura 3").
-class Reader
-{
-public:
-    Reader(const QJsonObject &json, QString where, QString *error)
-        : m_json(json), m_where(std::move(where)), m_error(error)
-    {
-    }
-
-    bool ok() const { return m_ok; }
-    bool has(const char *key) const { return m_json.contains(QLatin1String(key)); }
-
-    void text(const char *key, QString *out, bool number = false)
-    {
-        const QJsonValue value = find(key);
-        if (!m_ok)
-            return;
-        if (!value.isString())
-            return fail(QStringLiteral("il campo «%1» %2 non è un testo.").arg(key, m_where));
-        *out = value.toString();
-        if (number && !parse_decimal(*out))
-            return fail(QStringLiteral("il campo «%1» %2 non è un numero: «%3».")
-                            .arg(key, m_where, *out));
-    }
-
-    void number(const char *key, double *out)
-    {
-        const QJsonValue value = find(key);
-        if (!m_ok)
-            return;
-        if (!value.isDouble() || !std::isfinite(value.toDouble()))
-            return fail(QStringLiteral("il campo «%1» %2 non è un numero.").arg(key, m_where));
-        *out = value.toDouble();
-    }
-
-    void whole_number(const char *key, int *out, int minimum, int maximum)
-    {
-        const QJsonValue value = find(key);
-        if (!m_ok)
-            return;
-        const double number = value.toDouble();
-        if (!value.isDouble() || number != std::floor(number) || number < minimum
-            || number > maximum)
-            return fail(QStringLiteral("il campo «%1» %2 non è un numero intero da %3 a %4.")
-                            .arg(QLatin1String(key), m_where)
-                            .arg(minimum)
-                            .arg(maximum));
-        *out = int(number);
-    }
-
-    void boolean(const char *key, bool *out)
-    {
-        const QJsonValue value = find(key);
-        if (!m_ok)
-            return;
-        if (!value.isBool())
-            return fail(QStringLiteral("il campo «%1» %2 non è vero o falso.").arg(key, m_where));
-        *out = value.toBool();
-    }
-
-    // Null, or a value the read function takes; `kind` names what it must be.
-    template <typename T, typename Read>
-    void nullable(const char *key, std::optional<T> *out, const QString &kind, Read read)
-    {
-        const QJsonValue value = find(key);
-        if (!m_ok || value.isNull())
-            return;
-        *out = read(value);
-        if (!*out)
-            fail(QStringLiteral("il campo «%1» %2 non è %3.").arg(QLatin1String(key), m_where, kind));
-    }
-
-    void fail(const QString &reason)
-    {
-        if (m_ok)
-            *m_error = reason.at(0).toUpper() + reason.mid(1);
-        m_ok = false;
-    }
-
-private:
-    QJsonValue find(const char *key)
-    {
-        if (m_ok && !m_json.contains(QLatin1String(key)))
-            fail(QStringLiteral("manca il campo «%1» %2.").arg(key, m_where));
-        return m_json.value(QLatin1String(key));
-    }
-
-    QJsonObject m_json;
-    QString m_where;
-    QString *m_error;
-    bool m_ok = true;
-};
 
 // Why the closure's row of the dossier holds a value the panel cannot give,
 // or nothing when it holds none.
@@ -368,64 +219,12 @@ QString impossible_values(const Chiusura &c, int number)
     return QString();
 }
 
-// A job's general data, each value held to its field's check. The year of
-// construction is held to today's year.
-void read_dati(Reader &reader, DatiPratica *dati, const QDate &oggi)
-{
-    for (const DatiKey &key : kDatiTextKeys)
-        reader.text(key.key, &(dati->*key.field));
-    reader.nullable(kAnnoCostruzioneKey, &dati->annoCostruzione,
-                    QStringLiteral("un anno di 4 cifre o null"),
-                    [](const QJsonValue &value) -> std::optional<int> {
-                        const double year = value.toDouble(-1);
-                        if (year != std::floor(year) || year < kMinAnnoCostruzione || year > 9999)
-                            return std::nullopt;
-                        return int(year);
-                    });
-    reader.nullable(kFineLavoriKey, &dati->fineLavori,
-                    QStringLiteral("una data AAAA-MM-GG o null"),
-                    [](const QJsonValue &value) -> std::optional<QDate> {
-                        const QString text = value.toString();
-                        const QDate date = QDate::fromString(text, Qt::ISODate);
-                        if (!date.isValid() || date.toString(Qt::ISODate) != text)
-                            return std::nullopt;
-                        return date;
-                    });
-    reader.nullable(kSpeseKey, &dati->speseCents,
-                    QStringLiteral("un importo in euro con due decimali dopo il punto o null"),
-                    [](const QJsonValue &value) { return spese_cents(value.toString()); });
-    reader.boolean(kAbitazionePrincipaleKey, &dati->abitazionePrincipale);
-    reader.nullable(kAnnoPagamentoKey, &dati->annoPagamento, QStringLiteral("un anno o null"),
-                    [](const QJsonValue &value) -> std::optional<int> {
-                        const double year = value.toDouble(-1);
-                        if (year != std::floor(year) || year < 0 || year > 9999)
-                            return std::nullopt;
-                        return int(year);
-                    });
-    if (!reader.ok())
-        return;
-    // The same checks as the panel's fields, with their reasons.
-    QString reason = motivo_codice_fiscale(dati->codiceFiscale);
-    if (reason.isEmpty())
-        reason = motivo_cap(dati->cap);
-    for (const DatiKey &key : kDatiTextKeys)
-        if (reason.isEmpty() && key.label)
-            reason = motivo_catastale(QLatin1String(key.label), dati->*key.field);
-    if (reason.isEmpty() && dati->annoCostruzione)
-        leggi_anno_costruzione(QString::number(*dati->annoCostruzione), oggi, &reason);
-    if (reason.isEmpty() && dati->fineLavori)
-        reason = motivo_fine_lavori(*dati->fineLavori);
-    if (reason.isEmpty() && dati->annoPagamento)
-        reason = motivo_anno_pagamento(*dati->annoPagamento);
-    if (!reason.isEmpty())
-        reader.fail(reason);
-}
 
 std::optional<Chiusura> read_chiusura(const QJsonValue &value, int number, int version,
                                       QString *error)
 {
     const QString where = QStringLiteral("nella chiusura %1").arg(number);
-    Reader reader(value.toObject(), where, error);
+    JsonReader reader(value.toObject(), where, error);
     if (!value.isObject())
         reader.fail(QStringLiteral("la chiusura %1 non è un oggetto.").arg(number));
     Chiusura c;
@@ -493,7 +292,7 @@ QByteArray pratica_json(const Pratica &pratica)
     json[QStringLiteral("committente")] = pratica.committente;
     json[QStringLiteral("immobile")] = pratica.immobile;
     json[QStringLiteral("dichiarante")] = pratica.dichiarante;
-    write_dati(pratica.dati, json);
+    write_dati_json(pratica.dati, json);
     QJsonArray chiusure;
     for (const Chiusura &c : pratica.chiusure)
         chiusure.append(chiusura_json(c));
@@ -533,13 +332,13 @@ std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error
         return std::nullopt;
     }
     Pratica pratica;
-    Reader reader(json, QStringLiteral("della pratica"), error);
+    JsonReader reader(json, QStringLiteral("della pratica"), error);
     reader.text(kJobKeys[0], &pratica.committente);
     reader.text(kJobKeys[1], &pratica.immobile);
     reader.text(kJobKeys[2], &pratica.dichiarante);
     // Files before version 3 have no general data: none of it is set.
     if (version.toDouble() >= 3)
-        read_dati(reader, &pratica.dati, oggi);
+        read_dati_json(reader, &pratica.dati, oggi);
     if (reader.ok() && !json.value(QStringLiteral("chiusure")).isArray())
         reader.fail(json.contains(QStringLiteral("chiusure"))
                         ? QStringLiteral("il campo «chiusure» della pratica non è un elenco.")
