@@ -53,6 +53,27 @@ void recompute(Chiusura &c)
          c.coefficiente, c.rendimento}));
 }
 
+// A window of 1.50 m² with U 2.8 on the fixture database's lists, its shutter
+// from "Persiana" to "Tenuta", with the saving its own values give.
+Chiusura fixture_window(const QString &provincia, double gradiGiorno, double rendimento)
+{
+    Chiusura c;
+    c.provincia = provincia;
+    c.confine = "Esterno";
+    c.impianto = "Caldaia";
+    c.superficie = "1.50";
+    c.trasmittanza = "2.8";
+    c.chiusuraIniziale = "Persiana";
+    c.chiusuraFinale = "Tenuta";
+    c.resistenzaIniziale = "0.1";
+    c.resistenzaFinale = "0.3";
+    c.gradiGiorno = gradiGiorno;
+    c.coefficiente = 1;
+    c.rendimento = rendimento;
+    recompute(c);
+    return c;
+}
+
 Chiusura edited(const Chiusura &base, const Edit &edit)
 {
     Chiusura c = base;
@@ -212,23 +233,10 @@ private slots:
                                                      "2100, 'E');"
                                                    : "");
         FixtureFolder folder(today.constData());
-        Chiusura capital;
-        capital.provincia = "MI";
-        capital.confine = "Esterno";
-        capital.impianto = "Caldaia";
-        capital.superficie = "1.50";
+        // Saved when MI had 2500 degree days and the boiler 0.9.
+        Chiusura capital = fixture_window("MI", 2500, 0.9);
         capital.telaio = "Legno";
         capital.vetro = "Singolo";
-        capital.trasmittanza = "2.8";
-        capital.chiusuraIniziale = "Persiana";
-        capital.chiusuraFinale = "Tenuta";
-        capital.resistenzaIniziale = "0.1";
-        capital.resistenzaFinale = "0.3";
-        // Saved when MI had 2500 degree days and the boiler 0.9.
-        capital.gradiGiorno = 2500;
-        capital.coefficiente = 1;
-        capital.rendimento = 0.9;
-        recompute(capital);
         Chiusura comune = capital;
         comune.provincia = "AA";
         comune.comune = "Alfa";
@@ -260,21 +268,8 @@ private slots:
     void unusableValue()
     {
         FixtureFolder folder(kFixtureSql);
-        Chiusura c;
-        c.provincia = "TX";
-        c.confine = "Esterno";
-        c.impianto = "Caldaia";
-        c.superficie = "1.50";
+        Chiusura c = fixture_window("TX", 2000, 0.8);
         c.trasmittanzaManuale = true;
-        c.trasmittanza = "2.8";
-        c.chiusuraIniziale = "Persiana";
-        c.chiusuraFinale = "Tenuta";
-        c.resistenzaIniziale = "0.1";
-        c.resistenzaFinale = "0.3";
-        c.gradiGiorno = 2000;
-        c.coefficiente = 1;
-        c.rendimento = 0.8;
-        recompute(c);
         QCOMPARE(verify(folder.path("velandra.sqlite"), {c}).rifiuto,
                  QString("I dati di riferimento non danno un numero per la provincia «TX» della "
                          "chiusura 1."));

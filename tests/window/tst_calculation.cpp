@@ -74,7 +74,6 @@ private slots:
     void initTestCase()
     {
         verify_requested_locale();
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         m_home = use_home(m_temporary.filePath(QStringLiteral("Però Ünïcode")));
         QVERIFY(QFileInfo(m_home + "/Documents").isDir());
     }

@@ -60,7 +60,6 @@ private slots:
     void initTestCase()
     {
         verify_requested_locale();
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         QVERIFY(QFileInfo(use_home(m_home.path()) + "/Documents").isDir());
     }
 

@@ -130,7 +130,6 @@ private slots:
     void initTestCase()
     {
         verify_requested_locale();
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         m_home = use_home(m_temporary.path());
     }
 

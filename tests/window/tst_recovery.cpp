@@ -15,7 +15,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QUndoStack>
@@ -87,9 +86,7 @@ private slots:
     void initTestCase()
     {
         verify_requested_locale();
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         use_home(m_home.path());
-        QStandardPaths::setTestModeEnabled(true);
         // Where test mode does not follow the home (Windows), each run's own.
         QCoreApplication::setOrganizationName(
             QStringLiteral("velandra-%1").arg(QCoreApplication::applicationPid()));

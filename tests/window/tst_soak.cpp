@@ -21,7 +21,6 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTest>
 #include <QUndoStack>
 
@@ -566,10 +565,7 @@ private slots:
     void initTestCase()
     {
         verify_requested_locale();
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         use_home(m_home.path());
-        // The recovery copies of the killed programs in the suite's own folder.
-        QStandardPaths::setTestModeEnabled(true);
     }
 
     void soak_data()
