@@ -28,8 +28,9 @@ QString RecentiMenu::entry_text(int index, const PraticaRecente &pratica)
     // 1 to 9, then 0 for the tenth, as on the keyboard.
     QStringList parts = {QStringLiteral("&%1 ").arg((index + 1) % 10)
                          + literal(QFileInfo(pratica.file).fileName())};
-    if (!pratica.committente.trimmed().isEmpty())
-        parts << literal(pratica.committente.trimmed());
+    // A job file's client may hold line breaks that a menu line cannot show.
+    if (const QString committente = pratica.committente.simplified(); !committente.isEmpty())
+        parts << literal(committente);
     if (pratica.scadenza)
         parts << tr("invio entro il ") + pratica.scadenza->toString(QStringLiteral("dd/MM/yyyy"));
     return parts.join(QStringLiteral(" — "));

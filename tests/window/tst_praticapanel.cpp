@@ -10,6 +10,7 @@
 #include "praticamodel.h"
 #include "praticapanel.h"
 #include "praticherecenti.h"
+#include "recentimenu.h"
 #include "detrazione.h"
 #include "standardkeys.h"
 
@@ -598,6 +599,31 @@ private slots:
         PraticaPanel reopened;
         QVERIFY(reopened.apri_pratica(second + ".velandra"));
         QCOMPARE(reopened.pratica(), job);
+    }
+
+    void recentEntryTexts_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QDate>("deadline");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("file alone") << 0 << "" << QDate() << "&1 a&&b.velandra";
+        QTest::newRow("client and deadline")
+            << 1 << "  Rossi & figli " << QDate(2027, 3, 12)
+            << "&2 a&&b.velandra — Rossi && figli — invio entro il 12/03/2027";
+        QTest::newRow("client on two lines, tenth")
+            << 9 << "Rossi\nsrl" << QDate() << "&0 a&&b.velandra — Rossi srl";
+    }
+
+    void recentEntryTexts()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, client);
+        QFETCH(QDate, deadline);
+        QFETCH(QString, text);
+        const PraticaRecente pratica{file("a&b.velandra"), client,
+                                     deadline.isValid() ? std::optional(deadline) : std::nullopt};
+        QCOMPARE(RecentiMenu::entry_text(index, pratica), text);
     }
 
     // Jobs opened or saved come back with one click, newest first, each with
