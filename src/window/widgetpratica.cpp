@@ -1,0 +1,103 @@
+// The window with its job: the title that names the job's file, the
+// questions before the window closes, the building of an opened job in the
+// form, an opened job held to today's reference data, and the jobs given to
+// open at start.
+
+#include "widget.h"
+
+#include "ricalcoloquestion.h"
+#include "riferimenti.h"
+#include "saveoutcome.h"
+#include "version.h"
+
+#include <QCloseEvent>
+#include <QMessageBox>
+
+// Qt marks a change only where the title has its "[*]".
+void Widget::show_document(const QString &fileName, bool modified)
+{
+    if (!fileName.isEmpty())
+        setWindowTitle(fileName + QStringLiteral("[*] – ") + kProgramTitle);
+    else
+        setWindowTitle(modified ? kProgramTitle + QStringLiteral("[*]") : kProgramTitle);
+    setWindowModified(modified);
+}
+
+void Widget::closeEvent(QCloseEvent *event)
+{
+    if (result_may_go() && groupBox_Pratica->maybe_save())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// A result computed for a job with closures and not added to it is probably
+// one more window of it: "Salva" adds it before the job's own question.
+bool Widget::result_may_go()
+{
+    if (!groupBox_Pratica->offer_pending())
+        return true;
+    const QString text = tr("Il risultato calcolato non è stato aggiunto alla pratica.");
+    switch (ask_save_discard_cancel(this, tr("Risultato non aggiunto"), text)) {
+    case QMessageBox::Save:
+        groupBox_Pratica->Aggiungi();
+        return true;
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The building of an opened job: the next window needs only what differs.
+void Widget::riempi_edificio(const Chiusura &chiusura)
+{
+    Pulisci();
+    comboBox_Prov->setCurrentText(chiusura.provincia);
+    m_comuneField->choose_comune(chiusura.comune, altro_nome(chiusura));
+    comboBox_Amb->setCurrentText(chiusura.confine);
+    comboBox_impterm->setCurrentText(chiusura.impianto);
+}
+
+// A job file's closures against today's reference data: a name it lacks
+// refuses the job, and values that differ are asked about before anything
+// opens.
+PraticaPanel::Apertura Widget::verifica_apertura(const Pratica &letta)
+{
+    PraticaPanel::Apertura apertura;
+    if (letta.chiusure.isEmpty())
+        return apertura;
+    std::optional<VerificaRiferimenti> verifica;
+    QString error;
+    {
+        const DbConnection db = get_db_connection();
+        if (!db) {
+            apertura.rifiuto = tr("I dati di riferimento non sono disponibili per confrontarli "
+                                  "con la pratica.");
+            return apertura;
+        }
+        verifica = verifica_riferimenti(db.get(), letta.chiusure, &error);
+    }
+    if (!verifica)
+        apertura.rifiuto = tr("Errore durante la lettura dei dati di riferimento:") + u'\n' + error;
+    else if (!verifica->rifiuto.isEmpty())
+        apertura.rifiuto = verifica->rifiuto;
+    else if (!verifica->differenze.isEmpty() && !ask_ricalcolo(this, verifica->differenze))
+        apertura.annullata = true;
+    else if (!verifica->differenze.isEmpty())
+        apertura.ricalcolate = verifica->ricalcolate;
+    return apertura;
+}
+
+void Widget::apri_argomenti(const QStringList &arguments)
+{
+    // A job just recovered is not dropped unasked.
+    if (arguments.size() == 1 && groupBox_Pratica->maybe_save())
+        groupBox_Pratica->apri_pratica(arguments.first());
+}
+
+void Widget::avvia(const QStringList &arguments)
+{
+    groupBox_Pratica->offri_recupero();
+    apri_argomenti(arguments);
+}
