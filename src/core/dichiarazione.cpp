@@ -221,15 +221,22 @@ void add_kept_table(PageFlow &flow, KeptTable &table)
 // Rich text's reading of blanks: a run of them as one, none at the start.
 QString collapsed_blanks(const QString &text)
 {
-    QString collapsed;
-    collapsed.reserve(text.size());
+    const auto blank = [](QChar c) { return c.isSpace() && c != QChar::Nbsp; };
+    // Most texts are single-spaced already.
+    bool collapsed = true;
+    for (qsizetype i = 0; i < text.size() && collapsed; ++i)
+        collapsed = !blank(text[i]) || (text[i] == u' ' && i > 0 && !blank(text[i - 1]));
+    if (collapsed)
+        return text;
+    QString result;
+    result.reserve(text.size());
     for (const QChar c : text) {
-        if (!c.isSpace() || c == QChar::Nbsp)
-            collapsed += c;
-        else if (!collapsed.isEmpty() && !collapsed.endsWith(u' '))
-            collapsed += u' ';
+        if (!blank(c))
+            result += c;
+        else if (!result.isEmpty() && !result.endsWith(u' '))
+            result += u' ';
     }
-    return collapsed;
+    return result;
 }
 
 // Each closure's block as a framed box 12 pixels below what precedes it: its
