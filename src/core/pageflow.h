@@ -19,10 +19,11 @@ class QTextDocument;
 // from its glyphs, and nothing is laid out a second time to find the pages.
 
 // Where a block kept whole on a page starts, when what precedes it ends at
-// `end` (all from the top of the first page, pages `pageHeight` apart): there,
-// if its first line, `lead` below its start, and a block's height further
-// down fall on the same page; else at the next page's top. A block as tall as
-// a page or taller starts where it is.
+// `end` (all from the top of the first page, pages `pageHeight` apart): there
+// if its first line, `lead` below that, and the block's height below its first
+// line are still on that page, so that the block leaves as much room below it
+// as above its first line; else at the next page's top. A block as tall as a
+// page or taller starts where it is, and its lines go on down the next pages.
 qreal kept_block_top(qreal end, qreal lead, qreal height, qreal pageHeight);
 
 // The page, from 0, that holds the position `y`.
