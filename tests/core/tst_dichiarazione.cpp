@@ -1,7 +1,8 @@
 // The job's declaration on a fixed date: the text's bytes, with its title,
 // the marks of typed values and the method section; the PDF read back page by
-// page, each with its header and number, the last holding the total with the
-// date and the signature.
+// page, each with its header and number and each closure's block whole, the
+// last holding the total with the date and the signature; the pages it takes,
+// and where a block kept whole on a page starts.
 
 #include "samplejob.h"
 #include "coresupport.h"
