@@ -153,8 +153,9 @@ QFont text_font(qreal points, QFont::Weight weight = QFont::Normal)
     return font;
 }
 
-// A part of the declaration laid out once as rich text: where its own top
-// is in the document, and its first line `lead` below it.
+// A part of the declaration as rich text, measured before it is placed:
+// where its own top is in its document, its first line `lead` below that, and
+// its height.
 struct TextBlock
 {
     QTextDocument document;
