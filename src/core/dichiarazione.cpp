@@ -2,15 +2,15 @@
 
 #include "calcolo.h"
 #include "numbers.h"
+#include "pageflow.h"
 #include "pdfdocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
-#include <QTextTable>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -87,25 +87,13 @@ QString paragraph(const QString &text, const char *style = "")
         .arg(QString::fromLatin1(style), text.toHtmlEscaped());
 }
 
-// A closure's block as a framed table: the heading, then the data entered,
-// the result set apart in bold.
-QString chiusura_html(const Chiusura &c, int number)
+// The title and the job's lines, at the top of the first page.
+QString heading_html(const Pratica &pratica, const QDate &date,
+                     const RiferimentiPratica &riferimenti)
 {
-    const BloccoChiusura block = chiusura_block(c, number, Dettaglio::Dichiarazione);
-    QString html = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" "
-                                  "cellpadding=\"6\" style=\"border-collapse: collapse; "
-                                  "margin-top: 12px\">");
-    html += QStringLiteral("<tr><td style=\"background-color: #e8e8e8\"><b>%1</b></td></tr>")
-                .arg(block.titolo.toHtmlEscaped());
-    QString body;
-    for (const BloccoCampo &field : block.dati)
-        body += paragraph(campo_text(field, Segni::Manuali), "margin: 0");
-    body += paragraph(campo_text(block.risultato, Segni::Manuali),
-                      "font-weight: bold; margin-top: 6px");
-    if (block.risultatoPezzi)
-        body += paragraph(campo_text(*block.risultatoPezzi, Segni::Manuali),
-                          "font-weight: bold; margin: 0");
-    html += QStringLiteral("<tr><td>%1</td></tr></table>").arg(body);
+    QString html = QStringLiteral("<h2>%1</h2>").arg(kTitolo.toHtmlEscaped());
+    for (const QString &line : righe_pratica(pratica, riferimenti, date))
+        html += paragraph(line, "margin: 0");
     return html;
 }
 
@@ -121,21 +109,13 @@ QString metodo_html()
     return html + QStringLiteral("</td></tr></table>");
 }
 
-QString dichiarazione_html(const Pratica &pratica, const QDate &date,
-                           const RiferimentiPratica &riferimenti)
+// The total, the date, the signature's label and the room to sign above its
+// line in one table, kept whole on a page: the date and the signature never
+// stand alone.
+QString firma_html(const Pratica &pratica, const QDate &date)
 {
-    QString html = QStringLiteral("<html><body style=\"font-size: 10pt\"><h2>%1</h2>")
-                       .arg(kTitolo.toHtmlEscaped());
-    for (const QString &line : righe_pratica(pratica, riferimenti, date))
-        html += paragraph(line, "margin: 0");
-    for (int i = 0; i < pratica.chiusure.size(); ++i)
-        html += chiusura_html(pratica.chiusure[i], i + 1);
-    html += metodo_html();
-    // The total, the date, the signature's label and the room to sign above
-    // its line in one table, kept whole on a page: the date and the signature
-    // never stand alone.
-    html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
-                           "style=\"margin-top: 18px\"><tr><td>");
+    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
+                                  "style=\"margin-top: 18px\"><tr><td>");
     html += QStringLiteral("<table width=\"100%\" border=\"2\" cellspacing=\"0\" cellpadding=\"8\" "
                            "style=\"border-collapse: collapse\"><tr><td>");
     for (const QString &line : total_lines(pratica))
@@ -149,47 +129,214 @@ QString dichiarazione_html(const Pratica &pratica, const QDate &date,
     if (firma.size() > 4)
         html += paragraph(firma[4], "margin: 0");
     html += QStringLiteral("<p style=\"margin-top: 60px\">%1</p>").arg(QString(40, u'_'));
-    html += QStringLiteral("</td></tr></table>");
-    // The papers to keep, last and whole on a page.
+    return html + QStringLiteral("</td></tr></table>");
+}
+
+// The papers to keep, last and whole on a page.
+QString documenti_html()
+{
     const QStringList documenti = documenti_lines();
-    html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
-                           "style=\"margin-top: 24px\"><tr><td>");
+    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
+                                  "style=\"margin-top: 24px\"><tr><td>");
     html += paragraph(documenti.first(), "font-weight: bold; margin: 0");
     for (const QString &line : documenti.mid(1))
         html += paragraph(line, "margin-top: 4px");
-    return html + QStringLiteral("</td></tr></table></body></html>");
+    return html + QStringLiteral("</td></tr></table>");
 }
 
-// Each closure, the method, and the total with the date and the signature
-// stay whole on one page: a table that a page break would cut starts on a new
-// page instead. Worked out on one layout, each break moving what follows down
-// by the room it leaves, and applied at the end.
-void keep_tables_on_one_page(QTextDocument &document)
+// The documents' font in that size, as rich text sets it.
+QFont text_font(qreal points, QFont::Weight weight = QFont::Normal)
 {
-    const qreal pageHeight = document.pageSize().height();
-    const auto page = [pageHeight](qreal y) { return int(y / pageHeight); };
-    QList<QTextTable *> breakBefore;
-    qreal shift = 0;
-    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
-        auto *table = qobject_cast<QTextTable *>(frame);
-        if (!table)
-            continue;
-        const QRectF box = document.documentLayout()->frameBoundingRect(table).translated(0, shift);
-        if (page(box.top()) == page(box.bottom()) || box.height() >= pageHeight)
-            continue;
-        shift += (page(box.top()) + 1) * pageHeight - box.top();
-        breakBefore.append(table);
-    }
-    // One edit, laid out once.
-    QTextCursor edit(&document);
-    edit.beginEditBlock();
-    for (QTextTable *table : breakBefore) {
-        QTextTableFormat format = table->format();
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        table->setFormat(format);
-    }
-    edit.endEditBlock();
+    QFont font = copyable_font(QFont());
+    font.setPointSizeF(points);
+    font.setWeight(weight);
+    return font;
 }
+
+// A part of the declaration as rich text, measured before it is placed:
+// where its own top is in its document, its first line `lead` below that, and
+// its height.
+struct TextBlock
+{
+    QTextDocument document;
+    qreal top = 0;
+    qreal lead = 0;
+    qreal height = 0;
+};
+
+// The part as the `frame`th table of the html, or all of the html if it has
+// none.
+std::unique_ptr<TextBlock> text_block(const QString &html, qreal width, int frame = 0)
+{
+    auto block = std::make_unique<TextBlock>();
+    QTextDocument &document = block->document;
+    use_copyable_text(&document);
+    document.setDocumentMargin(0);
+    document.setTextWidth(width);
+    document.setHtml(QStringLiteral("<html><body style=\"font-size: 10pt\">%1</body></html>")
+                         .arg(html));
+    block->height = document.size().height();
+    const QList<QTextFrame *> tables = document.rootFrame()->childFrames();
+    if (frame < tables.size()) {
+        // A table's margin above it is the room the block leaves before it.
+        const QRectF box = document.documentLayout()->frameBoundingRect(tables[frame]);
+        block->lead = tables[frame]->frameFormat().topMargin();
+        block->top = box.top() - block->lead;
+        block->height = box.height();
+    }
+    return block;
+}
+
+// A table kept whole on a page, as rich text lays it out at a page's top and
+// as it does below another table: one nested in it then sits a pixel higher.
+struct KeptTable
+{
+    std::unique_ptr<TextBlock> atTop;
+    std::unique_ptr<TextBlock> below;
+};
+
+KeptTable kept_table(const QString &html, qreal width, const QString &tableAbove = QString())
+{
+    KeptTable table{text_block(html, width), nullptr};
+    if (!tableAbove.isEmpty())
+        table.below = text_block(tableAbove + html, width, 1);
+    return table;
+}
+
+// The table is laid out again where it stands in the body, so that its lines
+// are written from the page's origin as the closures' are, to the same
+// rounding.
+void add_kept_table(PageFlow &flow, KeptTable &table)
+{
+    TextBlock &below = table.below ? *table.below : *table.atTop;
+    const qreal end = flow.end();
+    const qreal top = flow.startKeptBlock(below.lead, below.height);
+    TextBlock &block = top == end ? below : *table.atTop;
+    QTextFrameFormat format = block.document.rootFrame()->frameFormat();
+    format.setTopMargin(top - block.top);
+    block.document.rootFrame()->setFrameFormat(format);
+    flow.addDocument(block.document, QRectF(0, top, block.document.textWidth(), block.height));
+    flow.setEnd(top + block.height);
+}
+
+// Rich text's reading of blanks: a run of them as one, none at the start.
+QString collapsed_blanks(const QString &text)
+{
+    const auto blank = [](QChar c) { return c.isSpace() && c != QChar::Nbsp; };
+    // Most texts are single-spaced already.
+    bool collapsed = true;
+    for (qsizetype i = 0; i < text.size() && collapsed; ++i)
+        collapsed = !blank(text[i]) || (text[i] == u' ' && i > 0 && !blank(text[i - 1]));
+    if (collapsed)
+        return text;
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (!blank(c))
+            result += c;
+        else if (!result.isEmpty() && !result.endsWith(u' '))
+            result += u' ';
+    }
+    return result;
+}
+
+// Each closure's block as a framed box 12 pixels below what precedes it: its
+// heading on grey, then the data entered and the result set apart in bold.
+// Each of its two cells has a 1-pixel border, lit from the top left, and its
+// text 6.5 pixels inside it; the cells share the border between them.
+class ClosureBoxes
+{
+public:
+    explicit ClosureBoxes(qreal width)
+        : m_width(width),
+          m_regular(text_font(10), width - 2 * kTextLeft),
+          m_bold(text_font(10, QFont::Bold), width - 2 * kTextLeft)
+    {
+    }
+
+    void add(PageFlow &flow, const BloccoChiusura &block)
+    {
+        const ShapedParagraph &title = m_bold.paragraph(collapsed_blanks(block.titolo));
+        // Each paragraph of the data and the results, with the room above it.
+        QList<std::pair<const ShapedParagraph *, qreal>> body;
+        for (const BloccoCampo &field : block.dati)
+            body.append({&m_regular.paragraph(text(field)), 0});
+        body.append({&m_bold.paragraph(text(block.risultato)), kResultGap});
+        if (block.risultatoPezzi)
+            body.append({&m_bold.paragraph(text(*block.risultatoPezzi)), kParagraphGap});
+        qreal bodyHeight = 0;
+        for (const auto &[paragraph, gap] : body)
+            bodyHeight += gap + paragraph->height();
+
+        // The box's own border and the border the cells share make one.
+        const qreal height =
+            kMargin + title.height() + kCellFrame + bodyHeight + kCellFrame + kBoxBottom;
+        const qreal titleCell = flow.startKeptBlock(kMargin + kBorder + kTextTop, height)
+                                + kMargin + kBorder;
+        addCell(flow, titleCell, title.height() + kCellFrame, kHeadingGrey);
+        addLines(flow, title, titleCell + kTextTop);
+
+        const qreal bodyCell = titleCell + title.height() + kCellFrame - kBorder;
+        qreal y = bodyCell + kTextTop;
+        for (const auto &[paragraph, gap] : body)
+            y = addLines(flow, *paragraph, y + gap);
+        const qreal bodyCellHeight = y - bodyCell - kTextTop + kCellFrame;
+        addCell(flow, bodyCell, bodyCellHeight, QColor());
+        flow.setEnd(bodyCell + bodyCellHeight + kBoxBottom);
+    }
+
+private:
+    // A cell's border and padding: from its top to its text, and its height
+    // beyond its text's. Then the room under the box and from the box's left
+    // to its text's.
+    static constexpr qreal kMargin = 12;
+    static constexpr qreal kBorder = 1;
+    static constexpr qreal kTextTop = 7.5;
+    static constexpr qreal kCellFrame = 14;
+    static constexpr qreal kBoxBottom = 2;
+    static constexpr qreal kTextLeft = 8.5;
+    // Above the result, and between paragraphs that keep apart.
+    static constexpr qreal kResultGap = 6;
+    static constexpr qreal kParagraphGap = 12;
+    static constexpr QRgb kHeadingGrey = 0xe8e8e8;
+    static constexpr QRgb kLitBorder = 0xc0c0c0;
+    static constexpr QRgb kShadedBorder = 0x808080;
+
+    static QString text(const BloccoCampo &field)
+    {
+        return collapsed_blanks(campo_text(field, Segni::Manuali));
+    }
+
+    // The paragraph's lines from `y` down, a line that a page's end would cut
+    // going on the next page; returns where they end.
+    static qreal addLines(PageFlow &flow, const ShapedParagraph &paragraph, qreal y)
+    {
+        for (const ShapedLine &line : paragraph.lines) {
+            y = flow.lineTop(y, line.height);
+            flow.addLine(line, kTextLeft, y);
+            y += line.height;
+        }
+        return y;
+    }
+
+    void addCell(PageFlow &flow, qreal top, qreal height, const QColor &background) const
+    {
+        const qreal inner = m_width - 2 * (kBorder + kBorder);
+        if (background.isValid())
+            flow.addRect(QRectF(2 * kBorder, top + kBorder, inner + kBorder, height - kBorder),
+                         background);
+        const QColor lit(kLitBorder);
+        const QColor shaded(kShadedBorder);
+        flow.addRect(QRectF(2 * kBorder, top, inner - kBorder, kBorder), lit);
+        flow.addRect(QRectF(kBorder, top, kBorder, height), lit);
+        flow.addRect(QRectF(m_width - 3 * kBorder, top, kBorder, height), shaded);
+        flow.addRect(QRectF(2 * kBorder, top + height - kBorder, inner - kBorder, kBorder), shaded);
+    }
+
+    qreal m_width;
+    ParagraphShapes m_regular;
+    ParagraphShapes m_bold;
+};
 
 // The room of each page's header and of its footer, in the layout's pixels.
 constexpr qreal kBand = 30;
@@ -215,14 +362,19 @@ void draw_at(QPainter &painter, const QTextDocument &document, qreal y)
     painter.restore();
 }
 
-// The document's pages one by one, each between a header naming the job and
-// the date and a footer with its number, as the layout cut them.
-void print_pages(const QTextDocument &document, const QString &subject, const QDate &date,
+QString footer_text(int page, int pages)
+{
+    return QStringLiteral("Pagina %1 di %2").arg(page).arg(pages);
+}
+
+// The flow's pages one by one, each between a header naming the job and the
+// date and a footer with its number.
+void print_pages(const PageFlow &flow, const QString &subject, const QDate &date,
                  QPdfWriter &writer, const QSizeF &page)
 {
     const auto band = [&](const QString &html) {
         auto text = std::make_unique<QTextDocument>();
-        text->setDefaultFont(document.defaultFont());
+        use_copyable_text(text.get());
         text->setDocumentMargin(0);
         text->setTextWidth(page.width());
         text->setHtml(html);
@@ -233,28 +385,29 @@ void print_pages(const QTextDocument &document, const QString &subject, const QD
                        "style=\"font-size: 8pt\"><tr><td>%1</td><td align=\"right\">%2</td>"
                        "</tr></table>")
             .arg(subject.toHtmlEscaped(), date.toString(QStringLiteral("dd/MM/yyyy"))));
+    // Every footer's line stands where rich text puts one at the page's foot;
+    // each page's number is only shaped.
+    const int pages = flow.pageCount();
+    const auto footer = band(QStringLiteral("<p align=\"center\" style=\"font-size: 8pt\">%1</p>")
+                                 .arg(footer_text(pages, pages)));
+    const QTextLayout *footerLine = footer->begin().layout();
+    const qreal footerTop = page.height() - footer->size().height() + footerLine->position().y()
+                            + footerLine->lineAt(0).y();
+    ParagraphShapes numbers(text_font(8), page.width(), Qt::AlignHCenter);
+
     QPainter painter(&writer);
     // From the layout's pixels to the writer's dots.
     painter.scale(writer.width() / page.width(), writer.height() / page.height());
-    const qreal bodyHeight = document.pageSize().height();
-    const int pages = document.pageCount();
     for (int k = 0; k < pages; ++k) {
         if (k > 0)
             writer.newPage();
         draw_at(painter, *header, 0);
         painter.save();
-        painter.translate(0, kBand - k * bodyHeight);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, k * bodyHeight, page.width(), bodyHeight);
-        context.palette.setColor(QPalette::Text, Qt::black);
-        painter.setClipRect(context.clip);
-        document.documentLayout()->draw(&painter, context);
+        painter.translate(0, kBand - k * flow.pageHeight());
+        flow.drawPage(painter, k);
         painter.restore();
-        const auto footer =
-            band(QStringLiteral("<p align=\"center\" style=\"font-size: 8pt\">Pagina %1 di %2</p>")
-                     .arg(k + 1)
-                     .arg(pages));
-        draw_at(painter, *footer, page.height() - footer->size().height());
+        for (const QGlyphRun &run : numbers.paragraph(footer_text(k + 1, pages)).lines.first().glyphs)
+            painter.drawGlyphRun(QPointF(0, footerTop), run);
     }
 }
 
@@ -281,15 +434,24 @@ QByteArray dichiarazione_pdf(const Pratica &pratica, const QDate &date,
 {
     return pdf_document(QPageLayout::Portrait, 20, QStringLiteral("Dichiarazione"),
                         [&](QPdfWriter &writer) {
-        QTextDocument document;
-        use_copyable_text(&document);
-        document.setHtml(dichiarazione_html(pratica, date, riferimenti));
-        // Laid out on the page's printable area less the header and the
-        // footer, so that the pages can be arranged before printing.
+        // The body goes on the page's printable area less the header and the
+        // footer, each block placed once on its page before any is printed.
         const QSizeF page = writer.pageLayout().paintRectPixels(kLayoutDpi).size();
-        document.setDocumentMargin(0);
-        document.setPageSize(QSizeF(page.width(), page.height() - 2 * kBand));
-        keep_tables_on_one_page(document);
-        print_pages(document, header_subject(pratica), date, writer, page);
+        PageFlow flow(page.height() - 2 * kBand);
+        const auto heading = text_block(heading_html(pratica, date, riferimenti), page.width());
+        flow.addDocument(heading->document,
+                         QRectF(0, 0, heading->document.textWidth(), heading->height));
+        flow.setEnd(heading->height);
+        ClosureBoxes boxes(page.width());
+        for (int i = 0; i < pratica.chiusure.size(); ++i)
+            boxes.add(flow, chiusura_block(pratica.chiusure[i], i + 1, Dettaglio::Dichiarazione));
+        KeptTable tables[] = {
+            kept_table(metodo_html(), page.width()),
+            kept_table(firma_html(pratica, date), page.width(), metodo_html()),
+            kept_table(documenti_html(), page.width()),
+        };
+        for (KeptTable &table : tables)
+            add_kept_table(flow, table);
+        print_pages(flow, header_subject(pratica), date, writer, page);
     });
 }

@@ -25,11 +25,15 @@ QByteArray pdf_document(QPageLayout::Orientation orientation, qreal marginMillim
     return bytes;
 }
 
-void use_copyable_text(QTextDocument *document)
+QFont copyable_font(QFont font)
 {
     // Any letter spacing keeps the text engine from joining "fi" into one
     // ligature glyph; this one is a twentieth of a dot at a writer's 1200 dpi.
-    QFont font = document->defaultFont();
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
-    document->setDefaultFont(font);
+    return font;
+}
+
+void use_copyable_text(QTextDocument *document)
+{
+    document->setDefaultFont(copyable_font(document->defaultFont()));
 }

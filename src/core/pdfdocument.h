@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QPageLayout>
 #include <QString>
 
@@ -21,6 +22,7 @@ QByteArray pdf_document(QPageLayout::Orientation orientation, qreal marginMillim
 // its pages can be measured before they are drawn.
 constexpr int kLayoutDpi = 96;
 
-// Sets the document's font so that its PDF's text is found and copied as
-// typed, with no ligature glyphs.
+// The font, or the document's, such that its PDF's text is found and copied
+// as typed, with no ligature glyphs.
+QFont copyable_font(QFont font);
 void use_copyable_text(QTextDocument *document);

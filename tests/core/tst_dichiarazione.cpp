@@ -1,13 +1,15 @@
 // The job's declaration on a fixed date: the text's bytes, with its title,
 // the marks of typed values and the method section; the PDF read back page by
-// page, each with its header and number, the last holding the total with the
-// date and the signature.
+// page, each with its header and number and each closure's block whole, the
+// last holding the total with the date and the signature; the pages it takes,
+// and where a block kept whole on a page starts.
 
 #include "samplejob.h"
 #include "coresupport.h"
 
 #include "chiusura.h"
 #include "dichiarazione.h"
+#include "pageflow.h"
 #include "schedaportale.h"
 
 #include <QDate>
@@ -419,27 +421,95 @@ private slots:
         QVERIFY(!chiusura_lines(c).join('\n').contains(kManual));
     }
 
+    void keptBlockTop_data()
+    {
+        QTest::addColumn<qreal>("end");
+        QTest::addColumn<qreal>("lead");
+        QTest::addColumn<qreal>("height");
+        QTest::addColumn<qreal>("top");
+        // Pages 100 high.
+        QTest::newRow("on the page") << 10.0 << 5.0 << 50.0 << 10.0;
+        QTest::newRow("its lead's depth to spare") << 40.0 << 5.0 << 54.0 << 40.0;
+        QTest::newRow("no room to spare") << 40.0 << 5.0 << 55.0 << 100.0;
+        QTest::newRow("across the page's end") << 60.0 << 5.0 << 50.0 << 100.0;
+        QTest::newRow("on a later page") << 230.0 << 5.0 << 50.0 << 230.0;
+        QTest::newRow("across a later page's end") << 260.0 << 5.0 << 50.0 << 300.0;
+        QTest::newRow("its first line on the next page") << 97.0 << 5.0 << 20.0 << 100.0;
+        QTest::newRow("at a page's top") << 200.0 << 5.0 << 90.0 << 200.0;
+        QTest::newRow("taller than a page") << 60.0 << 5.0 << 100.0 << 60.0;
+    }
+
+    // A block kept whole starts where the flow ends, or at the next page's
+    // top, so that it and room as deep as its lead below it fit on one page.
+    void keptBlockTop()
+    {
+        QFETCH(qreal, end);
+        QFETCH(qreal, lead);
+        QFETCH(qreal, height);
+        QFETCH(qreal, top);
+        QCOMPARE(kept_block_top(end, lead, height, 100), top);
+    }
+
+    void pdfPageCount_data()
+    {
+        QTest::addColumn<int>("closures");
+        QTest::addColumn<int>("pages");
+        // The first page holds the title and two blocks, every other page
+        // a closure of a group and a single one, the last the method, the
+        // total, the signature and the papers.
+        QTest::newRow("none") << 0 << 1;
+        QTest::newRow("9") << 9 << 6;
+        QTest::newRow("50") << 50 << 26;
+        QTest::newRow("500") << 500 << 251;
+    }
+
+    // The pages a declaration takes, read from the PDF itself.
+    void pdfPageCount()
+    {
+        QFETCH(int, closures);
+        QFETCH(int, pages);
+        Pratica job = full_job();
+        while (job.chiusure.size() < closures)
+            job.chiusure.append(full_job().chiusure);
+        job.chiusure.resize(closures);
+        const QByteArray pdf = dichiarazione_pdf(job, kDate);
+        QCOMPARE(pdf.count("/Type /Page\n"), pages);
+    }
+
     void pdfPages_data()
     {
         QTest::addColumn<int>("closures");
         QTest::addColumn<QString>("committente");
         QTest::addColumn<QString>("immobile");
         QTest::addColumn<QString>("header");
+        // The position of the fourth closure, when long enough to wrap.
+        QTest::addColumn<QString>("posizione");
         // Enough counts that the total falls at every place of a page.
         for (int closures = 1; closures <= 12; ++closures) {
             const bool client = closures % 2;
             QTest::addRow("%d closures, %s", closures, client ? "client" : "building only")
                 << closures << (client ? "Rossi & <Figli>" : "") << "Via Roma 1"
-                << (client ? "Committente: Rossi & <Figli>" : "Immobile: Via Roma 1");
+                << (client ? "Committente: Rossi & <Figli>" : "Immobile: Via Roma 1")
+                << QString();
         }
+        QTest::newRow("a position over several lines")
+            << 9 << "" << "Via Roma 1" << "Immobile: Via Roma 1"
+            << QString("Soggiorno,   lato  giardino ").repeated(12);
+        QTest::newRow("a closure taller than a page")
+            << 5 << "" << "Via Roma 1" << "Immobile: Via Roma 1"
+            << QString("Soggiorno, lato giardino ").repeated(250);
     }
 
+    // Each page has the job's header and its number; each closure's block
+    // stands whole on one page unless no page holds it; the method, the total
+    // and the signature come once, the signature on the last page.
     void pdfPages()
     {
         QFETCH(int, closures);
         QFETCH(QString, committente);
         QFETCH(QString, immobile);
         QFETCH(QString, header);
+        QFETCH(QString, posizione);
 #ifdef Q_OS_WIN
         QSKIP("pdftotext, which reads the PDF back, is a Linux program");
 #endif
@@ -451,8 +521,11 @@ private slots:
         while (job.chiusure.size() < closures)
             job.chiusure.append(full_job().chiusure);
         job.chiusure.resize(closures);
+        if (!posizione.isEmpty())
+            job.chiusure[3].posizione = posizione;
         const QString path = m_folder.filePath("dichiarazione.pdf");
         write_file(path, dichiarazione_pdf(job, kDate));
+        const bool tall = posizione.size() > 5000;
 
         // pdftotext ends every page with a form feed.
         const int pages = int(pdfText(path, 1, INT_MAX).count(u'\f'));
@@ -461,6 +534,7 @@ private slots:
                               + cents_text(total_cents(job.chiusure));
         const QStringList closing = {total, "Data: 07/03/2025", "Il dichiarante (timbro e firma)"};
         int methodPages = 0;
+        int headings = 0;
         for (int k = 1; k <= pages; ++k) {
             const QString page = pdfText(path, k, k);
             const QStringList lines = page.split('\n');
@@ -472,9 +546,21 @@ private slots:
             for (const QString &line : closing)
                 QVERIFY2(page.contains(line) == (k == pages), qPrintable(line + "\n" + page));
             methodPages += page.contains("Metodo di calcolo");
+            // A block's heading and its result on the same page.
+            const qsizetype pageHeadings = page.count("CHIUSURA OSCURANTE N: ");
+            if (!tall)
+                QCOMPARE(page.count("Risparmio di energia primaria non rinnovabile"), pageHeadings);
+            headings += int(pageHeadings);
         }
         QVERIFY(pdfText(path, 1, 1).simplified().contains(kTitle));
         QCOMPARE(methodPages, 1);
+        QCOMPARE(headings, closures);
+        // The long position whole, over the pages it takes.
+        const QString text = pdfText(path, 1, INT_MAX).simplified();
+        if (tall)
+            QCOMPARE(text.count("Soggiorno,"), posizione.count("Soggiorno,"));
+        else if (!posizione.isEmpty())
+            QVERIFY2(text.contains("Posizione: " + posizione.simplified()), qPrintable(text));
     }
 };
 
