@@ -466,6 +466,10 @@ private slots:
     // The pages a declaration takes, read from the PDF itself.
     void pdfPageCount()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the counts are those of a Linux desktop's fonts; under Wine the text is drawn "
+              "in Wine's own, far wider");
+#endif
         QFETCH(int, closures);
         QFETCH(int, pages);
         Pratica job = full_job();
