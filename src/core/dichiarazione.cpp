@@ -97,16 +97,23 @@ QString heading_html(const Pratica &pratica, const QDate &date,
     return html;
 }
 
-// The method as a table without borders, kept whole on a page.
-QString metodo_html()
+// A section under its bold title as a table without borders, kept whole on a
+// page, that much below what precedes it.
+QString section_html(const QStringList &lines, int marginTop)
 {
-    const QStringList lines = metodo_lines();
     QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
-                                  "style=\"margin-top: 18px\"><tr><td>");
+                                  "style=\"margin-top: %1px\"><tr><td>")
+                       .arg(marginTop);
     html += paragraph(lines.first(), "font-weight: bold; margin: 0");
     for (const QString &line : lines.mid(1))
         html += paragraph(line, "margin-top: 4px");
     return html + QStringLiteral("</td></tr></table>");
+}
+
+// The method, after the closures.
+QString metodo_html()
+{
+    return section_html(metodo_lines(), 18);
 }
 
 // The total, the date, the signature's label and the room to sign above its
@@ -132,16 +139,10 @@ QString firma_html(const Pratica &pratica, const QDate &date)
     return html + QStringLiteral("</td></tr></table>");
 }
 
-// The papers to keep, last and whole on a page.
+// The papers to keep, last.
 QString documenti_html()
 {
-    const QStringList documenti = documenti_lines();
-    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
-                                  "style=\"margin-top: 24px\"><tr><td>");
-    html += paragraph(documenti.first(), "font-weight: bold; margin: 0");
-    for (const QString &line : documenti.mid(1))
-        html += paragraph(line, "margin-top: 4px");
-    return html + QStringLiteral("</td></tr></table>");
+    return section_html(documenti_lines(), 24);
 }
 
 // The documents' font in that size, as rich text sets it.
