@@ -2,8 +2,6 @@
 
 #include "numbers.h"
 
-#include <QLocale>
-
 #include <cmath>
 #include <tuple>
 
@@ -54,16 +52,6 @@ QString campo_text(const BloccoCampo &campo, Segni segni)
     return campo.etichetta + campo.valore
            + (marked ? QStringLiteral(" (inserito manualmente)") : QString());
 }
-
-namespace {
-
-// As the reference tables give a factor: 3507, 1.36, 1.
-QString factor_text(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
-} // namespace
 
 BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number, Dettaglio dettaglio)
 {

@@ -2,6 +2,8 @@
 
 #include "limiti.h"
 
+#include <QLocale>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -66,6 +68,11 @@ QString plain_number_text(double value)
     if (text.endsWith(QLatin1String(".0")))
         text.chop(2);
     return text;
+}
+
+QString factor_text(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 std::optional<double> parse_decimal(const QString &text)

@@ -13,6 +13,10 @@ QString number_text(double value);
 // The same without a trailing ".0", as a message or the portal writes a
 // number: "0", "7", "0.455", "2.4".
 QString plain_number_text(double value);
+// As the reference tables give a factor, and as the declaration and its
+// checks write one: 3507, 1.36, 1; Qt's shortest form, which reads back as
+// the same double.
+QString factor_text(double value);
 // The whole text, blanks around it ignored, must be a decimal number: optional
 // sign, digits with at most one point, optional exponent. Nothing else passes.
 std::optional<double> parse_decimal(const QString &text);

@@ -6,7 +6,6 @@
 #include "praticafile.h"
 
 #include <QHash>
-#include <QLocale>
 
 #include <array>
 #include <cmath>
@@ -35,12 +34,6 @@ constexpr std::array kFrameTables{
     FrameTable{"Misto",
                "SELECT [Trasmittanza Infisso] FROM TabellaTelaioMisto WHERE [Tipo di vetro] = ?"},
 };
-
-// As the declaration and the messages write a number: 3507, 1.36, 0.5.
-QString plain_number(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
 
 // The first row of a statement, each lookup run once however many closures
 // ask for it; a database error stops every later lookup.
@@ -195,7 +188,7 @@ private:
         if (!gradi || !m_file.comune.isEmpty())
             return;
         if (*gradi != m_file.gradiGiorno)
-            differs("gradi giorno", plain_number(m_file.gradiGiorno), plain_number(*gradi));
+            differs("gradi giorno", factor_text(m_file.gradiGiorno), factor_text(*gradi));
         m_oggi.gradiGiorno = *gradi;
     }
 
@@ -233,7 +226,7 @@ private:
         const QString gradiText = QString::number(std::llround(*gradi));
         const QString zona = row->value(1).toString();
         if (*gradi != m_file.gradiGiorno)
-            differs("gradi giorno", plain_number(m_file.gradiGiorno), plain_number(*gradi));
+            differs("gradi giorno", factor_text(m_file.gradiGiorno), factor_text(*gradi));
         else if (gradiText != m_file.comuneGradiGiorno)
             differs("gradi giorno del comune", m_file.comuneGradiGiorno, gradiText);
         if (zona != m_file.comuneZona)
@@ -250,7 +243,7 @@ private:
         if (!value)
             return;
         if (*value != m_file.*field)
-            differs(label, plain_number(m_file.*field), plain_number(*value));
+            differs(label, factor_text(m_file.*field), factor_text(*value));
         m_oggi.*field = *value;
     }
 
