@@ -31,13 +31,13 @@ QString gradi_giorno_text(double gradiGiorno)
     return whole ? QString::number(qint64(gradiGiorno)) : number_text(gradiGiorno);
 }
 
+// The municipality's own zone and degree days, else the capital's.
 QString clima_text(const Chiusura &c)
 {
-    if (!c.comune.isEmpty())
-        return QStringLiteral("Zona climatica: %1, gradi giorno: %2")
-            .arg(c.comuneZona, c.comuneGradiGiorno);
+    const bool comune = !c.comune.isEmpty();
     return QStringLiteral("Zona climatica: %1, gradi giorno: %2")
-        .arg(zona_climatica(c.gradiGiorno), gradi_giorno_text(c.gradiGiorno));
+        .arg(comune ? c.comuneZona : zona_climatica(c.gradiGiorno),
+             comune ? c.comuneGradiGiorno : gradi_giorno_text(c.gradiGiorno));
 }
 
 QString catasto_text(const DatiPratica &d)
@@ -102,7 +102,6 @@ QStringList righe_pratica(const Pratica &pratica, const RiferimentiPratica &rife
     add(QStringLiteral("Dichiarante: "), pratica.dichiarante.trimmed());
     return lines;
 }
-
 
 RiferimentiPratica leggi_riferimenti(const QString &databaseFile)
 {
