@@ -1,6 +1,7 @@
 #include "dichiarazione.h"
 
 #include "calcolo.h"
+#include "closureboxes.h"
 #include "numbers.h"
 #include "pageflow.h"
 #include "pdfdocument.h"
@@ -145,15 +146,6 @@ QString documenti_html()
     return section_html(documenti_lines(), 24);
 }
 
-// The documents' font in that size, as rich text sets it.
-QFont text_font(qreal points, QFont::Weight weight = QFont::Normal)
-{
-    QFont font = copyable_font(QFont());
-    font.setPointSizeF(points);
-    font.setWeight(weight);
-    return font;
-}
-
 // A part of the declaration as rich text, measured before it is placed:
 // where its own top is in its document, its first line `lead` below that, and
 // its height.
@@ -219,125 +211,6 @@ void add_kept_table(PageFlow &flow, KeptTable &table)
     flow.addDocument(block.document, QRectF(0, top, block.document.textWidth(), block.height));
     flow.setEnd(top + block.height);
 }
-
-// Rich text's reading of blanks: a run of them as one, none at the start.
-QString collapsed_blanks(const QString &text)
-{
-    const auto blank = [](QChar c) { return c.isSpace() && c != QChar::Nbsp; };
-    // Most texts are single-spaced already.
-    bool collapsed = true;
-    for (qsizetype i = 0; i < text.size() && collapsed; ++i)
-        collapsed = !blank(text[i]) || (text[i] == u' ' && i > 0 && !blank(text[i - 1]));
-    if (collapsed)
-        return text;
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        if (!blank(c))
-            result += c;
-        else if (!result.isEmpty() && !result.endsWith(u' '))
-            result += u' ';
-    }
-    return result;
-}
-
-// Each closure's block as a framed box 12 pixels below what precedes it: its
-// heading on grey, then the data entered and the result set apart in bold.
-// Each of its two cells has a 1-pixel border, lit from the top left, and its
-// text 6.5 pixels inside it; the cells share the border between them.
-class ClosureBoxes
-{
-public:
-    explicit ClosureBoxes(qreal width)
-        : m_width(width),
-          m_regular(text_font(10), width - 2 * kTextLeft),
-          m_bold(text_font(10, QFont::Bold), width - 2 * kTextLeft)
-    {
-    }
-
-    void add(PageFlow &flow, const BloccoChiusura &block)
-    {
-        const ShapedParagraph &title = m_bold.paragraph(collapsed_blanks(block.titolo));
-        // Each paragraph of the data and the results, with the room above it.
-        QList<std::pair<const ShapedParagraph *, qreal>> body;
-        for (const BloccoCampo &field : block.dati)
-            body.append({&m_regular.paragraph(text(field)), 0});
-        body.append({&m_bold.paragraph(text(block.risultato)), kResultGap});
-        if (block.risultatoPezzi)
-            body.append({&m_bold.paragraph(text(*block.risultatoPezzi)), kParagraphGap});
-        qreal bodyHeight = 0;
-        for (const auto &[paragraph, gap] : body)
-            bodyHeight += gap + paragraph->height();
-
-        // The box's own border and the border the cells share make one.
-        const qreal height =
-            kMargin + title.height() + kCellFrame + bodyHeight + kCellFrame + kBoxBottom;
-        const qreal titleCell = flow.startKeptBlock(kMargin + kBorder + kTextTop, height)
-                                + kMargin + kBorder;
-        addCell(flow, titleCell, title.height() + kCellFrame, kHeadingGrey);
-        addLines(flow, title, titleCell + kTextTop);
-
-        const qreal bodyCell = titleCell + title.height() + kCellFrame - kBorder;
-        qreal y = bodyCell + kTextTop;
-        for (const auto &[paragraph, gap] : body)
-            y = addLines(flow, *paragraph, y + gap);
-        const qreal bodyCellHeight = y - bodyCell - kTextTop + kCellFrame;
-        addCell(flow, bodyCell, bodyCellHeight, QColor());
-        flow.setEnd(bodyCell + bodyCellHeight + kBoxBottom);
-    }
-
-private:
-    // A cell's border and padding: from its top to its text, and its height
-    // beyond its text's. Then the room under the box and from the box's left
-    // to its text's.
-    static constexpr qreal kMargin = 12;
-    static constexpr qreal kBorder = 1;
-    static constexpr qreal kTextTop = 7.5;
-    static constexpr qreal kCellFrame = 14;
-    static constexpr qreal kBoxBottom = 2;
-    static constexpr qreal kTextLeft = 8.5;
-    // Above the result, and between paragraphs that keep apart.
-    static constexpr qreal kResultGap = 6;
-    static constexpr qreal kParagraphGap = 12;
-    static constexpr QRgb kHeadingGrey = 0xe8e8e8;
-    static constexpr QRgb kLitBorder = 0xc0c0c0;
-    static constexpr QRgb kShadedBorder = 0x808080;
-
-    static QString text(const BloccoCampo &field)
-    {
-        return collapsed_blanks(campo_text(field, Segni::Manuali));
-    }
-
-    // The paragraph's lines from `y` down, a line that a page's end would cut
-    // going on the next page; returns where they end.
-    static qreal addLines(PageFlow &flow, const ShapedParagraph &paragraph, qreal y)
-    {
-        for (const ShapedLine &line : paragraph.lines) {
-            y = flow.lineTop(y, line.height);
-            flow.addLine(line, kTextLeft, y);
-            y += line.height;
-        }
-        return y;
-    }
-
-    void addCell(PageFlow &flow, qreal top, qreal height, const QColor &background) const
-    {
-        const qreal inner = m_width - 2 * (kBorder + kBorder);
-        if (background.isValid())
-            flow.addRect(QRectF(2 * kBorder, top + kBorder, inner + kBorder, height - kBorder),
-                         background);
-        const QColor lit(kLitBorder);
-        const QColor shaded(kShadedBorder);
-        flow.addRect(QRectF(2 * kBorder, top, inner - kBorder, kBorder), lit);
-        flow.addRect(QRectF(kBorder, top, kBorder, height), lit);
-        flow.addRect(QRectF(m_width - 3 * kBorder, top, kBorder, height), shaded);
-        flow.addRect(QRectF(2 * kBorder, top + height - kBorder, inner - kBorder, kBorder), shaded);
-    }
-
-    qreal m_width;
-    ParagraphShapes m_regular;
-    ParagraphShapes m_bold;
-};
 
 // The room of each page's header and of its footer, in the layout's pixels.
 constexpr qreal kBand = 30;

@@ -33,6 +33,14 @@ QFont copyable_font(QFont font)
     return font;
 }
 
+QFont text_font(qreal points, QFont::Weight weight)
+{
+    QFont font = copyable_font(QFont());
+    font.setPointSizeF(points);
+    font.setWeight(weight);
+    return font;
+}
+
 void use_copyable_text(QTextDocument *document)
 {
     document->setDefaultFont(copyable_font(document->defaultFont()));

@@ -25,4 +25,6 @@ constexpr int kLayoutDpi = 96;
 // The font, or the document's, such that its PDF's text is found and copied
 // as typed, with no ligature glyphs.
 QFont copyable_font(QFont font);
+// The documents' copyable font in that size, as rich text sets it.
+QFont text_font(qreal points, QFont::Weight weight = QFont::Normal);
 void use_copyable_text(QTextDocument *document);
