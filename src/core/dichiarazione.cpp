@@ -5,10 +5,10 @@
 #include "numbers.h"
 #include "pageflow.h"
 #include "pdfdocument.h"
+#include "pdftextdocument.h"
+#include "pdfwriter.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
@@ -225,17 +225,6 @@ QString header_subject(const Pratica &pratica)
     return QString();
 }
 
-// Draws a small document's text in black at that height of the page.
-void draw_at(QPainter &painter, const QTextDocument &document, qreal y)
-{
-    painter.save();
-    painter.translate(0, y);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    document.documentLayout()->draw(&painter, context);
-    painter.restore();
-}
-
 QString footer_text(int page, int pages)
 {
     return QStringLiteral("Pagina %1 di %2").arg(page).arg(pages);
@@ -244,8 +233,9 @@ QString footer_text(int page, int pages)
 // The flow's pages one by one, each between a header naming the job and the
 // date and a footer with its number.
 void print_pages(const PageFlow &flow, const QString &subject, const QDate &date,
-                 QPdfWriter &writer, const QSizeF &page)
+                 PdfWriter &writer)
 {
+    const QSizeF page = writer.pageSize();
     const auto band = [&](const QString &html) {
         auto text = std::make_unique<QTextDocument>();
         use_copyable_text(text.get());
@@ -269,19 +259,13 @@ void print_pages(const PageFlow &flow, const QString &subject, const QDate &date
                             + footerLine->lineAt(0).y();
     ParagraphShapes numbers(text_font(8), page.width(), Qt::AlignHCenter);
 
-    QPainter painter(&writer);
-    // From the layout's pixels to the writer's dots.
-    painter.scale(writer.width() / page.width(), writer.height() / page.height());
     for (int k = 0; k < pages; ++k) {
         if (k > 0)
             writer.newPage();
-        draw_at(painter, *header, 0);
-        painter.save();
-        painter.translate(0, kBand - k * flow.pageHeight());
-        flow.drawPage(painter, k);
-        painter.restore();
+        draw_text_document(writer, *header, QPointF());
+        flow.drawPage(writer, k, QPointF(0, kBand - k * flow.pageHeight()));
         for (const QGlyphRun &run : numbers.paragraph(footer_text(k + 1, pages)).lines.first().glyphs)
-            painter.drawGlyphRun(QPointF(0, footerTop), run);
+            writer.drawGlyphRun(QPointF(0, footerTop), run);
     }
 }
 
@@ -306,26 +290,25 @@ QString dichiarazione_text(const Pratica &pratica, const QDate &date,
 QByteArray dichiarazione_pdf(const Pratica &pratica, const QDate &date,
                              const RiferimentiPratica &riferimenti)
 {
-    return pdf_document(QPageLayout::Portrait, 20, QStringLiteral("Dichiarazione"),
-                        [&](QPdfWriter &writer) {
-        // The body goes on the page's printable area less the header and the
-        // footer, each block placed once on its page before any is printed.
-        const QSizeF page = writer.pageLayout().paintRectPixels(kLayoutDpi).size();
-        PageFlow flow(page.height() - 2 * kBand);
-        const auto heading = text_block(heading_html(pratica, date, riferimenti), page.width());
-        flow.addDocument(heading->document,
-                         QRectF(0, 0, heading->document.textWidth(), heading->height));
-        flow.setEnd(heading->height);
-        ClosureBoxes boxes(page.width());
-        for (int i = 0; i < pratica.chiusure.size(); ++i)
-            boxes.add(flow, chiusura_block(pratica.chiusure[i], i + 1, Dettaglio::Dichiarazione));
-        KeptTable tables[] = {
-            kept_table(metodo_html(), page.width()),
-            kept_table(firma_html(pratica, date), page.width(), metodo_html()),
-            kept_table(documenti_html(), page.width()),
-        };
-        for (KeptTable &table : tables)
-            add_kept_table(flow, table);
-        print_pages(flow, header_subject(pratica), date, writer, page);
-    });
+    PdfWriter writer(a4_layout(QPageLayout::Portrait, 20), QStringLiteral("Dichiarazione"));
+    // The body goes on the page's printable area less the header and the
+    // footer, each block placed once on its page before any is printed.
+    const QSizeF page = writer.pageSize();
+    PageFlow flow(page.height() - 2 * kBand);
+    const auto heading = text_block(heading_html(pratica, date, riferimenti), page.width());
+    flow.addDocument(heading->document,
+                     QRectF(0, 0, heading->document.textWidth(), heading->height));
+    flow.setEnd(heading->height);
+    ClosureBoxes boxes(page.width());
+    for (int i = 0; i < pratica.chiusure.size(); ++i)
+        boxes.add(flow, chiusura_block(pratica.chiusure[i], i + 1, Dettaglio::Dichiarazione));
+    KeptTable tables[] = {
+        kept_table(metodo_html(), page.width()),
+        kept_table(firma_html(pratica, date), page.width(), metodo_html()),
+        kept_table(documenti_html(), page.width()),
+    };
+    for (KeptTable &table : tables)
+        add_kept_table(flow, table);
+    print_pages(flow, header_subject(pratica), date, writer);
+    return writer.document();
 }

@@ -1,8 +1,8 @@
 #include "pageflow.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QPainter>
-#include <QTextDocument>
+#include "pdftextdocument.h"
+#include "pdfwriter.h"
+
 #include <QTextLayout>
 
 #include <cmath>
@@ -102,24 +102,20 @@ void PageFlow::add(Item item)
     m_pages[page].append(item);
 }
 
-void PageFlow::drawPage(QPainter &painter, int page) const
+void PageFlow::drawPage(PdfWriter &writer, int page, const QPointF &offset) const
 {
     for (const Item &item : m_pages.value(page)) {
         switch (item.kind) {
         case Item::Line:
             for (const QGlyphRun &run : item.line->glyphs)
-                painter.drawGlyphRun(item.rect.topLeft(), run);
+                writer.drawGlyphRun(offset + item.rect.topLeft(), run);
             break;
         case Item::Rect:
-            painter.fillRect(item.rect, item.color);
+            writer.fillRect(item.rect.translated(offset), item.color);
             break;
-        case Item::Document: {
-            QAbstractTextDocumentLayout::PaintContext context;
-            context.clip = item.rect;
-            context.palette.setColor(QPalette::Text, Qt::black);
-            item.document->documentLayout()->draw(&painter, context);
+        case Item::Document:
+            draw_text_document(writer, *item.document, offset, item.rect);
             break;
-        }
         }
     }
 }

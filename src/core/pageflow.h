@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class QPainter;
+class PdfWriter;
 class QTextDocument;
 
 // A document's body laid down its pages block after block, each block kept
@@ -93,8 +93,8 @@ public:
     void addDocument(const QTextDocument &document, const QRectF &part);
 
     // Draws page `page`'s items, each at its position from the first page's
-    // top.
-    void drawPage(QPainter &painter, int page) const;
+    // top, moved by `offset`.
+    void drawPage(PdfWriter &writer, int page, const QPointF &offset) const;
 
 private:
     struct Item

@@ -6,6 +6,13 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
+QPageLayout a4_layout(QPageLayout::Orientation orientation, qreal marginMillimetres)
+{
+    const QMarginsF margins(marginMillimetres, marginMillimetres, marginMillimetres,
+                            marginMillimetres);
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, margins, QPageLayout::Millimeter);
+}
+
 QByteArray pdf_document(QPageLayout::Orientation orientation, qreal marginMillimetres,
                         const QString &title, const std::function<void(QPdfWriter &)> &paint)
 {
@@ -14,10 +21,7 @@ QByteArray pdf_document(QPageLayout::Orientation orientation, qreal marginMillim
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        const QMarginsF margins(marginMillimetres, marginMillimetres, marginMillimetres,
-                                marginMillimetres);
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), orientation, margins, QPageLayout::Millimeter));
+        writer.setPageLayout(a4_layout(orientation, marginMillimetres));
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Velandra"));
         paint(writer);

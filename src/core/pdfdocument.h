@@ -13,6 +13,9 @@ class QTextDocument;
 // The program's PDF documents: A4 pages written in memory, named by their
 // title and made by Velandra.
 
+// An A4 page of that orientation with margins all round, in millimetres.
+QPageLayout a4_layout(QPageLayout::Orientation orientation, qreal marginMillimetres);
+
 // The document that paint draws on the writer, on A4 pages of that
 // orientation with margins all round, in millimetres.
 QByteArray pdf_document(QPageLayout::Orientation orientation, qreal marginMillimetres,

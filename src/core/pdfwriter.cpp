@@ -1,0 +1,491 @@
+#include "pdfwriter.h"
+
+#include "pdfdocument.h"
+#include "truetypesubset.h"
+#include "version.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// The resolution Qt's PDF writer places a page's printable area at.
+constexpr int kWriterDpi = 1200;
+// How far a glyph may stand from where the font's advances put it before its
+// line says where it is, in the layout's pixels: well under what any reader
+// shows.
+constexpr double kGlyphTolerance = 0.0005;
+
+// Appends the number with at most `decimals` decimals, and returns it as a
+// reader reads it back.
+double append_number(QByteArray &out, double value, int decimals = 4)
+{
+    char text[40];
+    char *end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    if (decimals > 0) {
+        while (end[-1] == '0')
+            --end;
+        if (end[-1] == '.')
+            --end;
+    }
+    if (end - text == 2 && text[0] == '-' && text[1] == '0')
+        text[0] = '0', end = text + 1;
+    out.append(text, end - text);
+    double read = 0;
+    std::from_chars(text, end, read);
+    return read;
+}
+
+void append_hex4(QByteArray &out, quint32 value)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    const char hex[4] = {digits[(value >> 12) & 15], digits[(value >> 8) & 15],
+                         digits[(value >> 4) & 15], digits[value & 15]};
+    out.append(hex, 4);
+}
+
+QByteArray pdf_text_string(const QString &text)
+{
+    QByteArray out = "<FEFF";
+    for (const QChar c : text)
+        append_hex4(out, c.unicode());
+    return out + '>';
+}
+
+// A font's name as a PDF name may spell it.
+QByteArray postscript_name(const QRawFont &font)
+{
+    QString name = font.familyName();
+    const QString style = font.styleName();
+    if (!style.isEmpty() && style != QLatin1String("Regular") && style != QLatin1String("Book"))
+        name += u'-' + style;
+    QByteArray ascii;
+    for (const QChar c : name) {
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')
+            || c == u'-')
+            ascii += char(c.unicode());
+    }
+    return ascii.isEmpty() ? QByteArray("Font") : ascii;
+}
+
+// The subset's six capital letters that tell embedded fonts apart.
+QByteArray subset_tag(int face)
+{
+    QByteArray tag = "VELAAA";
+    for (int i = 5; i >= 3 && face > 0; --i, face /= 26)
+        tag[i] = char('A' + face % 26);
+    return tag;
+}
+
+} // namespace
+
+// A font file as embedded: its glyphs drawn and the character of each.
+struct PdfWriter::Face
+{
+    QRawFont font;
+    QByteArray name;
+    bool embedded = false;
+    QSet<quint32> glyphs;
+};
+
+// A face at one size, with the advance of each glyph as the text's layout
+// gives it, in thousandths of the size.
+struct PdfWriter::SizedFont
+{
+    QRawFont font;
+    Face *face = nullptr;
+    QByteArray resource;
+    double size = 0;
+    QByteArray sizeText;
+    QHash<quint32, double> widths;
+};
+
+PdfWriter::PdfWriter(const QPageLayout &layout, const QString &title)
+    : m_layout(layout), m_title(title)
+{
+    const QRect paint = layout.paintRectPixels(kWriterDpi);
+    m_pageSize = layout.paintRectPixels(kLayoutDpi).size();
+    const double points = 72.0 / kWriterDpi;
+    const double scaleX = points * paint.width() / m_pageSize.width();
+    const double scaleY = points * paint.height() / m_pageSize.height();
+    QByteArray &matrix = m_pageMatrix;
+    append_number(matrix, scaleX, 9);
+    matrix += " 0 0 ";
+    append_number(matrix, -scaleY, 9);
+    matrix += ' ';
+    append_number(matrix, paint.left() * points, 6);
+    matrix += ' ';
+    append_number(matrix, layout.fullRectPoints().height() - paint.top() * points, 6);
+    matrix += " cm\n";
+    newPage();
+}
+
+PdfWriter::~PdfWriter() = default;
+
+void PdfWriter::newPage()
+{
+    endText();
+    m_pages.push_back(m_pageMatrix);
+    m_fill = 0xff000000;
+    m_textFont = nullptr;
+}
+
+PdfWriter::SizedFont *PdfWriter::sizedFont(const QRawFont &font)
+{
+    for (auto it = m_fonts.rbegin(); it != m_fonts.rend(); ++it) {
+        if ((*it)->font == font)
+            return it->get();
+    }
+    Face *face = nullptr;
+    for (const auto &known : m_faces) {
+        if (known->font.familyName() == font.familyName()
+            && known->font.styleName() == font.styleName() && known->font.weight() == font.weight()
+            && known->font.style() == font.style())
+            face = known.get();
+    }
+    if (!face) {
+        auto added = std::make_unique<Face>();
+        added->font = font;
+        added->name = subset_tag(int(m_faces.size())) + '+' + postscript_name(font);
+        added->embedded = !font.fontTable("glyf").isEmpty() && !font.fontTable("loca").isEmpty()
+                          && truetype_facts(font).unitsPerEm > 0;
+        face = added.get();
+        m_faces.push_back(std::move(added));
+    }
+    auto sized = std::make_unique<SizedFont>();
+    sized->font = font;
+    sized->face = face;
+    sized->resource = "/F" + QByteArray::number(qsizetype(m_fonts.size()));
+    sized->size = append_number(sized->sizeText, font.pixelSize(), 6);
+    m_fonts.push_back(std::move(sized));
+    return m_fonts.back().get();
+}
+
+void PdfWriter::setFill(const QColor &color)
+{
+    const QRgb rgb = color.rgb();
+    if (rgb == m_fill)
+        return;
+    m_fill = rgb;
+    QByteArray &page = m_pages.back();
+    append_number(page, qRed(rgb) / 255.0);
+    page += ' ';
+    append_number(page, qGreen(rgb) / 255.0);
+    page += ' ';
+    append_number(page, qBlue(rgb) / 255.0);
+    page += " rg\n";
+}
+
+void PdfWriter::endText()
+{
+    if (m_inText)
+        m_pages.back() += "ET\n";
+    m_inText = false;
+}
+
+void PdfWriter::drawGlyphRun(const QPointF &origin, const QGlyphRun &run)
+{
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    if (glyphs.isEmpty())
+        return;
+    SizedFont *font = sizedFont(run.rawFont());
+    if (!font->face->embedded) {
+        drawGlyphsAsShapes(origin, run);
+        return;
+    }
+    QByteArray &page = m_pages.back();
+    if (!m_inText) {
+        setFill(Qt::black);
+        page += "BT\n";
+        m_inText = true;
+    }
+    if (m_textFont != font) {
+        page += font->resource + ' ' + font->sizeText + " Tf\n";
+        m_textFont = font;
+    }
+    const double size = font->size;
+    double pen = 0;
+    double baseline = 0;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const double x = origin.x() + positions[i].x();
+        const double y = origin.y() + positions[i].y();
+        if (i == 0 || y != baseline) {
+            if (i > 0)
+                page += ">] TJ\n";
+            page += "1 0 0 -1 ";
+            pen = append_number(page, x);
+            page += ' ';
+            baseline = y;
+            append_number(page, y);
+            page += " Tm [<";
+        } else if (std::abs(x - pen) > kGlyphTolerance) {
+            page += '>';
+            pen -= append_number(page, (pen - x) * 1000 / size, 3) * size / 1000;
+            page += '<';
+        }
+        const quint32 glyph = glyphs[i];
+        auto width = font->widths.constFind(glyph);
+        if (width == font->widths.constEnd()) {
+            // The advance the layout gave the glyph, next to what follows it
+            // on its line, else the font's own.
+            const bool followed = i + 1 < glyphs.size() && positions[i + 1].y() == positions[i].y();
+            const double advance = followed ? positions[i + 1].x() - positions[i].x()
+                                            : run.rawFont().advancesForGlyphIndexes({glyph}).value(0).x();
+            QByteArray ignored;
+            width = font->widths.insert(glyph, append_number(ignored, advance * 1000 / size, 3));
+            font->face->glyphs.insert(glyph);
+        }
+        append_hex4(page, glyph);
+        pen += *width * size / 1000;
+    }
+    page += ">] TJ\n";
+}
+
+void PdfWriter::drawGlyphsAsShapes(const QPointF &origin, const QGlyphRun &run)
+{
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    QPainterPath path;
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        path.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(origin + positions[i]));
+    fillPath(path, Qt::black);
+}
+
+void PdfWriter::fillRect(const QRectF &rect, const QColor &color)
+{
+    endText();
+    setFill(color);
+    QByteArray &page = m_pages.back();
+    append_number(page, rect.x());
+    page += ' ';
+    append_number(page, rect.y());
+    page += ' ';
+    append_number(page, rect.width());
+    page += ' ';
+    append_number(page, rect.height());
+    page += " re f\n";
+}
+
+void PdfWriter::fillPath(const QPainterPath &path, const QColor &color)
+{
+    if (path.isEmpty())
+        return;
+    endText();
+    setFill(color);
+    QByteArray &page = m_pages.back();
+    const auto point = [&page](const QPainterPath::Element &element) {
+        append_number(page, element.x);
+        page += ' ';
+        append_number(page, element.y);
+        page += ' ';
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        point(element);
+        if (element.isMoveTo()) {
+            page += "m\n";
+        } else if (element.isLineTo()) {
+            page += "l\n";
+        } else if (element.isCurveTo()) {
+            point(path.elementAt(++i));
+            point(path.elementAt(++i));
+            page += "c\n";
+        }
+    }
+    page += path.fillRule() == Qt::WindingFill ? "f\n" : "f*\n";
+}
+
+namespace {
+
+// The objects of a PDF file, numbered from 1, and where each starts.
+class PdfObjects
+{
+public:
+    int reserve()
+    {
+        m_offsets.push_back(-1);
+        return int(m_offsets.size());
+    }
+
+    void add(int number, const QByteArray &body)
+    {
+        m_offsets[number - 1] = m_file.size();
+        m_file += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
+    }
+
+    void addStream(int number, const QByteArray &dictionary, const QByteArray &data)
+    {
+        const QByteArray packed = qCompress(data).mid(4);
+        add(number, "<<\n" + dictionary + "/Length " + QByteArray::number(packed.size())
+                        + "\n/Filter /FlateDecode\n>>\nstream\n" + packed + "\nendstream");
+    }
+
+    QByteArray file(int root, int info)
+    {
+        const qsizetype xref = m_file.size();
+        m_file += "xref\n0 " + QByteArray::number(qsizetype(m_offsets.size() + 1))
+                  + "\n0000000000 65535 f \n";
+        for (const qsizetype offset : m_offsets)
+            m_file += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+        m_file += "trailer\n<<\n/Size " + QByteArray::number(qsizetype(m_offsets.size() + 1))
+                  + "\n/Info " + QByteArray::number(info) + " 0 R\n/Root "
+                  + QByteArray::number(root) + " 0 R\n>>\nstartxref\n" + QByteArray::number(xref)
+                  + "\n%%EOF\n";
+        return m_file;
+    }
+
+private:
+    QByteArray m_file = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+    std::vector<qsizetype> m_offsets;
+};
+
+// Each glyph's character, the first in the font's map that leads to it, for
+// a reader's search and copy.
+QByteArray to_unicode(const QRawFont &font, const QSet<quint32> &glyphs)
+{
+    QHash<quint32, char16_t> characters;
+    constexpr int kChunk = 256;
+    for (int first = 0x20; first < 0x10000 && characters.size() < glyphs.size(); first += kChunk) {
+        QChar chars[kChunk];
+        int count = 0;
+        for (int c = first; c < first + kChunk; ++c) {
+            if (!QChar::isSurrogate(char32_t(c)))
+                chars[count++] = QChar(char16_t(c));
+        }
+        quint32 found[kChunk];
+        int foundCount = kChunk;
+        if (!font.glyphIndexesForChars(chars, count, found, &foundCount))
+            continue;
+        for (int i = 0; i < foundCount; ++i) {
+            if (found[i] != 0 && glyphs.contains(found[i]) && !characters.contains(found[i]))
+                characters.insert(found[i], chars[i].unicode());
+        }
+    }
+    QList<quint32> mapped = characters.keys();
+    std::sort(mapped.begin(), mapped.end());
+    QByteArray cmap = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                      "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    for (qsizetype at = 0; at < mapped.size(); at += 100) {
+        const qsizetype count = std::min<qsizetype>(100, mapped.size() - at);
+        cmap += QByteArray::number(count) + " beginbfchar\n";
+        for (qsizetype i = at; i < at + count; ++i) {
+            cmap += '<';
+            append_hex4(cmap, mapped[i]);
+            cmap += "> <";
+            append_hex4(cmap, characters.value(mapped[i]));
+            cmap += ">\n";
+        }
+        cmap += "endbfchar\n";
+    }
+    return cmap + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+}
+
+QByteArray widths_array(const QHash<quint32, double> &widths)
+{
+    QList<quint32> glyphs = widths.keys();
+    std::sort(glyphs.begin(), glyphs.end());
+    QByteArray array = "[";
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        if (i == 0 || glyphs[i] != glyphs[i - 1] + 1)
+            array += (i == 0 ? "" : "] ") + QByteArray::number(glyphs[i]) + " [";
+        else
+            array += ' ';
+        append_number(array, widths.value(glyphs[i]), 3);
+    }
+    return array + (glyphs.isEmpty() ? "]" : "]]");
+}
+
+} // namespace
+
+QByteArray PdfWriter::document() const
+{
+    QByteArray lastPage = m_pages.back();
+    if (m_inText)
+        lastPage += "ET\n";
+
+    PdfObjects objects;
+    const int info = objects.reserve();
+    const int catalog = objects.reserve();
+    const int pages = objects.reserve();
+    const int resources = objects.reserve();
+    const QRect paper = m_layout.fullRectPoints();
+    QByteArray kids;
+    for (std::size_t k = 0; k < m_pages.size(); ++k) {
+        const int page = objects.reserve();
+        const int contents = objects.reserve();
+        objects.add(page, "<<\n/Type /Page\n/Parent " + QByteArray::number(pages)
+                              + " 0 R\n/Contents " + QByteArray::number(contents)
+                              + " 0 R\n/Resources " + QByteArray::number(resources)
+                              + " 0 R\n/MediaBox [0 0 " + QByteArray::number(paper.width()) + ' '
+                              + QByteArray::number(paper.height()) + "]\n>>");
+        objects.addStream(contents, QByteArray(), k + 1 == m_pages.size() ? lastPage : m_pages[k]);
+        kids += QByteArray::number(page) + " 0 R\n";
+    }
+
+    QHash<const Face *, std::pair<int, int>> faceObjects; // descriptor, character map
+    for (const auto &face : m_faces) {
+        if (!face->embedded)
+            continue;
+        const QByteArray file = truetype_subset(face->font, face->glyphs.values());
+        const TrueTypeFacts facts = truetype_facts(face->font);
+        const auto units = [&facts](int value) {
+            QByteArray number;
+            append_number(number, value * 1000.0 / facts.unitsPerEm, 6);
+            return number;
+        };
+        const int fontFile = objects.reserve();
+        objects.addStream(fontFile, "/Length1 " + QByteArray::number(file.size()) + '\n', file);
+        const int descriptor = objects.reserve();
+        objects.add(descriptor, "<< /Type /FontDescriptor\n/FontName /" + face->name
+                                    + "\n/Flags 4\n/FontBBox [" + units(facts.xMin) + ' '
+                                    + units(facts.yMin) + ' ' + units(facts.xMax) + ' '
+                                    + units(facts.yMax) + "]\n/ItalicAngle 0\n/Ascent "
+                                    + units(facts.ascent) + "\n/Descent " + units(facts.descent)
+                                    + "\n/CapHeight " + units(facts.ascent)
+                                    + "\n/StemV 80\n/FontFile2 " + QByteArray::number(fontFile)
+                                    + " 0 R\n>>");
+        const int characters = objects.reserve();
+        objects.addStream(characters, QByteArray(), to_unicode(face->font, face->glyphs));
+        faceObjects.insert(face.get(), {descriptor, characters});
+    }
+
+    QByteArray fonts;
+    for (const auto &font : m_fonts) {
+        if (!font->face->embedded)
+            continue;
+        const auto [descriptor, characters] = faceObjects.value(font->face);
+        const int cidFont = objects.reserve();
+        objects.add(cidFont, "<< /Type /Font\n/Subtype /CIDFontType2\n/BaseFont /"
+                                 + font->face->name
+                                 + "\n/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
+                                   "/Supplement 0 >>\n/FontDescriptor "
+                                 + QByteArray::number(descriptor)
+                                 + " 0 R\n/CIDToGIDMap /Identity\n/W "
+                                 + widths_array(font->widths) + "\n>>");
+        const int type0 = objects.reserve();
+        objects.add(type0, "<< /Type /Font\n/Subtype /Type0\n/BaseFont /" + font->face->name
+                               + "\n/Encoding /Identity-H\n/DescendantFonts ["
+                               + QByteArray::number(cidFont) + " 0 R]\n/ToUnicode "
+                               + QByteArray::number(characters) + " 0 R\n>>");
+        fonts += font->resource + ' ' + QByteArray::number(type0) + " 0 R\n";
+    }
+    objects.add(resources, "<<\n/Font <<\n" + fonts + ">>\n/ProcSet [/PDF /Text]\n>>");
+    objects.add(pages, "<<\n/Type /Pages\n/Kids [\n" + kids + "]\n/Count "
+                           + QByteArray::number(qsizetype(m_pages.size())) + "\n>>");
+    objects.add(catalog, "<<\n/Type /Catalog\n/Pages " + QByteArray::number(pages) + " 0 R\n>>");
+    objects.add(info, "<<\n/Title " + pdf_text_string(m_title) + "\n/Creator "
+                          + pdf_text_string(QStringLiteral("Velandra")) + "\n/Producer "
+                          + pdf_text_string(kProgramTitle)
+                          + "\n/CreationDate (D:"
+                          + QDateTime::currentDateTimeUtc().toString(u"yyyyMMddhhmmss").toLatin1()
+                          + "Z)\n>>");
+    return objects.file(catalog, info);
+}

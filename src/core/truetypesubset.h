@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QRawFont>
+
+// A TrueType font to embed in a PDF document: the font's own tables with the
+// outlines of only the glyphs given (with the parts a composite glyph is made
+// of, and glyph 0, which a reader draws for a missing one). Every other glyph
+// keeps its number and its advance but has no outline, so the document's
+// glyph numbers need no mapping. Empty if the font has no TrueType outlines
+// (as a PostScript-flavoured OpenType font has not).
+QByteArray truetype_subset(const QRawFont &font, const QList<quint32> &glyphs);
+
+// What a PDF document's font descriptor says of the font, in its design
+// units: the size of its design square, the box round all its glyphs, and how
+// far it rises above and falls below the baseline. All zero if the font has
+// no TrueType header.
+struct TrueTypeFacts
+{
+    int unitsPerEm = 0;
+    int xMin = 0;
+    int yMin = 0;
+    int xMax = 0;
+    int yMax = 0;
+    int ascent = 0;
+    int descent = 0;
+};
+TrueTypeFacts truetype_facts(const QRawFont &font);
