@@ -49,6 +49,20 @@ void append_hex4(QByteArray &out, quint32 value)
     out.append(hex, 4);
 }
 
+// A glyph's two bytes in a string of the page, as they are: a reader takes
+// a line break as written but a carriage return as a line break.
+void append_glyph(QByteArray &out, quint32 glyph)
+{
+    for (const char byte : {char(glyph >> 8), char(glyph & 0xff)}) {
+        if (byte == '(' || byte == ')' || byte == '\\')
+            out += '\\';
+        if (byte == '\r')
+            out += "\\r";
+        else
+            out += byte;
+    }
+}
+
 QByteArray pdf_text_string(const QString &text)
 {
     QByteArray out = "<FEFF";
@@ -217,17 +231,17 @@ void PdfWriter::drawGlyphRun(const QPointF &origin, const QGlyphRun &run)
         const double y = origin.y() + positions[i].y();
         if (i == 0 || y != baseline) {
             if (i > 0)
-                page += ">] TJ\n";
+                page += ")] TJ\n";
             page += "1 0 0 -1 ";
             pen = append_number(page, x);
             page += ' ';
             baseline = y;
             append_number(page, y);
-            page += " Tm [<";
+            page += " Tm [(";
         } else if (std::abs(x - pen) > kGlyphTolerance) {
-            page += '>';
+            page += ')';
             pen -= append_number(page, (pen - x) * 1000 / size, 3) * size / 1000;
-            page += '<';
+            page += '(';
         }
         const quint32 glyph = glyphs[i];
         auto width = font->widths.constFind(glyph);
@@ -241,10 +255,10 @@ void PdfWriter::drawGlyphRun(const QPointF &origin, const QGlyphRun &run)
             width = font->widths.insert(glyph, append_number(ignored, advance * 1000 / size, 3));
             font->face->glyphs.insert(glyph);
         }
-        append_hex4(page, glyph);
+        append_glyph(page, glyph);
         pen += *width * size / 1000;
     }
-    page += ">] TJ\n";
+    page += ")] TJ\n";
 }
 
 void PdfWriter::drawGlyphsAsShapes(const QPointF &origin, const QGlyphRun &run)
@@ -321,7 +335,7 @@ public:
 
     void addStream(int number, const QByteArray &dictionary, const QByteArray &data)
     {
-        const QByteArray packed = qCompress(data).mid(4);
+        const QByteArray packed = qCompress(data, 6).mid(4);
         add(number, "<<\n" + dictionary + "/Length " + QByteArray::number(packed.size())
                         + "\n/Filter /FlateDecode\n>>\nstream\n" + packed + "\nendstream");
     }

@@ -152,7 +152,7 @@ QByteArray truetype_subset(const QRawFont &font, const QList<quint32> &glyphs)
     const QByteArray glyf = font.fontTable("glyf");
     const QByteArray loca = font.fontTable("loca");
     const QByteArray hhea = font.fontTable("hhea");
-    const QByteArray hmtx = font.fontTable("hmtx");
+    QByteArray hmtx = font.fontTable("hmtx");
     if (head.size() < 54 || maxp.size() < 6 || glyf.isEmpty() || loca.isEmpty()
         || hhea.isEmpty() || hmtx.isEmpty())
         return {};
@@ -176,6 +176,9 @@ QByteArray truetype_subset(const QRawFont &font, const QList<quint32> &glyphs)
         }
     }
 
+    // The glyphs left out keep their place but lose their outline and, since
+    // the document gives its own advances, their metrics.
+    const int longMetrics = hhea.size() >= 36 ? read16(hhea, 34) : 0;
     QByteArray newGlyf;
     QByteArray newLoca;
     for (int glyph = 0; glyph < glyphCount; ++glyph) {
@@ -183,6 +186,11 @@ QByteArray truetype_subset(const QRawFont &font, const QList<quint32> &glyphs)
         if (kept.contains(glyph)) {
             newGlyf.append(outline(glyph));
             newGlyf.append((4 - newGlyf.size() % 4) % 4, '\0');
+        } else {
+            const qsizetype at = glyph < longMetrics ? 4 * glyph : 4 * longMetrics + 2 * (glyph - longMetrics);
+            const qsizetype size = glyph < longMetrics ? 4 : 2;
+            if (at + size <= hmtx.size())
+                std::fill_n(hmtx.data() + at, size, '\0');
         }
     }
     append32(newLoca, quint32(newGlyf.size()));

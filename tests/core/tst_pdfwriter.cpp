@@ -1,0 +1,238 @@
+#include "coresupport.h"
+#include "pdfdocument.h"
+#include "pdfwriter.h"
+#include "truetypesubset.h"
+
+#include <QPainterPath>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextLayout>
+
+namespace {
+
+// The glyphs of one line of text, unwrapped, from its top left.
+QList<QGlyphRun> shaped(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    return line.glyphRuns();
+}
+
+QList<quint32> glyphs_of(const QString &text, const QFont &font)
+{
+    QList<quint32> glyphs;
+    for (const QGlyphRun &run : shaped(text, font))
+        glyphs << run.glyphIndexes();
+    return glyphs;
+}
+
+// A page for each list of lines, the lines one under the other.
+QByteArray document(const QList<QStringList> &pages, const QFont &font)
+{
+    PdfWriter writer(a4_layout(QPageLayout::Portrait, 20), QStringLiteral("Prova"));
+    for (qsizetype k = 0; k < pages.size(); ++k) {
+        if (k > 0)
+            writer.newPage();
+        for (qsizetype i = 0; i < pages[k].size(); ++i) {
+            for (const QGlyphRun &run : shaped(pages[k][i], font))
+                writer.drawGlyphRun(QPointF(10, 30.0 * i), run);
+        }
+        writer.fillRect(QRectF(0, 0, 100, 1), QColor(0x80, 0x80, 0x80));
+    }
+    return writer.document();
+}
+
+// What a reader would stumble on: an object that is not where the cross
+// reference says, a count the trailer gets wrong, a stream of another length
+// than it says or that does not inflate. Empty if there is none.
+QString structure_fault(const QByteArray &pdf)
+{
+    const QRegularExpressionMatch start =
+        QRegularExpression(QStringLiteral("startxref\\n(\\d+)\\n%%EOF\\n$")).match(QString::fromLatin1(pdf));
+    if (!start.hasMatch())
+        return QStringLiteral("no startxref at the end");
+    const qsizetype xref = start.captured(1).toLongLong();
+    const QRegularExpressionMatch table =
+        QRegularExpression(QStringLiteral("^xref\\n0 (\\d+)\\n")).match(QString::fromLatin1(pdf.mid(xref, 40)));
+    if (!table.hasMatch())
+        return QStringLiteral("no cross reference at %1").arg(xref);
+    const int count = table.captured(1).toInt();
+    const qsizetype entries = xref + table.capturedLength();
+    for (int number = 1; number < count; ++number) {
+        const qsizetype offset = pdf.mid(entries + 20 * number, 10).toLongLong();
+        if (!pdf.mid(offset).startsWith(QByteArray::number(number) + " 0 obj\n"))
+            return QStringLiteral("object %1 is not at %2").arg(number).arg(offset);
+    }
+    if (!pdf.contains("/Size " + QByteArray::number(count) + '\n'))
+        return QStringLiteral("the trailer's size is not %1").arg(count);
+    static const QRegularExpression stream(QStringLiteral("/Length (\\d+)\\n/Filter /FlateDecode\\n>>\\nstream\\n"));
+    const QString latin = QString::fromLatin1(pdf);
+    for (auto it = stream.globalMatch(latin); it.hasNext();) {
+        const QRegularExpressionMatch found = it.next();
+        const qsizetype length = found.captured(1).toLongLong();
+        const qsizetype data = found.capturedEnd();
+        if (pdf.mid(data + length, 11) != "\nendstream\n")
+            return QStringLiteral("the stream at %1 is not %2 bytes long").arg(data).arg(length);
+        // The size Qt's inflater starts from; it grows as needed.
+        if (qUncompress(QByteArray("\0\1\0\0", 4) + pdf.mid(data, length)).isEmpty())
+            return QStringLiteral("the stream at %1 does not inflate").arg(data);
+    }
+    return QString();
+}
+
+// Every printable ASCII character, and the letters and signs of the form and
+// the declaration that are not.
+const QString kAscii = [] {
+    QString text;
+    for (char16_t c = 0x21; c < 0x7f; ++c)
+        text += QChar(c);
+    return text;
+}();
+const QStringList kLines = {
+    QStringLiteral("Superficie finestrata protetta [m²]: 1.25 — €"),
+    QStringLiteral("Modalità di calcolo: «parlante», Àncora, perché, più, così"),
+    QStringLiteral("fi ffi fl: nessuna legatura; 0.6 × 1/(1/U + R) − 0.4 × U"),
+    kAscii.left(47),
+    kAscii.mid(47),
+};
+
+} // namespace
+
+class TestPdfWriter : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    QString m_pdftotext;
+
+    QString pdfToText(const QByteArray &pdf, const QStringList &options = {}) const
+    {
+        const QString path = m_folder.filePath(QStringLiteral("prova.pdf"));
+        write_file(path, pdf);
+        QProcess extract;
+        extract.start(m_pdftotext, options + QStringList{"-enc", "UTF-8", path, "-"});
+        if (!extract.waitForFinished(30000) || extract.exitCode() != 0)
+            return QString();
+        return QString::fromUtf8(extract.readAllStandardOutput());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        verify_requested_locale();
+        QVERIFY(m_folder.isValid());
+        m_pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    }
+
+    void whole_data()
+    {
+        QTest::addColumn<QList<QStringList>>("pages");
+        QTest::newRow("blank page") << QList<QStringList>{{}};
+        QTest::newRow("one page") << QList<QStringList>{kLines};
+        QTest::newRow("three pages") << QList<QStringList>{kLines, {}, kLines.mid(2)};
+    }
+
+    // Every object where the cross reference says, every stream whole, a
+    // page object for each page.
+    void whole()
+    {
+        QFETCH(QList<QStringList>, pages);
+        const QByteArray pdf = document(pages, text_font(10));
+        QVERIFY(pdf.startsWith("%PDF-1.4\n"));
+        QCOMPARE(structure_fault(pdf), QString());
+        QCOMPARE(pdf.count("/Type /Page\n"), pages.size());
+    }
+
+    void textReadsBack_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::newRow("10 pt") << text_font(10);
+        QTest::newRow("8 pt") << text_font(8);
+        QTest::newRow("bold") << text_font(10, QFont::Bold);
+    }
+
+    // A reader finds every line as it was typed, on its page.
+    void textReadsBack()
+    {
+        QFETCH(QFont, font);
+#ifdef Q_OS_WIN
+        QSKIP("pdftotext, which reads the PDF back, is a Linux program");
+#endif
+        QVERIFY2(!m_pdftotext.isEmpty(), "pdftotext is missing: tools/install-deps --test "
+                                         "installs it");
+        const QList<QStringList> pages = {kLines.mid(0, 2), kLines.mid(2)};
+        // pdftotext ends every page with a form feed.
+        QList<QStringList> found;
+        for (const QString &page : pdfToText(document(pages, font)).split(u'\f'))
+            found << page.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(found, pages + QList<QStringList>{{}});
+    }
+
+    // Each word stands where the layout put its first glyph, kerned pairs
+    // and letter spacing included, to a hundredth of a point.
+    void glyphsWhereTheLayoutPutsThem()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("pdftotext, which reads the PDF back, is a Linux program");
+#endif
+        QVERIFY2(!m_pdftotext.isEmpty(), "pdftotext is missing: tools/install-deps --test "
+                                         "installs it");
+        const QString line = QStringLiteral("AVAVA Tavola WAVE LTA Yo 2404,15 ffi Àncora");
+        const QFont font = text_font(10);
+        const QList<QGlyphRun> runs = shaped(line, font);
+        QCOMPARE(runs.size(), 1);
+        QList<qreal> starts = {runs[0].positions().first().x()};
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (line[i] == u' ')
+                starts << runs[0].positions()[i + 1].x();
+        }
+        const QString boxes = pdfToText(document({{line}}, font), {"-bbox"});
+        static const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\""));
+        QList<qreal> found;
+        for (auto it = word.globalMatch(boxes); it.hasNext();)
+            found << it.next().captured(1).toDouble();
+        QCOMPARE(found.size(), starts.size());
+        // The page's scale, from its first and last word.
+        const qreal scale = (found.last() - found.first()) / (starts.last() - starts.first());
+        QVERIFY2(qAbs(scale - 0.75) < 0.01, qPrintable(QString::number(scale)));
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            const qreal expected = found.first() + (starts[i] - starts.first()) * scale;
+            QVERIFY2(qAbs(found[i] - expected) < 0.01,
+                     qPrintable(QStringLiteral("word %1 at %2, not %3").arg(i).arg(found[i]).arg(expected)));
+        }
+    }
+
+    // The embedded font draws the glyphs drawn, a composite one's parts
+    // included, as the font does, and no other.
+    void fontSubset()
+    {
+        const QFont font = text_font(10);
+        const QRawFont raw = shaped(QStringLiteral("x"), font).first().rawFont();
+        const QList<quint32> kept = glyphs_of(QStringLiteral("Àb"), font);
+        const QList<quint32> left = glyphs_of(QStringLiteral("zq"), font);
+        const QByteArray subset = truetype_subset(raw, kept);
+        QVERIFY(!subset.isEmpty());
+        QVERIFY(subset.size() < raw.fontTable("glyf").size() / 4);
+        const QRawFont embedded(subset, raw.pixelSize());
+#ifdef Q_OS_WIN
+        if (!embedded.isValid())
+            QSKIP("Windows loads no font without the tables that name it; a PDF reader needs none");
+#endif
+        QVERIFY(embedded.isValid());
+        for (const quint32 glyph : kept)
+            QCOMPARE(embedded.pathForGlyph(glyph), raw.pathForGlyph(glyph));
+        for (const quint32 glyph : left) {
+            QVERIFY(!raw.pathForGlyph(glyph).isEmpty());
+            QVERIFY(embedded.pathForGlyph(glyph).isEmpty());
+        }
+    }
+};
+
+QTEST_MAIN(TestPdfWriter)
+#include "tst_pdfwriter.moc"
