@@ -783,11 +783,13 @@ private slots:
     // A 500-closure job's declaration, 251 pages as a PDF. In a release build
     // on a 2-core developer machine (best of several runs), the PDF took
     // 1.06 s (8.9 G instructions) when the whole body was one rich-text
-    // document laid out twice to keep each table on a page, and takes about
+    // document laid out twice to keep each table on a page, and 0.14 to
     // 0.17 s (1.7 G) with each distinct line shaped once and whole blocks
-    // placed on the pages. Of that, Qt's PDF writer spends about 1.4 G
+    // placed on the pages, Qt's PDF writer then spending about 1.4 G
     // instructions writing every glyph with its own position and
-    // compressing the pages.
+    // compressing the pages. Written by the program's own PDF writer, each
+    // line's glyphs in one string, it takes about 44 ms (1.07 G), a third of
+    // it compressing the pages.
     void benchmarkDeclaration()
     {
         QFETCH(bool, pdf);
