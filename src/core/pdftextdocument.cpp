@@ -133,9 +133,14 @@ void draw_text_document(PdfWriter &writer, const QTextDocument &document, const 
         const QRectF box = layout->blockBoundingRect(block);
         if (clip.isValid() && !box.intersects(clip))
             continue;
+        // Line by line, as rich text draws a block that the clip cuts.
         const QTextLayout *text = block.layout();
         for (int i = 0; i < text->lineCount(); ++i) {
-            for (const QGlyphRun &run : text->lineAt(i).glyphRuns())
+            const QTextLine line = text->lineAt(i);
+            const QRectF rect = line.rect().translated(box.topLeft());
+            if (clip.isValid() && (rect.bottom() < clip.top() || rect.top() > clip.bottom()))
+                continue;
+            for (const QGlyphRun &run : line.glyphRuns())
                 writer.drawGlyphRun(at + box.topLeft(), run);
         }
     }
