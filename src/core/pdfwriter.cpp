@@ -166,8 +166,7 @@ PdfWriter::SizedFont *PdfWriter::sizedFont(const QRawFont &font)
         auto added = std::make_unique<Face>();
         added->font = font;
         added->name = subset_tag(int(m_faces.size())) + '+' + postscript_name(font);
-        added->embedded = !font.fontTable("glyf").isEmpty() && !font.fontTable("loca").isEmpty()
-                          && truetype_facts(font).unitsPerEm > 0;
+        added->embedded = truetype_facts(font).embeddable;
         face = added.get();
         m_faces.push_back(std::move(added));
     }

@@ -20,7 +20,8 @@
 // between them and the line's own, so that a page of text stays small; the
 // fonts are embedded with just the glyphs drawn, and each glyph carries its
 // character, so that the text is found and copied as it was typed. A font
-// without TrueType outlines is drawn as shapes.
+// without TrueType outlines, or whose maker does not let documents embed it,
+// is drawn as shapes.
 class PdfWriter
 {
 public:

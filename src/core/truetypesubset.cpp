@@ -142,6 +142,12 @@ TrueTypeFacts truetype_facts(const QRawFont &font)
     facts.yMax = read16signed(head, 42);
     facts.ascent = read16signed(hhea, 4);
     facts.descent = read16signed(hhea, 6);
+    // The OS/2 table's embedding rights: 2 restricts the font to its
+    // licensee, 0x200 to bitmaps.
+    const QByteArray os2 = font.fontTable("OS/2");
+    const quint16 rights = os2.size() >= 10 ? read16(os2, 8) : 0;
+    facts.embeddable = facts.unitsPerEm > 0 && rights != 0x0002 && !(rights & 0x0200)
+                       && !font.fontTable("glyf").isEmpty() && !font.fontTable("loca").isEmpty();
     return facts;
 }
 
