@@ -103,12 +103,12 @@ struct PdfWriter::Face
 {
     QRawFont font;
     QByteArray name;
-    bool embedded = false;
     QSet<quint32> glyphs;
 };
 
-// A face at one size, with the advance of each glyph as the text's layout
-// gives it, in thousandths of the size.
+// A font at one size: its face, unless its glyphs are drawn as shapes, and
+// the advance of each glyph as the text's layout gives it, in thousandths of
+// the size.
 struct PdfWriter::SizedFont
 {
     QRawFont font;
@@ -155,20 +155,23 @@ PdfWriter::SizedFont *PdfWriter::sizedFont(const QRawFont &font)
         if ((*it)->font == font)
             return it->get();
     }
+    // Only a font to embed is asked its names: one of the text engine's
+    // stand-ins, which draws boxes where no font is installed, has none.
     Face *face = nullptr;
-    for (const auto &known : m_faces) {
-        if (known->font.familyName() == font.familyName()
-            && known->font.styleName() == font.styleName() && known->font.weight() == font.weight()
-            && known->font.style() == font.style())
-            face = known.get();
-    }
-    if (!face) {
-        auto added = std::make_unique<Face>();
-        added->font = font;
-        added->name = subset_tag(int(m_faces.size())) + '+' + postscript_name(font);
-        added->embedded = truetype_facts(font).embeddable;
-        face = added.get();
-        m_faces.push_back(std::move(added));
+    if (truetype_facts(font).embeddable) {
+        for (const auto &known : m_faces) {
+            if (known->font.familyName() == font.familyName()
+                && known->font.styleName() == font.styleName()
+                && known->font.weight() == font.weight() && known->font.style() == font.style())
+                face = known.get();
+        }
+        if (!face) {
+            auto added = std::make_unique<Face>();
+            added->font = font;
+            added->name = subset_tag(int(m_faces.size())) + '+' + postscript_name(font);
+            face = added.get();
+            m_faces.push_back(std::move(added));
+        }
     }
     auto sized = std::make_unique<SizedFont>();
     sized->font = font;
@@ -208,7 +211,7 @@ void PdfWriter::drawGlyphRun(const QPointF &origin, const QGlyphRun &run)
     if (glyphs.isEmpty())
         return;
     SizedFont *font = sizedFont(run.rawFont());
-    if (!font->face->embedded) {
+    if (!font->face) {
         drawGlyphsAsShapes(origin, run);
         return;
     }
@@ -445,8 +448,6 @@ QByteArray PdfWriter::document() const
 
     QHash<const Face *, std::pair<int, int>> faceObjects; // descriptor, character map
     for (const auto &face : m_faces) {
-        if (!face->embedded)
-            continue;
         const QByteArray file = truetype_subset(face->font, face->glyphs.values());
         const TrueTypeFacts facts = truetype_facts(face->font);
         const auto units = [&facts](int value) {
@@ -472,7 +473,7 @@ QByteArray PdfWriter::document() const
 
     QByteArray fonts;
     for (const auto &font : m_fonts) {
-        if (!font->face->embedded)
+        if (!font->face)
             continue;
         const auto [descriptor, characters] = faceObjects.value(font->face);
         const int cidFont = objects.reserve();

@@ -216,6 +216,10 @@ private slots:
         const QRawFont raw = shaped(QStringLiteral("x"), font).first().rawFont();
         const QList<quint32> kept = glyphs_of(QStringLiteral("Àb"), font);
         const QList<quint32> left = glyphs_of(QStringLiteral("zq"), font);
+#ifdef Q_OS_WIN
+        if (!truetype_facts(raw).embeddable)
+            QSKIP("the offscreen platform on Windows has no fonts: the text engine draws boxes");
+#endif
         const QByteArray subset = truetype_subset(raw, kept);
         QVERIFY(!subset.isEmpty());
         QVERIFY(subset.size() < raw.fontTable("glyf").size() / 4);
