@@ -20,6 +20,9 @@ constexpr int kWriterDpi = 1200;
 // line says where it is, in the layout's pixels: well under what any reader
 // shows.
 constexpr double kGlyphTolerance = 0.0005;
+// How much wider a made-up bold glyph is than its face's, as a fraction of
+// the size: as much as the text engine widens it on the screen.
+constexpr double kEmboldening = 24;
 
 // Appends the number with at most `decimals` decimals, and returns it as a
 // reader reads it back.
@@ -113,6 +116,9 @@ struct PdfWriter::SizedFont
 {
     QRawFont font;
     Face *face = nullptr;
+    // Bold that the text engine makes from a lighter face: its glyphs are
+    // stroked as well as filled, this wide.
+    double emboldening = 0;
     QByteArray resource;
     double size = 0;
     QByteArray sizeText;
@@ -147,6 +153,7 @@ void PdfWriter::newPage()
     m_pages.push_back(m_pageMatrix);
     m_fill = 0xff000000;
     m_textFont = nullptr;
+    m_emboldening = 0;
 }
 
 PdfWriter::SizedFont *PdfWriter::sizedFont(const QRawFont &font)
@@ -158,7 +165,8 @@ PdfWriter::SizedFont *PdfWriter::sizedFont(const QRawFont &font)
     // Only a font to embed is asked its names: one of the text engine's
     // stand-ins, which draws boxes where no font is installed, has none.
     Face *face = nullptr;
-    if (truetype_facts(font).embeddable) {
+    const TrueTypeFacts facts = truetype_facts(font);
+    if (facts.embeddable) {
         for (const auto &known : m_faces) {
             if (known->font.familyName() == font.familyName()
                 && known->font.styleName() == font.styleName()
@@ -178,6 +186,8 @@ PdfWriter::SizedFont *PdfWriter::sizedFont(const QRawFont &font)
     sized->face = face;
     sized->resource = "/F" + QByteArray::number(qsizetype(m_fonts.size()));
     sized->size = append_number(sized->sizeText, font.pixelSize(), 6);
+    if (font.weight() >= QFont::DemiBold && facts.weight > 0 && facts.weight < QFont::DemiBold)
+        sized->emboldening = sized->size / kEmboldening;
     m_fonts.push_back(std::move(sized));
     return m_fonts.back().get();
 }
@@ -223,6 +233,16 @@ void PdfWriter::drawGlyphRun(const QPointF &origin, const QGlyphRun &run)
     }
     if (m_textFont != font) {
         page += font->resource + ' ' + font->sizeText + " Tf\n";
+        if (font->emboldening != m_emboldening) {
+            if (font->emboldening > 0) {
+                page += "2 Tr ";
+                append_number(page, font->emboldening);
+                page += " w\n";
+            } else {
+                page += "0 Tr\n";
+            }
+            m_emboldening = font->emboldening;
+        }
         m_textFont = font;
     }
     const double size = font->size;

@@ -63,5 +63,6 @@ private:
     // The current page's drawing state.
     QRgb m_fill = 0xff000000;
     const SizedFont *m_textFont = nullptr;
+    double m_emboldening = 0;
     bool m_inText = false;
 };

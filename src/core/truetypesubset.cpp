@@ -146,6 +146,7 @@ TrueTypeFacts truetype_facts(const QRawFont &font)
     // licensee, 0x200 to bitmaps.
     const QByteArray os2 = font.fontTable("OS/2");
     const quint16 rights = os2.size() >= 10 ? read16(os2, 8) : 0;
+    facts.weight = os2.size() >= 10 ? read16(os2, 4) : 0;
     facts.embeddable = facts.unitsPerEm > 0 && rights != 0x0002 && !(rights & 0x0200)
                        && !font.fontTable("glyf").isEmpty() && !font.fontTable("loca").isEmpty();
     return facts;

@@ -3,6 +3,7 @@
 #include "pdfwriter.h"
 #include "truetypesubset.h"
 
+#include <QFontInfo>
 #include <QPainterPath>
 #include <QProcess>
 #include <QRegularExpression>
@@ -111,6 +112,28 @@ class TestPdfWriter : public QObject
     QTemporaryDir m_folder;
     QString m_pdftotext;
 
+    // The ink on the document's first page, printed at 100 dpi in grey: the
+    // sum of how dark each dot is.
+    qint64 ink(const QByteArray &pdf) const
+    {
+        const QString path = m_folder.filePath(QStringLiteral("inchiostro.pdf"));
+        write_file(path, pdf);
+        QProcess print;
+        print.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+                    {"-r", "100", "-gray", "-singlefile", "-f", "1", "-l", "1", path});
+        if (!print.waitForFinished(30000) || print.exitCode() != 0)
+            return -1;
+        // A binary grey map: its header's three lines, then a byte a dot.
+        const QByteArray map = print.readAllStandardOutput();
+        qsizetype at = 0;
+        for (int line = 0; line < 3; ++line)
+            at = map.indexOf('\n', at) + 1;
+        qint64 sum = 0;
+        for (qsizetype i = at; i < map.size(); ++i)
+            sum += 255 - quint8(map[i]);
+        return sum;
+    }
+
     QString pdfToText(const QByteArray &pdf, const QStringList &options = {}) const
     {
         const QString path = m_folder.filePath(QStringLiteral("prova.pdf"));
@@ -206,6 +229,30 @@ private slots:
             QVERIFY2(qAbs(found[i] - expected) < 0.01,
                      qPrintable(QStringLiteral("word %1 at %2, not %3").arg(i).arg(found[i]).arg(expected)));
         }
+    }
+
+    // A face without bold, which the text engine makes bold on the screen,
+    // prints bold too.
+    void madeUpBold()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("pdftoppm, which prints the PDF, is a Linux program");
+#endif
+        QFont font = text_font(10);
+        font.setFamily(QStringLiteral("DejaVu Math TeX Gyre"));
+        QVERIFY2(QFontInfo(font).family() == font.family(),
+                 "DejaVu Math TeX Gyre is missing: tools/install-deps --test installs it");
+        QFont bold = font;
+        bold.setWeight(QFont::Bold);
+        const QRawFont made = shaped(QStringLiteral("x"), bold).first().rawFont();
+        QVERIFY(made.weight() >= QFont::DemiBold);
+        QVERIFY(truetype_facts(made).weight < QFont::DemiBold);
+        const QStringList lines(10, QStringLiteral("Risparmio di energia primaria non rinnovabile"));
+        const qint64 regular = ink(document({lines}, font));
+        QVERIFY(regular > 0);
+        const qint64 printed = ink(document({lines}, bold));
+        QVERIFY2(printed > regular * 1.2,
+                 qPrintable(QStringLiteral("%1 against %2").arg(printed).arg(regular)));
     }
 
     // The embedded font draws the glyphs drawn, a composite one's parts
