@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -134,6 +136,18 @@ void write_file(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray pdf_tool_output(const QString &tool, const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return QByteArray();
+    QProcess run;
+    run.start(program, arguments);
+    if (!run.waitForFinished(30000) || run.exitCode() != 0)
+        return QByteArray();
+    return run.readAllStandardOutput();
 }
 
 namespace {

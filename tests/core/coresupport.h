@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // Test helpers that need no window: the fixture database and its folder,
@@ -41,6 +42,10 @@ void verify_requested_locale();
 QByteArray file_bytes(const QString &path);
 // Writes the bytes to a new file at path.
 void write_file(const QString &path, const QByteArray &bytes);
+
+// What a tool that reads PDFs back (poppler's pdftotext, pdftoppm) prints
+// for these arguments, or nothing if it is missing or fails.
+QByteArray pdf_tool_output(const QString &tool, const QStringList &arguments);
 
 // Today as the reports write it, worked out apart from the code under test:
 // 07/03/2025 and 2025-03-07.

@@ -13,7 +13,6 @@
 #include "schedaportale.h"
 
 #include <QDate>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -76,12 +75,9 @@ class TestDichiarazione : public QObject
     // on the page.
     QString pdfText(const QString &path, int first, int last) const
     {
-        QProcess extract;
-        extract.start(m_pdftotext, {"-layout", "-enc", "UTF-8", "-f", QString::number(first), "-l",
-                                    QString::number(last), path, "-"});
-        if (!extract.waitForFinished(30000) || extract.exitCode() != 0)
-            return QString();
-        return QString::fromUtf8(extract.readAllStandardOutput());
+        return QString::fromUtf8(pdf_tool_output(
+            "pdftotext", {"-layout", "-enc", "UTF-8", "-f", QString::number(first), "-l",
+                          QString::number(last), path, "-"}));
     }
 
 private slots:

@@ -5,7 +5,6 @@
 
 #include <QFontInfo>
 #include <QPainterPath>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -118,13 +117,9 @@ class TestPdfWriter : public QObject
     {
         const QString path = m_folder.filePath(QStringLiteral("inchiostro.pdf"));
         write_file(path, pdf);
-        QProcess print;
-        print.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
-                    {"-r", "100", "-gray", "-singlefile", "-f", "1", "-l", "1", path});
-        if (!print.waitForFinished(30000) || print.exitCode() != 0)
-            return -1;
         // A binary grey map: its header's three lines, then a byte a dot.
-        const QByteArray map = print.readAllStandardOutput();
+        const QByteArray map = pdf_tool_output(
+            QStringLiteral("pdftoppm"), {"-r", "100", "-gray", "-singlefile", "-f", "1", "-l", "1", path});
         qsizetype at = 0;
         for (int line = 0; line < 3; ++line)
             at = map.indexOf('\n', at) + 1;
@@ -138,11 +133,8 @@ class TestPdfWriter : public QObject
     {
         const QString path = m_folder.filePath(QStringLiteral("prova.pdf"));
         write_file(path, pdf);
-        QProcess extract;
-        extract.start(m_pdftotext, options + QStringList{"-enc", "UTF-8", path, "-"});
-        if (!extract.waitForFinished(30000) || extract.exitCode() != 0)
-            return QString();
-        return QString::fromUtf8(extract.readAllStandardOutput());
+        return QString::fromUtf8(
+            pdf_tool_output(QStringLiteral("pdftotext"), options + QStringList{"-enc", "UTF-8", path, "-"}));
     }
 
 private slots:
