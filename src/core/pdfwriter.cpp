@@ -1,6 +1,7 @@
 #include "pdfwriter.h"
 
 #include "pdfdocument.h"
+#include "pdfsyntax.h"
 #include "truetypesubset.h"
 #include "version.h"
 
@@ -9,7 +10,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -20,59 +20,9 @@ constexpr int kWriterDpi = 1200;
 // line says where it is, in the layout's pixels: well under what any reader
 // shows.
 constexpr double kGlyphTolerance = 0.0005;
-// How much wider a made-up bold glyph is than its face's, as a fraction of
-// the size: as much as the text engine widens it on the screen.
+// A made-up bold glyph's strokes are widened by its size over this, as much
+// as the text engine widens them on the screen.
 constexpr double kEmboldening = 24;
-
-// Appends the number with at most `decimals` decimals, and returns it as a
-// reader reads it back.
-double append_number(QByteArray &out, double value, int decimals = 4)
-{
-    char text[40];
-    char *end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
-    if (decimals > 0) {
-        while (end[-1] == '0')
-            --end;
-        if (end[-1] == '.')
-            --end;
-    }
-    if (end - text == 2 && text[0] == '-' && text[1] == '0')
-        text[0] = '0', end = text + 1;
-    out.append(text, end - text);
-    double read = 0;
-    std::from_chars(text, end, read);
-    return read;
-}
-
-void append_hex4(QByteArray &out, quint32 value)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    const char hex[4] = {digits[(value >> 12) & 15], digits[(value >> 8) & 15],
-                         digits[(value >> 4) & 15], digits[value & 15]};
-    out.append(hex, 4);
-}
-
-// A glyph's two bytes in a string of the page, as they are: a reader takes
-// a line break as written but a carriage return as a line break.
-void append_glyph(QByteArray &out, quint32 glyph)
-{
-    for (const char byte : {char(glyph >> 8), char(glyph & 0xff)}) {
-        if (byte == '(' || byte == ')' || byte == '\\')
-            out += '\\';
-        if (byte == '\r')
-            out += "\\r";
-        else
-            out += byte;
-    }
-}
-
-QByteArray pdf_text_string(const QString &text)
-{
-    QByteArray out = "<FEFF";
-    for (const QChar c : text)
-        append_hex4(out, c.unicode());
-    return out + '>';
-}
 
 // A font's name as a PDF name may spell it.
 QByteArray postscript_name(const QRawFont &font)
@@ -339,48 +289,6 @@ void PdfWriter::fillPath(const QPainterPath &path, const QColor &color)
 
 namespace {
 
-// The objects of a PDF file, numbered from 1, and where each starts.
-class PdfObjects
-{
-public:
-    int reserve()
-    {
-        m_offsets.push_back(-1);
-        return int(m_offsets.size());
-    }
-
-    void add(int number, const QByteArray &body)
-    {
-        m_offsets[number - 1] = m_file.size();
-        m_file += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
-    }
-
-    void addStream(int number, const QByteArray &dictionary, const QByteArray &data)
-    {
-        const QByteArray packed = qCompress(data, 6).mid(4);
-        add(number, "<<\n" + dictionary + "/Length " + QByteArray::number(packed.size())
-                        + "\n/Filter /FlateDecode\n>>\nstream\n" + packed + "\nendstream");
-    }
-
-    QByteArray file(int root, int info)
-    {
-        const qsizetype xref = m_file.size();
-        m_file += "xref\n0 " + QByteArray::number(qsizetype(m_offsets.size() + 1))
-                  + "\n0000000000 65535 f \n";
-        for (const qsizetype offset : m_offsets)
-            m_file += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-        m_file += "trailer\n<<\n/Size " + QByteArray::number(qsizetype(m_offsets.size() + 1))
-                  + "\n/Info " + QByteArray::number(info) + " 0 R\n/Root "
-                  + QByteArray::number(root) + " 0 R\n>>\nstartxref\n" + QByteArray::number(xref)
-                  + "\n%%EOF\n";
-        return m_file;
-    }
-
-private:
-    QByteArray m_file = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
-    std::vector<qsizetype> m_offsets;
-};
-
 // Each glyph's character, the first in the font's map that leads to it, for
 // a reader's search and copy.
 QByteArray to_unicode(const QRawFont &font, const QSet<quint32> &glyphs)
@@ -439,7 +347,66 @@ QByteArray widths_array(const QHash<quint32, double> &widths)
     return array + (glyphs.isEmpty() ? "]" : "]]");
 }
 
+// A face's embedded file, its descriptor and its characters' map; returns
+// the numbers of the descriptor and of the map.
+std::pair<int, int> add_face(PdfObjects &objects, const QRawFont &font, const QByteArray &name,
+                             const QSet<quint32> &glyphs)
+{
+    const QByteArray file = truetype_subset(font, glyphs.values());
+    const TrueTypeFacts facts = truetype_facts(font);
+    const auto units = [&facts](int value) {
+        QByteArray number;
+        append_number(number, value * 1000.0 / facts.unitsPerEm, 6);
+        return number;
+    };
+    const int fontFile = objects.reserve();
+    objects.addStream(fontFile, "/Length1 " + QByteArray::number(file.size()) + '\n', file);
+    const int descriptor = objects.reserve();
+    objects.add(descriptor, "<< /Type /FontDescriptor\n/FontName /" + name
+                                + "\n/Flags 4\n/FontBBox [" + units(facts.xMin) + ' '
+                                + units(facts.yMin) + ' ' + units(facts.xMax) + ' '
+                                + units(facts.yMax) + "]\n/ItalicAngle 0\n/Ascent "
+                                + units(facts.ascent) + "\n/Descent " + units(facts.descent)
+                                + "\n/CapHeight " + units(facts.ascent)
+                                + "\n/StemV 80\n/FontFile2 " + QByteArray::number(fontFile)
+                                + " 0 R\n>>");
+    const int characters = objects.reserve();
+    objects.addStream(characters, QByteArray(), to_unicode(font, glyphs));
+    return {descriptor, characters};
+}
+
 } // namespace
+
+QByteArray PdfWriter::addFonts(PdfObjects &objects) const
+{
+    QHash<const Face *, std::pair<int, int>> faceObjects;
+    for (const auto &face : m_faces)
+        faceObjects.insert(face.get(), add_face(objects, face->font, face->name, face->glyphs));
+
+    // Each size of a face is a font of its own, for the advances its layout
+    // gave the glyphs.
+    QByteArray fonts;
+    for (const auto &font : m_fonts) {
+        if (!font->face)
+            continue;
+        const auto [descriptor, characters] = faceObjects.value(font->face);
+        const int cidFont = objects.reserve();
+        objects.add(cidFont, "<< /Type /Font\n/Subtype /CIDFontType2\n/BaseFont /"
+                                 + font->face->name
+                                 + "\n/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
+                                   "/Supplement 0 >>\n/FontDescriptor "
+                                 + QByteArray::number(descriptor)
+                                 + " 0 R\n/CIDToGIDMap /Identity\n/W "
+                                 + widths_array(font->widths) + "\n>>");
+        const int type0 = objects.reserve();
+        objects.add(type0, "<< /Type /Font\n/Subtype /Type0\n/BaseFont /" + font->face->name
+                               + "\n/Encoding /Identity-H\n/DescendantFonts ["
+                               + QByteArray::number(cidFont) + " 0 R]\n/ToUnicode "
+                               + QByteArray::number(characters) + " 0 R\n>>");
+        fonts += font->resource + ' ' + QByteArray::number(type0) + " 0 R\n";
+    }
+    return fonts;
+}
 
 QByteArray PdfWriter::document() const
 {
@@ -466,52 +433,8 @@ QByteArray PdfWriter::document() const
         kids += QByteArray::number(page) + " 0 R\n";
     }
 
-    QHash<const Face *, std::pair<int, int>> faceObjects; // descriptor, character map
-    for (const auto &face : m_faces) {
-        const QByteArray file = truetype_subset(face->font, face->glyphs.values());
-        const TrueTypeFacts facts = truetype_facts(face->font);
-        const auto units = [&facts](int value) {
-            QByteArray number;
-            append_number(number, value * 1000.0 / facts.unitsPerEm, 6);
-            return number;
-        };
-        const int fontFile = objects.reserve();
-        objects.addStream(fontFile, "/Length1 " + QByteArray::number(file.size()) + '\n', file);
-        const int descriptor = objects.reserve();
-        objects.add(descriptor, "<< /Type /FontDescriptor\n/FontName /" + face->name
-                                    + "\n/Flags 4\n/FontBBox [" + units(facts.xMin) + ' '
-                                    + units(facts.yMin) + ' ' + units(facts.xMax) + ' '
-                                    + units(facts.yMax) + "]\n/ItalicAngle 0\n/Ascent "
-                                    + units(facts.ascent) + "\n/Descent " + units(facts.descent)
-                                    + "\n/CapHeight " + units(facts.ascent)
-                                    + "\n/StemV 80\n/FontFile2 " + QByteArray::number(fontFile)
-                                    + " 0 R\n>>");
-        const int characters = objects.reserve();
-        objects.addStream(characters, QByteArray(), to_unicode(face->font, face->glyphs));
-        faceObjects.insert(face.get(), {descriptor, characters});
-    }
-
-    QByteArray fonts;
-    for (const auto &font : m_fonts) {
-        if (!font->face)
-            continue;
-        const auto [descriptor, characters] = faceObjects.value(font->face);
-        const int cidFont = objects.reserve();
-        objects.add(cidFont, "<< /Type /Font\n/Subtype /CIDFontType2\n/BaseFont /"
-                                 + font->face->name
-                                 + "\n/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
-                                   "/Supplement 0 >>\n/FontDescriptor "
-                                 + QByteArray::number(descriptor)
-                                 + " 0 R\n/CIDToGIDMap /Identity\n/W "
-                                 + widths_array(font->widths) + "\n>>");
-        const int type0 = objects.reserve();
-        objects.add(type0, "<< /Type /Font\n/Subtype /Type0\n/BaseFont /" + font->face->name
-                               + "\n/Encoding /Identity-H\n/DescendantFonts ["
-                               + QByteArray::number(cidFont) + " 0 R]\n/ToUnicode "
-                               + QByteArray::number(characters) + " 0 R\n>>");
-        fonts += font->resource + ' ' + QByteArray::number(type0) + " 0 R\n";
-    }
-    objects.add(resources, "<<\n/Font <<\n" + fonts + ">>\n/ProcSet [/PDF /Text]\n>>");
+    objects.add(resources,
+                "<<\n/Font <<\n" + addFonts(objects) + ">>\n/ProcSet [/PDF /Text]\n>>");
     objects.add(pages, "<<\n/Type /Pages\n/Kids [\n" + kids + "]\n/Count "
                            + QByteArray::number(qsizetype(m_pages.size())) + "\n>>");
     objects.add(catalog, "<<\n/Type /Catalog\n/Pages " + QByteArray::number(pages) + " 0 R\n>>");

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+class PdfObjects;
+
 // A PDF document drawn page by page in the layout's pixels (kLayoutDpi), from
 // the printable area's top left, and placed on the paper as Qt's own PDF
 // writer at 1200 dpi places it. Text is written as its shaped glyphs, each
@@ -51,6 +53,9 @@ private:
     void setFill(const QColor &color);
     void endText();
     void drawGlyphsAsShapes(const QPointF &origin, const QGlyphRun &run);
+    // The fonts drawn with, embedded; returns the pages' resources naming
+    // them.
+    QByteArray addFonts(PdfObjects &objects) const;
 
     QPageLayout m_layout;
     QString m_title;
