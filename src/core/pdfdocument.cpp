@@ -1,9 +1,7 @@
 #include "pdfdocument.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QTextDocument>
 
 QPageLayout a4_layout(QPageLayout::Orientation orientation, qreal marginMillimetres)
@@ -11,22 +9,6 @@ QPageLayout a4_layout(QPageLayout::Orientation orientation, qreal marginMillimet
     const QMarginsF margins(marginMillimetres, marginMillimetres, marginMillimetres,
                             marginMillimetres);
     return QPageLayout(QPageSize(QPageSize::A4), orientation, margins, QPageLayout::Millimeter);
-}
-
-QByteArray pdf_document(QPageLayout::Orientation orientation, qreal marginMillimetres,
-                        const QString &title, const std::function<void(QPdfWriter &)> &paint)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(a4_layout(orientation, marginMillimetres));
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Velandra"));
-        paint(writer);
-    }
-    return bytes;
 }
 
 QFont copyable_font(QFont font)

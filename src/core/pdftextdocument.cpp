@@ -15,14 +15,17 @@
 
 namespace {
 
-// What rich text paints besides its text, as filled shapes in the
-// document's coordinates. Text items are left out: the writer takes each
-// block's glyphs from its layout.
+// What rich text paints besides its text, as filled rectangles (its borders
+// and backgrounds) and other filled shapes in the document's coordinates.
+// Text items are left out: the writer takes each block's glyphs from its
+// layout.
 class ShapeRecorder : public QPaintEngine
 {
 public:
+    // A rectangle, or else a path.
     struct Shape
     {
+        QRectF rect;
         QPainterPath path;
         QColor color;
     };
@@ -45,6 +48,20 @@ public:
             m_transform = state.transform();
     }
 
+    void drawRects(const QRectF *rects, int count) override
+    {
+        const bool plain = m_transform.type() <= QTransform::TxScale;
+        for (int i = 0; i < count; ++i) {
+            if (plain && m_brush.style() == Qt::SolidPattern && m_pen.style() == Qt::NoPen) {
+                m_shapes.push_back({m_transform.mapRect(rects[i]), {}, m_brush.color()});
+            } else {
+                QPainterPath path;
+                path.addRect(rects[i]);
+                record(path, true);
+            }
+        }
+    }
+
     void drawPath(const QPainterPath &path) override { record(path, true); }
 
     void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
@@ -64,10 +81,10 @@ private:
     void record(const QPainterPath &path, bool fill)
     {
         if (fill && m_brush.style() != Qt::NoBrush)
-            m_shapes.push_back({m_transform.map(path), m_brush.color()});
+            m_shapes.push_back({{}, m_transform.map(path), m_brush.color()});
         if (m_pen.style() != Qt::NoPen) {
             QPainterPathStroker stroker(m_pen);
-            m_shapes.push_back({m_transform.map(stroker.createStroke(path)), m_pen.color()});
+            m_shapes.push_back({{}, m_transform.map(stroker.createStroke(path)), m_pen.color()});
         }
     }
 
@@ -126,8 +143,19 @@ void draw_text_document(PdfWriter &writer, const QTextDocument &document, const 
         context.clip = clip;
         layout->draw(&painter, context);
     }
-    for (const ShapeRecorder::Shape &shape : device.recorder().shapes())
-        writer.fillPath(shape.path.translated(at), shape.color);
+    // The clip cuts the shapes as it cuts the lines.
+    QPainterPath inside;
+    inside.addRect(clip);
+    for (const ShapeRecorder::Shape &shape : device.recorder().shapes()) {
+        if (!shape.rect.isNull()) {
+            const QRectF rect = clip.isValid() ? shape.rect.intersected(clip) : shape.rect;
+            if (!rect.isEmpty())
+                writer.fillRect(rect.translated(at), shape.color);
+        } else {
+            const QPainterPath path = clip.isValid() ? shape.path.intersected(inside) : shape.path;
+            writer.fillPath(path.translated(at), shape.color);
+        }
+    }
 
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QRectF box = layout->blockBoundingRect(block);

@@ -3,8 +3,9 @@
 #include "dossier.h"
 #include "numbers.h"
 #include "pdfdocument.h"
+#include "pdftextdocument.h"
+#include "pdfwriter.h"
 
-#include <QPdfWriter>
 #include <QTextDocument>
 
 qint64 risparmio_portale(qint64 totalCents)
@@ -185,14 +186,19 @@ QString scheda_text(const Pratica &pratica, const QDate &date,
 QByteArray scheda_pdf(const Pratica &pratica, const QDate &date,
                       const RiferimentiPratica &riferimenti)
 {
-    return pdf_document(QPageLayout::Landscape, 15, QString::fromUtf8(kSchedaTitle),
-                        [&](QPdfWriter &writer) {
-                            QTextDocument document;
-                            use_copyable_text(&document);
-                            document.setHtml(scheda_html(pratica, date, riferimenti));
-                            document.setDocumentMargin(0);
-                            document.setPageSize(
-                                writer.pageLayout().paintRectPixels(kLayoutDpi).size());
-                            document.print(&writer);
-                        });
+    PdfWriter writer(a4_layout(QPageLayout::Landscape, 15), QString::fromUtf8(kSchedaTitle));
+    QTextDocument document;
+    use_copyable_text(&document);
+    document.setHtml(scheda_html(pratica, date, riferimenti));
+    document.setDocumentMargin(0);
+    // Rich text breaks the table's rows onto pages of the printable area.
+    const QSizeF page = writer.pageSize();
+    document.setPageSize(page);
+    for (int k = 0; k < document.pageCount(); ++k) {
+        if (k > 0)
+            writer.newPage();
+        draw_text_document(writer, document, QPointF(0, -k * page.height()),
+                           QRectF(QPointF(0, k * page.height()), page));
+    }
+    return writer.document();
 }

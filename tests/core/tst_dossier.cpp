@@ -1,15 +1,20 @@
 // The dossier's row of a closure: proposals from the reference data, pieces
 // counted in cents, the portal's sheet and the rows copied for a spreadsheet.
 
+#include "coresupport.h"
 #include "database.h"
 #include "dossier.h"
 #include "schedaportale.h"
 #include "tsv.h"
 
+#include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sqlite3.h>
+
+#include <numeric>
 
 namespace {
 
@@ -52,6 +57,7 @@ private slots:
     void portalRows();
     void missingValues();
     void sheetText();
+    void sheetPdf();
     void spreadsheetText_data();
     void spreadsheetText();
 };
@@ -208,6 +214,61 @@ void TestDossier::sheetText()
                             "Tutti i dati richiesti sono presenti\n"
                             "2. Risparmio stimato di energia primaria non rinnovabile "
                             "[kWh/anno]: 75 (totale calcolato: 74.67)\n"));
+}
+
+// A sheet of many rows takes several pages, each row whole on one, and nothing
+// of the table runs into a page's margins; the total comes last.
+void TestDossier::sheetPdf()
+{
+#ifdef Q_OS_WIN
+    QSKIP("pdftotext and pdftoppm, which read the PDF back, are Linux programs");
+#endif
+    Chiusura group = closure("2.40", "24.89", 3);
+    group.tipoSchermatura = QStringLiteral("Persiana avvolgibile");
+    group.modalitaCalcolo = QStringLiteral("Da tabella di riferimento");
+    Pratica pratica;
+    pratica.committente = QStringLiteral("Rossi Mario");
+    pratica.chiusure = QList<Chiusura>(80, group);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("scheda.pdf"));
+    write_file(path, scheda_pdf(pratica, QDate(2026, 12, 15)));
+
+    const QStringList pages =
+        QString::fromUtf8(pdf_tool_output(QStringLiteral("pdftotext"),
+                                          {"-layout", "-enc", "UTF-8", path, "-"}))
+            .split(u'\f', Qt::SkipEmptyParts);
+    QVERIFY2(pages.size() > 2, "pdftotext is missing, or the sheet took one page");
+    QVERIFY(pages.first().startsWith(QStringLiteral("Scheda per il portale\nCommittente: Rossi Mario")));
+    const QString total = QStringLiteral("[kWh/anno]: 5974 (totale calcolato: 5973.6)");
+    // The rows in order, each once, on the pages from the first; the total
+    // after them on the last.
+    QList<int> rows;
+    static const QRegularExpression row(QStringLiteral("^ *(\\d+) +Persiana\\b"),
+                                        QRegularExpression::MultilineOption);
+    for (qsizetype k = 0; k < pages.size(); ++k) {
+        for (auto it = row.globalMatch(pages[k]); it.hasNext();)
+            rows << it.next().captured(1).toInt();
+        QCOMPARE(pages[k].contains(total), k == pages.size() - 1);
+    }
+    QList<int> expected(80);
+    std::iota(expected.begin(), expected.end(), 1);
+    QCOMPARE(rows, expected);
+
+    // The margins are 15 mm: a band of 12 mm round each page stays white.
+    for (int page = 1; page <= pages.size(); ++page) {
+        const QImage printed = QImage::fromData(pdf_tool_output(
+            QStringLiteral("pdftoppm"), {"-r", "50", "-gray", "-singlefile", "-f", QString::number(page),
+                                         "-l", QString::number(page), path}));
+        QVERIFY(!printed.isNull());
+        const int band = qRound(12 / 25.4 * 50);
+        const QRect inside = printed.rect().adjusted(band, band, -band, -band);
+        for (int y = 0; y < printed.height(); ++y) {
+            for (int x = 0; x < printed.width(); ++x) {
+                if (!inside.contains(x, y) && qGray(printed.pixel(x, y)) < 250)
+                    QFAIL(qPrintable(QStringLiteral("ink at %1,%2 of page %3").arg(x).arg(y).arg(page)));
+            }
+        }
+    }
 }
 
 void TestDossier::spreadsheetText_data()
