@@ -20,6 +20,14 @@ double append_number(QByteArray &out, double value, int decimals)
     return read;
 }
 
+void append_operands(QByteArray &out, std::initializer_list<double> values)
+{
+    for (const double value : values) {
+        append_number(out, value);
+        out += ' ';
+    }
+}
+
 void append_hex4(QByteArray &out, quint32 value)
 {
     static const char digits[] = "0123456789ABCDEF";

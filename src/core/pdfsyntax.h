@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <initializer_list>
 #include <vector>
 
 // How a PDF file spells what it holds: numbers, glyphs, texts, and the file
@@ -11,6 +12,8 @@
 // Appends the number with at most `decimals` decimals, and returns it as a
 // reader reads it back, so that what follows can be worked out from it.
 double append_number(QByteArray &out, double value, int decimals = 4);
+// The numbers, each followed by a blank, as an operator's operands.
+void append_operands(QByteArray &out, std::initializer_list<double> values);
 // Four hexadecimal digits.
 void append_hex4(QByteArray &out, quint32 value);
 // A glyph's two bytes in a string of a page, as they are.

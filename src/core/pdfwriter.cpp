@@ -55,6 +55,7 @@ QByteArray subset_tag(int face)
 struct PdfWriter::Face
 {
     QRawFont font;
+    TrueTypeFacts facts;
     QByteArray name;
     QSet<quint32> glyphs;
 };
@@ -126,6 +127,7 @@ PdfWriter::SizedFont *PdfWriter::sizedFont(const QRawFont &font)
         if (!face) {
             auto added = std::make_unique<Face>();
             added->font = font;
+            added->facts = facts;
             added->name = subset_tag(int(m_faces.size())) + '+' + postscript_name(font);
             face = added.get();
             m_faces.push_back(std::move(added));
@@ -149,12 +151,8 @@ void PdfWriter::setFill(const QColor &color)
         return;
     m_fill = rgb;
     QByteArray &page = m_pages.back();
-    append_number(page, qRed(rgb) / 255.0);
-    page += ' ';
-    append_number(page, qGreen(rgb) / 255.0);
-    page += ' ';
-    append_number(page, qBlue(rgb) / 255.0);
-    page += " rg\n";
+    append_operands(page, {qRed(rgb) / 255.0, qGreen(rgb) / 255.0, qBlue(rgb) / 255.0});
+    page += "rg\n";
 }
 
 void PdfWriter::endText()
@@ -162,6 +160,30 @@ void PdfWriter::endText()
     if (m_inText)
         m_pages.back() += "ET\n";
     m_inText = false;
+}
+
+void PdfWriter::useFont(const SizedFont *font)
+{
+    QByteArray &page = m_pages.back();
+    if (!m_inText) {
+        setFill(Qt::black);
+        page += "BT\n";
+        m_inText = true;
+    }
+    if (m_textFont == font)
+        return;
+    page += font->resource + ' ' + font->sizeText + " Tf\n";
+    if (font->emboldening != m_emboldening) {
+        if (font->emboldening > 0) {
+            page += "2 Tr ";
+            append_operands(page, {font->emboldening});
+            page += "w\n";
+        } else {
+            page += "0 Tr\n";
+        }
+        m_emboldening = font->emboldening;
+    }
+    m_textFont = font;
 }
 
 void PdfWriter::drawGlyphRun(const QPointF &origin, const QGlyphRun &run)
@@ -175,26 +197,8 @@ void PdfWriter::drawGlyphRun(const QPointF &origin, const QGlyphRun &run)
         drawGlyphsAsShapes(origin, run);
         return;
     }
+    useFont(font);
     QByteArray &page = m_pages.back();
-    if (!m_inText) {
-        setFill(Qt::black);
-        page += "BT\n";
-        m_inText = true;
-    }
-    if (m_textFont != font) {
-        page += font->resource + ' ' + font->sizeText + " Tf\n";
-        if (font->emboldening != m_emboldening) {
-            if (font->emboldening > 0) {
-                page += "2 Tr ";
-                append_number(page, font->emboldening);
-                page += " w\n";
-            } else {
-                page += "0 Tr\n";
-            }
-            m_emboldening = font->emboldening;
-        }
-        m_textFont = font;
-    }
     const double size = font->size;
     double pen = 0;
     double baseline = 0;
@@ -248,14 +252,8 @@ void PdfWriter::fillRect(const QRectF &rect, const QColor &color)
     endText();
     setFill(color);
     QByteArray &page = m_pages.back();
-    append_number(page, rect.x());
-    page += ' ';
-    append_number(page, rect.y());
-    page += ' ';
-    append_number(page, rect.width());
-    page += ' ';
-    append_number(page, rect.height());
-    page += " re f\n";
+    append_operands(page, {rect.x(), rect.y(), rect.width(), rect.height()});
+    page += "re f\n";
 }
 
 void PdfWriter::fillPath(const QPainterPath &path, const QColor &color)
@@ -266,10 +264,7 @@ void PdfWriter::fillPath(const QPainterPath &path, const QColor &color)
     setFill(color);
     QByteArray &page = m_pages.back();
     const auto point = [&page](const QPainterPath::Element &element) {
-        append_number(page, element.x);
-        page += ' ';
-        append_number(page, element.y);
-        page += ' ';
+        append_operands(page, {element.x, element.y});
     };
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element element = path.elementAt(i);
@@ -349,11 +344,10 @@ QByteArray widths_array(const QHash<quint32, double> &widths)
 
 // A face's embedded file, its descriptor and its characters' map; returns
 // the numbers of the descriptor and of the map.
-std::pair<int, int> add_face(PdfObjects &objects, const QRawFont &font, const QByteArray &name,
-                             const QSet<quint32> &glyphs)
+std::pair<int, int> add_face(PdfObjects &objects, const QRawFont &font, const TrueTypeFacts &facts,
+                             const QByteArray &name, const QSet<quint32> &glyphs)
 {
     const QByteArray file = truetype_subset(font, glyphs.values());
-    const TrueTypeFacts facts = truetype_facts(font);
     const auto units = [&facts](int value) {
         QByteArray number;
         append_number(number, value * 1000.0 / facts.unitsPerEm, 6);
@@ -381,7 +375,7 @@ QByteArray PdfWriter::addFonts(PdfObjects &objects) const
 {
     QHash<const Face *, std::pair<int, int>> faceObjects;
     for (const auto &face : m_faces)
-        faceObjects.insert(face.get(), add_face(objects, face->font, face->name, face->glyphs));
+        faceObjects.insert(face.get(), add_face(objects, face->font, face->facts, face->name, face->glyphs));
 
     // Each size of a face is a font of its own, for the advances its layout
     // gave the glyphs.

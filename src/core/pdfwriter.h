@@ -52,6 +52,8 @@ private:
     SizedFont *sizedFont(const QRawFont &font);
     void setFill(const QColor &color);
     void endText();
+    // Into a text object in black, with the font's size and weight.
+    void useFont(const SizedFont *font);
     void drawGlyphsAsShapes(const QPointF &origin, const QGlyphRun &run);
     // The fonts drawn with, embedded; returns the pages' resources naming
     // them.

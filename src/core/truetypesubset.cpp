@@ -36,11 +36,17 @@ void append32(QByteArray &bytes, quint32 value)
     bytes.append(big, 4);
 }
 
+// Tables and outlines start on four-byte boundaries.
+void pad_to_four(QByteArray &bytes)
+{
+    bytes.append((4 - bytes.size() % 4) % 4, '\0');
+}
+
 // The font file's sum of a table, as its directory records it.
 quint32 checksum(const QByteArray &table)
 {
     QByteArray padded = table;
-    padded.append((4 - padded.size() % 4) % 4, '\0');
+    pad_to_four(padded);
     quint32 sum = 0;
     for (qsizetype at = 0; at < padded.size(); at += 4)
         sum += read32(padded, at);
@@ -116,7 +122,7 @@ QByteArray font_file(const QList<std::pair<QByteArray, QByteArray>> &tables)
         append32(file, quint32(offset + data.size()));
         append32(file, quint32(table.size()));
         data.append(table);
-        data.append((4 - table.size() % 4) % 4, '\0');
+        pad_to_four(data);
     }
     file.append(data);
     // The whole file sums to a fixed number through the head table's
@@ -192,7 +198,7 @@ QByteArray truetype_subset(const QRawFont &font, const QList<quint32> &glyphs)
         append32(newLoca, quint32(newGlyf.size()));
         if (kept.contains(glyph)) {
             newGlyf.append(outline(glyph));
-            newGlyf.append((4 - newGlyf.size() % 4) % 4, '\0');
+            pad_to_four(newGlyf);
         } else {
             const qsizetype at = glyph < longMetrics ? 4 * glyph : 4 * longMetrics + 2 * (glyph - longMetrics);
             const qsizetype size = glyph < longMetrics ? 4 : 2;
