@@ -280,9 +280,11 @@ class TestSoak : public QObject
             const qsizetype before = recorder.shown.size();
             QTest::mouseClick(w.pushButton_SALVA, Qt::LeftButton);
             // A report that says it was saved holds the result on display.
+            // The box names the file: Qt's dialog, given a name in a folder
+            // that does not exist, may keep the folder it shows instead.
             if (recorder.shown.size() > before
                 && recorder.shown.last().startsWith(QStringLiteral("information"))) {
-                QFile report(recorder.saveAs);
+                QFile report(recorder.shown.last().section(u'\n', -1));
                 QVERIFY(report.open(QIODevice::ReadOnly | QIODevice::Text));
                 ++m_saved;
                 const QByteArray line = "Risparmio di energia primaria non rinnovabile [kWh/anno]: "
