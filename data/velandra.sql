@@ -8408,7 +8408,7 @@ INSERT INTO "Comuni" ("Provincia", "Comune", "GradiGiorno", "Zona") VALUES
 CREATE INDEX "Comuni_Provincia" ON "Comuni" ("Provincia");
 
 -- ComuniNomi: the other names under which a municipality of Comuni is found,
--- 555 rows (345 fusione, 57 nome ISTAT, 15 nuovo nome, 128 altra lingua, 10 parte di). One row per name and municipality it leads to, in the
+-- 559 rows (346 fusione, 57 nome ISTAT, 18 nuovo nome, 128 altra lingua, 10 parte di). One row per name and municipality it leads to, in the
 -- maintainers' order (by province):
 -- - Nome: the name searched; Comune: the row of Comuni (same Provincia) that
 --   holds the degree days.
@@ -8426,11 +8426,12 @@ CREATE INDEX "Comuni_Provincia" ON "Comuni" ("Provincia");
 -- and works as without the table where it is missing.
 -- Source: ISTAT, "Elenco comuni italiani" (about 2025) and "Variazioni
 -- amministrative e territoriali dal 1991", under CC BY (Fonte: ISTAT); ANPR,
--- "archivio comuni", under CC BY 4.0 (Fonte: ANPR); for 2024, public notices
--- and regional laws. Changes after September 2025 are not covered.
--- Confidence: high, but for the 10 "parte di" rows, recalled and not read in
--- ISTAT's list of events: they are marked NOT CONFIRMED; check them before a
--- release.
+-- "archivio comuni", under CC BY 4.0 (Fonte: ANPR); for 2024 and 2026, public
+-- notices and regional laws; the "parte di" rows, the regional law that made
+-- each municipality. Changes after September 2025 are covered only where a
+-- row names 2026.
+-- Confidence: high, but for the 6 rows of 2026 read in secondary sources;
+-- check them before a release.
 -- Trailing comments: the year of the change, where there is one, and the
 -- source of the row, verbatim.
 -- Written by tools/comuni-sql from ComuniNomi.csv: change the CSV and run it
@@ -8443,7 +8444,8 @@ INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('AL', 'Castellania Coppi', 'Castellania', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
 ('AL', 'Fubine Monferrato', 'Fubine', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
 ('AL', 'Lu e Cuccaro Monferrato', 'Cuccaro Monferrato', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
-('AL', 'Lu e Cuccaro Monferrato', 'Lu', 'fusione');  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('AL', 'Lu e Cuccaro Monferrato', 'Lu', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
+('AL', 'Murisengo Monferrato', 'Murisengo', 'nuovo nome');  -- ISTAT, variazioni 2026 (fonti secondarie)
 INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('AN', 'Trecastelli', 'Castel Colonna', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
 ('AN', 'Trecastelli', 'Monterado', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
@@ -8519,7 +8521,6 @@ INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('BO', 'Valsamoggia', 'Savigno', 'fusione');  -- dal 2014; ISTAT, variazioni amministrative; ANPR
 INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('BS', 'Bienno', 'Prestine', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
-('BS', 'Borgo Chiese', 'Brione', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
 ('BS', 'Lonato del Garda', 'Lonato', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
 ('BS', 'Puegnago del Garda', 'Puegnago sul Garda', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
 ('BS', 'Tremosine sul Garda', 'Tremosine', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
@@ -8687,8 +8688,6 @@ INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('CS', 'Corigliano-Rossano', 'Corigliano Calabro', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
 ('CS', 'Corigliano-Rossano', 'Rossano', 'fusione');  -- dal 2018; ISTAT, variazioni amministrative; ANPR
 INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
-('CT', 'Colli Verdi', 'Valverde', 'fusione');  -- dal 2019; ISTAT, variazioni amministrative; ANPR
-INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('FE', 'Fiscaglia', 'Massa Fiscaglia', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
 ('FE', 'Fiscaglia', 'Migliarino', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
 ('FE', 'Fiscaglia', 'Migliaro', 'fusione'),  -- dal 2014; ISTAT, variazioni amministrative; ANPR
@@ -8752,7 +8751,9 @@ INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('MC', 'Valfornace', 'Fiordimonte', 'fusione'),  -- dal 2017; ISTAT, variazioni amministrative; ANPR
 ('MC', 'Valfornace', 'Pievebovigliana', 'fusione');  -- dal 2017; ISTAT, variazioni amministrative; ANPR
 INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
-('MI', 'Baranzate', 'Bollate', 'parte di'),  -- NOT CONFIRMED: dal 2004; ricordato, non letto: da verificare
+('ME', 'Tripi - Abakainon', 'Tripi', 'nuovo nome');  -- ISTAT, variazioni 2026 (fonti secondarie)
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('MI', 'Baranzate', 'Bollate', 'parte di'),  -- dal 2004; L.R. Lombardia, BURL n. 22 del 24 maggio 2004
 ('MI', 'Vermezzo con Zelo', 'Vermezzo', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
 ('MI', 'Vermezzo con Zelo', 'Zelo Surrigone', 'fusione');  -- dal 2019; ISTAT, variazioni amministrative; ANPR
 INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
@@ -8836,6 +8837,7 @@ INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('PV', 'Corteolona e Genzone', 'Corteolona', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
 ('PV', 'Corteolona e Genzone', 'Genzone', 'fusione'),  -- dal 2016; ISTAT, variazioni amministrative; ANPR
 ('PV', 'Godiasco Salice Terme', 'Godiasco', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
+('PV', 'Montalto Pavese', 'Lirio', 'fusione'),  -- dal 2026; ISTAT, variazioni 2026 (fonti secondarie)
 ('PV', 'Rivanazzano Terme', 'Rivanazzano', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
 INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('PZ', 'Marsicovetere', 'Marsico Vetere', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
@@ -8850,8 +8852,8 @@ INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('RI', 'Paganico Sabino', 'Paganico', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
 INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('RM', 'Castelnuovo di Porto', 'Castel Nuovo di Porto', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
-('RM', 'Fonte Nuova', 'Guidonia Montecelio', 'parte di'),  -- NOT CONFIRMED: dal 2001; ricordato, non letto: da verificare
-('RM', 'Fonte Nuova', 'Mentana', 'parte di'),  -- NOT CONFIRMED: dal 2001; ricordato, non letto: da verificare
+('RM', 'Fonte Nuova', 'Guidonia Montecelio', 'parte di'),  -- dal 2001; L.R. Lazio n. 25/1999
+('RM', 'Fonte Nuova', 'Mentana', 'parte di'),  -- dal 2001; L.R. Lazio n. 25/1999
 ('RM', 'Marino', 'Boville', 'fusione'),  -- dal 1995; ISTAT, variazioni amministrative; ANPR
 ('RM', 'Monte Compatri', 'Montecompatri', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
 INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
@@ -8875,7 +8877,7 @@ INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('SP', 'Riccò del Golfo di Spezia', 'Riccò del Golfo di La Spezia', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
 INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('SS', 'Nughedu San Nicolò', 'Nughedu di San Nicolò', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
-('SS', 'Padru', 'Buddusò', 'parte di');  -- NOT CONFIRMED: dal 1996; ricordato, non letto: da verificare
+('SS', 'Padru', 'Buddusò', 'parte di');  -- dal 1996; L.R. Sardegna 3 gennaio 1996 n. 1
 INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('SV', 'Albissola Marina', 'Albisola Marina', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
 INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
@@ -8977,10 +8979,10 @@ INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('TN', 'Ville di Fiemme', 'Daiano', 'fusione'),  -- dal 2020; ISTAT, variazioni amministrative; ANPR
 ('TN', 'Ville di Fiemme', 'Varena', 'fusione');  -- dal 2020; ISTAT, variazioni amministrative; ANPR
 INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
-('TO', 'Mappano', 'Borgaro Torinese', 'parte di'),  -- NOT CONFIRMED: dal 2017; ricordato, non letto: da verificare
-('TO', 'Mappano', 'Caselle Torinese', 'parte di'),  -- NOT CONFIRMED: dal 2017; ricordato, non letto: da verificare
-('TO', 'Mappano', 'Leinì', 'parte di'),  -- NOT CONFIRMED: dal 2017; ricordato, non letto: da verificare
-('TO', 'Mappano', 'Settimo Torinese', 'parte di'),  -- NOT CONFIRMED: dal 2017; ricordato, non letto: da verificare
+('TO', 'Mappano', 'Borgaro Torinese', 'parte di'),  -- dal 2017; L.R. Piemonte 25 gennaio 2013 n. 1
+('TO', 'Mappano', 'Caselle Torinese', 'parte di'),  -- dal 2017; L.R. Piemonte 25 gennaio 2013 n. 1
+('TO', 'Mappano', 'Leinì', 'parte di'),  -- dal 2017; L.R. Piemonte 25 gennaio 2013 n. 1
+('TO', 'Mappano', 'Settimo Torinese', 'parte di'),  -- dal 2017; L.R. Piemonte 25 gennaio 2013 n. 1
 ('TO', 'Val di Chy', 'Alice Superiore', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
 ('TO', 'Val di Chy', 'Lugnacco', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
 ('TO', 'Val di Chy', 'Pecco', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
@@ -8990,7 +8992,7 @@ INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('TO', 'Venaria Reale', 'Venaria', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
 INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('TP', 'Calatafimi-Segesta', 'Calatafimi', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
-('TP', 'Misiliscemi', 'Trapani', 'parte di');  -- NOT CONFIRMED: dal 2021; ricordato, non letto: da verificare
+('TP', 'Misiliscemi', 'Trapani', 'parte di');  -- dal 2021; L.R. Sicilia 10 febbraio 2021 n. 3
 INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('TS', 'Devin Nabrežina', 'Duino Aurisina', 'altra lingua'),  -- ISTAT, elenco dei comuni
 ('TS', 'Duino Aurisina-Devin Nabrežina', 'Duino Aurisina', 'nuovo nome'),  -- dal 2009; ISTAT
@@ -9040,12 +9042,14 @@ INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('VC', 'Cellio con Breia', 'Cellio', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
 ('VC', 'Varallo', 'Sabbia', 'fusione');  -- dal 2018; ISTAT, variazioni amministrative; ANPR
 INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
-('VE', 'Cavallino-Treporti', 'Venezia', 'parte di'),  -- NOT CONFIRMED: dal 1999; ricordato, non letto: da verificare
+('VE', 'Cavallino-Treporti', 'Venezia', 'parte di'),  -- dal 1999; L.R. Veneto 29 marzo 1999 n. 11
 ('VE', 'Jesolo', 'Iesolo', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
 ('VE', 'San Stino di Livenza', 'Santo Stino di Livenza', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
 INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('VI', 'Barbarano Mossano', 'Barbarano Vicentino', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
 ('VI', 'Barbarano Mossano', 'Mossano', 'fusione'),  -- dal 2018; ISTAT, variazioni amministrative; ANPR
+('VI', 'Castegnero Nanto', 'Castegnero', 'fusione'),  -- dal 2026; ISTAT, variazioni 2026 (fonti secondarie)
+('VI', 'Castegnero Nanto', 'Nanto', 'fusione'),  -- dal 2026; ISTAT, variazioni 2026 (fonti secondarie)
 ('VI', 'Colceresa', 'Mason Vicentino', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
 ('VI', 'Colceresa', 'Molvena', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
 ('VI', 'Lusiana Conco', 'Conco', 'fusione'),  -- dal 2019; ISTAT, variazioni amministrative; ANPR
@@ -9062,6 +9066,8 @@ INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
 ('VR', 'Brenzone sul Garda', 'Brenzone', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
 ('VR', 'Costermano sul Garda', 'Costermano', 'nome ISTAT'),  -- ISTAT, elenco dei comuni 2020
 ('VR', 'Negrar di Valpolicella', 'Negrar', 'nome ISTAT');  -- ISTAT, elenco dei comuni 2020
+INSERT INTO "ComuniNomi" ("Provincia", "Nome", "Comune", "Tipo") VALUES
+('VV', 'Jonadi', 'Ionadi', 'nuovo nome');  -- ISTAT, variazioni 2026 (fonti secondarie)
 CREATE INDEX "ComuniNomi_Provincia" ON "ComuniNomi" ("Provincia");
 
 -- Ambiente: correction factor b_tr,x for heat loss towards the outside (1.0)
@@ -9130,6 +9136,8 @@ INSERT INTO "TabellaRend" ("Impianto termico", "Rendim") VALUES ('Seleziona', NU
 -- the trailing comments as a check only; the values stored are the tabulated
 -- ones. Rows marked NOT CONFIRMED rest on a formula not read: check them
 -- against the standard before a release.
+-- 'Nessuna chiusura oscurante' (0): a closure installed where there was
+-- none; the window's own transmittance before the works.
 -- 'Altra' (NULL): resistance typed in by the user.
 CREATE TABLE "Tabellatipochiusure" ("Tipo di chiusura" TEXT, "Resistenza supp" REAL);
 INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Persiana o scuro a lamelle', 0.08);  -- NOT CONFIRMED (partly): permeability very high, Delta R = 0.08 whatever Rsh by G.1 (not read); 0.08 read in the French text for the same shutter type
@@ -9138,6 +9146,7 @@ INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES
 INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in legno', 0.12);  -- tabulated, row wood/plastic without foam filling; permeability high, Rsh 0.1; G.1 gives 0.115
 INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Tapparella in PVC con riempimento in schiuma', 0.13);  -- tabulated; permeability high, Rsh 0.15; G.1 gives 0.1275
 INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Scuri in legno (25-30 mm)', 0.14);  -- tabulated; permeability high, Rsh 0.2; G.1 gives 0.14
+INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Nessuna chiusura oscurante', 0.0);  -- no shutter before the works: the window alone, Delta R 0
 INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Altra', NULL);  -- user-entered value
 INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES ('Seleziona', NULL);  -- placeholder, last row
 
@@ -9155,6 +9164,8 @@ INSERT INTO "Tabellatipochiusure" ("Tipo di chiusura", "Resistenza supp") VALUES
 -- 'a tenuta' rows are computed with the G.1 formula for tight shutters,
 -- Delta R = 0.95*Rsh + 0.17, read in no source. They are marked NOT CONFIRMED:
 -- check them against the standard before a release.
+-- The louvred shutter's 0.08 (very high permeability), as in the initial
+-- table, for a louvred persiana installed new or in place of another.
 -- 'Altra' (NULL): resistance typed in by the user, e.g. a
 -- manufacturer's value declared according to UNI EN 13125.
 CREATE TABLE "Tabellatipochiusurefinali" ("Tipo di chiusura" TEXT, "Resistenza supp" REAL);
@@ -9168,6 +9179,7 @@ INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") 
 INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Scuri in legno (25-30 mm) - permeabilità bassa', 0.3);  -- tabulated; permeability low, Rsh 0.2; G.1 gives 0.30
 INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Scuri in legno (25-30 mm) - a tenuta', 0.36);  -- NOT CONFIRMED: permeability tight, Rsh 0.2; computed, not tabulated: 0.95*0.20+0.17 = 0.36
 INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Chiusura a tenuta con Rsh = 0,30', 0.455);  -- NOT CONFIRMED: permeability tight, Rsh 0.3 assumed; computed, not tabulated: 0.95*0.30+0.17 = 0.455, the highest supplementary resistance allowed
+INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Persiana o scuro a lamelle', 0.08);  -- NOT CONFIRMED (partly): permeability very high, Delta R = 0.08 whatever Rsh by G.1 (not read); 0.08 read in the French text for the same shutter type
 INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Altra', NULL);  -- user-entered value
 INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Seleziona', NULL);  -- placeholder, last row
 

@@ -484,7 +484,9 @@ private slots:
                 if (list->currentText() == "Altra" || list->currentText() == "Seleziona")
                     continue;
                 const auto value = parse_decimal(field->text());
-                QVERIFY2(value && *value >= 0.08 && *value <= 0.455,
+                // No shutter before the works adds no resistance at all.
+                const bool nessuna = list->currentText() == "Nessuna chiusura oscurante";
+                QVERIFY2(value && (nessuna ? *value == 0 : *value >= 0.08 && *value <= 0.455),
                          qPrintable(list->currentText() + ": " + field->text()));
             }
         }
