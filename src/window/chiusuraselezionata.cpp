@@ -1,9 +1,9 @@
 #include "chiusuraselezionata.h"
 #include "ui_chiusuraselezionata.h"
 
-#include "dossier.h"
-#include "limiti.h"
-#include "numbers.h"
+#include "pratica/dossier.h"
+#include "calcolo/limiti.h"
+#include "base/numbers.h"
 #include "wheelguard.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chiusura.h"
+#include "pratica/chiusura.h"
 
 #include <QGroupBox>
 

@@ -1,8 +1,8 @@
 #include "comunefield.h"
 
-#include "database.h"
+#include "base/database.h"
 #include "namecompleter.h"
-#include "namesearch.h"
+#include "base/namesearch.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comuninomi.h"
+#include "pratica/comuninomi.h"
 
 #include <QList>
 #include <QObject>

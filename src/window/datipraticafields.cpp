@@ -1,12 +1,12 @@
 #include "datipraticafields.h"
 #include "ui_praticapanel.h"
 
-#include "codicefiscale.h"
-#include "detrazione.h"
-#include "importi.h"
-#include "praticacommands.h"
-#include "praticamodel.h"
-#include "scadenza.h"
+#include "pratica/codicefiscale.h"
+#include "pratica/detrazione.h"
+#include "base/importi.h"
+#include "model/praticacommands.h"
+#include "model/praticamodel.h"
+#include "pratica/scadenza.h"
 
 #include <QAction>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datipratica.h"
-#include "righepratica.h"
+#include "pratica/datipratica.h"
+#include "documenti/righepratica.h"
 
 #include <QDate>
 #include <QObject>

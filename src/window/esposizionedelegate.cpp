@@ -1,6 +1,6 @@
 #include "esposizionedelegate.h"
 
-#include "chiusura.h"
+#include "pratica/chiusura.h"
 
 #include <QComboBox>
 

@@ -1,6 +1,6 @@
 #include "namecompleter.h"
 
-#include "namesearch.h"
+#include "base/namesearch.h"
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>

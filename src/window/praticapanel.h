@@ -1,8 +1,8 @@
 #pragma once
 
-#include "chiusura.h"
-#include "datipratica.h"
-#include "righepratica.h"
+#include "pratica/chiusura.h"
+#include "pratica/datipratica.h"
+#include "documenti/righepratica.h"
 
 #include <QDate>
 #include <QGroupBox>

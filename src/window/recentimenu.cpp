@@ -1,6 +1,6 @@
 #include "recentimenu.h"
 
-#include "praticherecenti.h"
+#include "storage/praticherecenti.h"
 
 #include <QDir>
 #include <QFileInfo>

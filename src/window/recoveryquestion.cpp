@@ -1,6 +1,6 @@
 #include "recoveryquestion.h"
 
-#include "recoverycopy.h"
+#include "storage/recoverycopy.h"
 
 #include <QDir>
 #include <QMessageBox>

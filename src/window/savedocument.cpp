@@ -1,9 +1,9 @@
 #include "savedocument.h"
 
 #include "savedialog.h"
-#include "savefile.h"
+#include "storage/savefile.h"
 #include "saveoutcome.h"
-#include "savepaths.h"
+#include "storage/savepaths.h"
 
 #include <QObject>
 

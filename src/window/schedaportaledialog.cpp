@@ -1,12 +1,12 @@
 #include "schedaportaledialog.h"
 #include "ui_schedaportaledialog.h"
 
-#include "dossier.h"
-#include "righepratica.h"
+#include "pratica/dossier.h"
+#include "documenti/righepratica.h"
 #include "savedocument.h"
-#include "savepaths.h"
-#include "schedaportale.h"
-#include "tsv.h"
+#include "storage/savepaths.h"
+#include "documenti/schedaportale.h"
+#include "base/tsv.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,14 +1,14 @@
 #include "widget.h"
 
-#include "calcolo.h"
-#include "chiusura.h"
-#include "dossier.h"
-#include "limiti.h"
-#include "riferimenti.h"
-#include "savefile.h"
+#include "calcolo/calcolo.h"
+#include "pratica/chiusura.h"
+#include "pratica/dossier.h"
+#include "calcolo/limiti.h"
+#include "riferimenti/verifica.h"
+#include "storage/savefile.h"
 #include "saveoutcome.h"
-#include "savepaths.h"
-#include "version.h"
+#include "storage/savepaths.h"
+#include "base/version.h"
 
 #include <QComboBox>
 #include <QDate>

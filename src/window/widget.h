@@ -3,8 +3,8 @@
 #include "ui_widget.h"
 
 #include "comunefield.h"
-#include "database.h"
-#include "numbers.h"
+#include "base/database.h"
+#include "base/numbers.h"
 #include "praticapanel.h"
 
 #include <QList>

@@ -6,8 +6,8 @@
 #include "widget.h"
 
 #include "comunefield.h"
-#include "database.h"
-#include "righepratica.h"
+#include "base/database.h"
+#include "documenti/righepratica.h"
 
 #include <QFileInfo>
 #include <QMessageBox>

@@ -6,9 +6,9 @@
 #include "widget.h"
 
 #include "ricalcoloquestion.h"
-#include "riferimenti.h"
+#include "riferimenti/verifica.h"
 #include "saveoutcome.h"
-#include "version.h"
+#include "base/version.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "samplejob.h"
 
-#include "calcolo.h"
-#include "numbers.h"
+#include "calcolo/calcolo.h"
+#include "base/numbers.h"
 
 Chiusura example_closure(const QString &posizione)
 {

@@ -2,13 +2,13 @@
 // character, money read and written the Italian way, and what each field
 // takes and refuses.
 
-#include "codicefiscale.h"
+#include "pratica/codicefiscale.h"
 #include "coresupport.h"
-#include "datipratica.h"
-#include "importi.h"
-#include "praticacommands.h"
-#include "praticamodel.h"
-#include "righepratica.h"
+#include "pratica/datipratica.h"
+#include "base/importi.h"
+#include "model/praticacommands.h"
+#include "model/praticamodel.h"
+#include "documenti/righepratica.h"
 
 #include <QSignalSpy>
 #include <QTest>

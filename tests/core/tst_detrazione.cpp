@@ -3,10 +3,10 @@
 // home, the cap on the relief, the instalments, and the reference tables.
 
 #include "coresupport.h"
-#include "database.h"
-#include "datipratica.h"
-#include "detrazione.h"
-#include "scadenza.h"
+#include "base/database.h"
+#include "pratica/datipratica.h"
+#include "pratica/detrazione.h"
+#include "pratica/scadenza.h"
 
 #include <QTemporaryDir>
 #include <QTest>

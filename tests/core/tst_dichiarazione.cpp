@@ -7,10 +7,10 @@
 #include "samplejob.h"
 #include "coresupport.h"
 
-#include "chiusura.h"
-#include "dichiarazione.h"
-#include "pageflow.h"
-#include "schedaportale.h"
+#include "pratica/chiusura.h"
+#include "documenti/dichiarazione.h"
+#include "pdf/pageflow.h"
+#include "documenti/schedaportale.h"
 
 #include <QDate>
 #include <QRegularExpression>

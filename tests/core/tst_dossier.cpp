@@ -2,10 +2,10 @@
 // counted in cents, the portal's sheet and the rows copied for a spreadsheet.
 
 #include "coresupport.h"
-#include "database.h"
-#include "dossier.h"
-#include "schedaportale.h"
-#include "tsv.h"
+#include "base/database.h"
+#include "pratica/dossier.h"
+#include "documenti/schedaportale.h"
+#include "base/tsv.h"
 
 #include <QImage>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
 #include "coresupport.h"
-#include "numbers.h"
+#include "base/numbers.h"
 
 #include <QTest>
 

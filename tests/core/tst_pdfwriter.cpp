@@ -1,7 +1,7 @@
 #include "coresupport.h"
-#include "pdfdocument.h"
-#include "pdfwriter.h"
-#include "truetypesubset.h"
+#include "pdf/pdfdocument.h"
+#include "pdf/pdfwriter.h"
+#include "pdf/truetypesubset.h"
 
 #include <QFontInfo>
 #include <QPainterPath>

@@ -4,10 +4,10 @@
 #include "samplejob.h"
 #include "coresupport.h"
 
-#include "calcolo.h"
-#include "chiusura.h"
-#include "numbers.h"
-#include "praticafile.h"
+#include "calcolo/calcolo.h"
+#include "pratica/chiusura.h"
+#include "base/numbers.h"
+#include "storage/praticafile.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 // most, the vanished ones dropped, and all of it there for the next start.
 
 #include "coresupport.h"
-#include "praticherecenti.h"
+#include "storage/praticherecenti.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "coresupport.h"
 #include "samplejob.h"
 
-#include "praticafile.h"
-#include "recoverycopy.h"
+#include "storage/praticafile.h"
+#include "storage/recoverycopy.h"
 
 #include <QTemporaryDir>
 #include <QTest>

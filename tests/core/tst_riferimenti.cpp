@@ -3,11 +3,11 @@
 
 #include "coresupport.h"
 
-#include "calcolo.h"
-#include "chiusura.h"
-#include "database.h"
-#include "numbers.h"
-#include "riferimenti.h"
+#include "calcolo/calcolo.h"
+#include "pratica/chiusura.h"
+#include "base/database.h"
+#include "base/numbers.h"
+#include "riferimenti/verifica.h"
 
 #include <QTest>
 

@@ -8,10 +8,10 @@
 // contents to; seeds in corpus/, with what earlier runs found in
 // corpus/found/.
 
-#include "chiusura.h"
-#include "database.h"
-#include "praticafile.h"
-#include "riferimenti.h"
+#include "pratica/chiusura.h"
+#include "base/database.h"
+#include "storage/praticafile.h"
+#include "riferimenti/verifica.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,8 +6,8 @@
 // test's: test mode, in the home the test gives, under the application name
 // and organisation in VELANDRA_RECOVERY_APP and VELANDRA_RECOVERY_ORGANIZATION.
 
-#include "praticafile.h"
-#include "praticamodel.h"
+#include "storage/praticafile.h"
+#include "model/praticamodel.h"
 #include "praticapanel.h"
 #include "testsupport.h"
 #include "widget.h"

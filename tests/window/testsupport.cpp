@@ -125,8 +125,15 @@ void ModalRecorder::answer()
                     emit filters->textActivated(filters->currentText());
             }
             dialog->selectFile(saveAs);
-            // QFileDialog makes accept() protected.
-            later([dialog] { static_cast<QDialog *>(dialog)->accept(); });
+            later([dialog, path = saveAs] {
+                // The dialog's folder listing, read in the background, can
+                // land after the name was given and put the proposed one
+                // back: give it again, just before accepting.
+                if (dialog->selectedFiles().value(0) != QDir::cleanPath(path))
+                    dialog->selectFile(path);
+                // QFileDialog makes accept() protected.
+                static_cast<QDialog *>(dialog)->accept();
+            });
         }
     }
 }

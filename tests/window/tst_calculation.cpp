@@ -1,6 +1,6 @@
 #include "savefaults.h"
 #include "testsupport.h"
-#include "praticamodel.h"
+#include "model/praticamodel.h"
 #include "widget.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "calcolo.h"
-#include "praticafile.h"
+#include "calcolo/calcolo.h"
+#include "storage/praticafile.h"
 #include "samplejob.h"
 #include "testsupport.h"
 #include "widget.h"

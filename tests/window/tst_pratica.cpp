@@ -6,12 +6,12 @@
 #include "testsupport.h"
 #include "widget.h"
 
-#include "chiusura.h"
-#include "numbers.h"
-#include "calcolo.h"
-#include "dichiarazione.h"
-#include "praticafile.h"
-#include "praticamodel.h"
+#include "pratica/chiusura.h"
+#include "base/numbers.h"
+#include "calcolo/calcolo.h"
+#include "documenti/dichiarazione.h"
+#include "storage/praticafile.h"
+#include "model/praticamodel.h"
 #include "praticapanel.h"
 
 #include <QDate>

@@ -5,13 +5,13 @@
 #include "samplejob.h"
 #include "testsupport.h"
 
-#include "chiusura.h"
-#include "praticafile.h"
-#include "praticamodel.h"
+#include "pratica/chiusura.h"
+#include "storage/praticafile.h"
+#include "model/praticamodel.h"
 #include "praticapanel.h"
-#include "praticherecenti.h"
+#include "storage/praticherecenti.h"
 #include "recentimenu.h"
-#include "detrazione.h"
+#include "pratica/detrazione.h"
 #include "standardkeys.h"
 
 #include <QAbstractItemDelegate>

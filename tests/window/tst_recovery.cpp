@@ -3,13 +3,13 @@
 // ended without removing it. The suite's data folder is a test one (test
 // mode), in a temporary home.
 
-#include "praticafile.h"
-#include "praticamodel.h"
+#include "storage/praticafile.h"
+#include "model/praticamodel.h"
 #include "praticapanel.h"
-#include "recoverycopy.h"
+#include "storage/recoverycopy.h"
 #include "samplejob.h"
 #include "testsupport.h"
-#include "version.h"
+#include "base/version.h"
 
 #include <QDir>
 #include <QJsonDocument>

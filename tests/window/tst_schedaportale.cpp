@@ -1,7 +1,7 @@
 // The portal's sheet on screen: its rows, what they lack, the rounded saving,
 // and the rows copied for a spreadsheet of the desktop's locale.
 
-#include "dossier.h"
+#include "pratica/dossier.h"
 #include "schedaportaledialog.h"
 
 #include <QClipboard>

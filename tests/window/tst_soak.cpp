@@ -2,16 +2,16 @@
 // checked after every one. VELANDRA_SOAK_SEED replays a run;
 // VELANDRA_SOAK_STEPS sets its length for each database.
 
-#include "namesearch.h"
+#include "base/namesearch.h"
 #include "testsupport.h"
 #include "widget.h"
 
-#include "chiusura.h"
-#include "dossier.h"
-#include "praticamodel.h"
+#include "pratica/chiusura.h"
+#include "pratica/dossier.h"
+#include "model/praticamodel.h"
 #include "praticapanel.h"
-#include "recoverycopy.h"
-#include "version.h"
+#include "storage/recoverycopy.h"
+#include "base/version.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>

@@ -1,0 +1,143 @@
+#include "documenti/righepratica.h"
+
+#include "pratica/codicefiscale.h"
+#include "pratica/comuninomi.h"
+#include "base/database.h"
+#include "base/importi.h"
+#include "base/numbers.h"
+
+#include <cmath>
+
+namespace {
+
+const auto kDateFormat = QStringLiteral("dd/MM/yyyy");
+
+// The capital is chosen as the form's municipality list names it; a
+// municipality reached by another name is named as the declaration names it,
+// with today's name.
+QString comune_text(const Chiusura &c)
+{
+    const std::optional<AltroNome> altroNome = altro_nome(c);
+    const QString comune = c.comune.isEmpty() ? QStringLiteral("Capoluogo di provincia")
+                           : altroNome        ? comune_con_altro_nome(c.comune, *altroNome)
+                                              : c.comune;
+    return QStringLiteral("%1 (%2)").arg(comune, c.provincia);
+}
+
+// Degree days as the reference data stores them: whole, without a point.
+QString gradi_giorno_text(double gradiGiorno)
+{
+    const bool whole = gradiGiorno == std::floor(gradiGiorno) && std::fabs(gradiGiorno) < 1e15;
+    return whole ? QString::number(qint64(gradiGiorno)) : number_text(gradiGiorno);
+}
+
+// The municipality's own zone and degree days, else the capital's.
+QString clima_text(const Chiusura &c)
+{
+    const bool comune = !c.comune.isEmpty();
+    return QStringLiteral("Zona climatica: %1, gradi giorno: %2")
+        .arg(comune ? c.comuneZona : zona_climatica(c.gradiGiorno),
+             comune ? c.comuneGradiGiorno : gradi_giorno_text(c.gradiGiorno));
+}
+
+QString catasto_text(const DatiPratica &d)
+{
+    QStringList parts;
+    const std::pair<const char *, const QString &> fields[] = {
+        {"sezione", d.sezione},
+        {"foglio", d.foglio},
+        {"particella", d.particella},
+        {"subalterno", d.subalterno},
+    };
+    for (const auto &[label, value] : fields)
+        if (!value.isEmpty())
+            parts << QString::fromUtf8(label) + u' ' + value;
+    return parts.isEmpty() ? QString()
+                           : QStringLiteral("Dati catastali: ") + parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QStringList righe_pratica(const Pratica &pratica, const RiferimentiPratica &riferimenti,
+                          const QDate &oggi)
+{
+    const DatiPratica &d = pratica.dati;
+    // The municipality and its climate belong to the dossier's general part:
+    // a job without general data keeps the three lines it always had.
+    const bool general = d != DatiPratica() && !pratica.chiusure.isEmpty();
+    QStringList lines;
+    const auto add = [&lines](const QString &label, const QString &value) {
+        if (!value.isEmpty())
+            lines << label + value;
+    };
+    add(QStringLiteral("Committente: "), pratica.committente.trimmed());
+    add(QStringLiteral("Codice fiscale: "), codice_fiscale_normalizzato(d.codiceFiscale));
+    add(QStringLiteral("Immobile: "), pratica.immobile.trimmed());
+    add(QStringLiteral("CAP: "), d.cap);
+    if (general)
+        add(QStringLiteral("Comune: "), comune_text(pratica.chiusure.first()));
+    add(QString(), catasto_text(d));
+    if (d.annoCostruzione)
+        add(QStringLiteral("Anno di costruzione: "), QString::number(*d.annoCostruzione));
+    if (general)
+        add(QString(), clima_text(pratica.chiusure.first()));
+    if (d.fineLavori)
+        add(QStringLiteral("Fine lavori: "), d.fineLavori->toString(kDateFormat));
+    if (d.speseCents)
+        add(QStringLiteral("Spese sostenute: "), importo_euro_text(*d.speseCents));
+    if (d.speseCents || d.abitazionePrincipale)
+        add(QStringLiteral("Abitazione principale: "),
+            d.abitazionePrincipale ? QStringLiteral("sì") : QStringLiteral("no"));
+    if (d.speseCents || d.annoPagamento)
+        add(QStringLiteral("Anno di pagamento: "), QString::number(anno_pagamento(d, oggi)));
+    if (const auto detrazione = detrazione_pratica(d, riferimenti.aliquote, oggi)) {
+        add(QString(), detrazione_text(*detrazione));
+        if (detrazione->aliquota)
+            add(QString(), QString::fromUtf8(kAvvertenzaDetrazione));
+    }
+    if (const auto scadenza = scadenza_pratica(d, riferimenti.aperture, oggi)) {
+        add(QString(), scadenza_documento_text(*scadenza));
+        add(QString(), apertura_text(*scadenza));
+    }
+    add(QStringLiteral("Dichiarante: "), pratica.dichiarante.trimmed());
+    return lines;
+}
+
+RiferimentiPratica leggi_riferimenti(const QString &databaseFile)
+{
+    QString error;
+    const DbConnection db = open_database(databaseFile, &error);
+    if (!db)
+        return {};
+    return {aperture_portale(db.get()), aliquote_detrazione(db.get())};
+}
+
+QStringList avvisi_pratica(const DatiPratica &dati)
+{
+    if (esito_codice_fiscale(dati.codiceFiscale) == EsitoCodiceFiscale::ControlloErrato)
+        return {QString::fromUtf8(kAvvisoCodiceFiscale)};
+    return {};
+}
+
+// The place where the declaration is signed goes by the municipality's name
+// of today.
+QString luogo_pratica(const Pratica &pratica)
+{
+    if (pratica.chiusure.isEmpty())
+        return QString();
+    const Chiusura &first = pratica.chiusure.first();
+    const std::optional<AltroNome> altroNome = altro_nome(first);
+    return altroNome && !first.comune.isEmpty() ? nome_oggi(first.comune, *altroNome)
+                                                : first.comune;
+}
+
+QString zona_climatica(double gradiGiorno)
+{
+    // Upper ends of zones A to E; F above.
+    const std::pair<double, const char *> bands[] = {
+        {600, "A"}, {900, "B"}, {1400, "C"}, {2100, "D"}, {3000, "E"}};
+    for (const auto &[upTo, zone] : bands)
+        if (gradiGiorno <= upTo)
+            return QString::fromLatin1(zone);
+    return QStringLiteral("F");
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "pratica/chiusura.h"
+#include "pratica/detrazione.h"
+#include "pratica/scadenza.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The job's own lines on its documents (the declaration, the portal's sheet),
+// in the order of the agency's dossier: the beneficiary, the building with
+// its cadastral data and municipality, the climate zone and degree days, the
+// works, the costs and the relief, the deadline; then the declarant.
+
+// The reference data the relief and the deadline are worked out from.
+struct RiferimentiPratica
+{
+    QList<AperturaPortale> aperture;
+    QList<AliquotaDetrazione> aliquote;
+};
+
+// Read from the reference database at that path, quietly: a missing file or
+// one without the tables gives none, and the texts say that no rate or
+// opening is known.
+RiferimentiPratica leggi_riferimenti(const QString &databaseFile);
+
+// The job's lines, each only where its value is set. A job without general
+// data has only its three texts: client, building and declarant, as before
+// it had any. Dates are counted from oggi, the document's date.
+QStringList righe_pratica(const Pratica &pratica, const RiferimentiPratica &riferimenti,
+                          const QDate &oggi);
+
+// Warnings on the job's data the panel and the sheet show: a codice fiscale
+// whose check character fails.
+QStringList avvisi_pratica(const DatiPratica &dati);
+
+// The job's municipality, where it signs: its first closure's, empty for a
+// province's capital, whose name the job does not hold.
+QString luogo_pratica(const Pratica &pratica);
+
+// The climate zone of those heating degree days, as the law draws its bands.
+QString zona_climatica(double gradiGiorno);

@@ -1,0 +1,442 @@
+#include "pdf/pdfwriter.h"
+
+#include "pdf/pdfdocument.h"
+#include "pdf/pdfsyntax.h"
+#include "pdf/truetypesubset.h"
+#include "base/version.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The resolution Qt's PDF writer places a page's printable area at.
+constexpr int kWriterDpi = 1200;
+// How far a glyph may stand from where the font's advances put it before its
+// line says where it is, in the layout's pixels: well under what any reader
+// shows.
+constexpr double kGlyphTolerance = 0.0005;
+// A made-up bold glyph's strokes are widened by its size over this, as much
+// as the text engine widens them on the screen.
+constexpr double kEmboldening = 24;
+
+// A font's name as a PDF name may spell it.
+QByteArray postscript_name(const QRawFont &font)
+{
+    QString name = font.familyName();
+    const QString style = font.styleName();
+    if (!style.isEmpty() && style != QLatin1String("Regular") && style != QLatin1String("Book"))
+        name += u'-' + style;
+    QByteArray ascii;
+    for (const QChar c : name) {
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')
+            || c == u'-')
+            ascii += char(c.unicode());
+    }
+    return ascii.isEmpty() ? QByteArray("Font") : ascii;
+}
+
+// The subset's six capital letters that tell embedded fonts apart.
+QByteArray subset_tag(int face)
+{
+    QByteArray tag = "VELAAA";
+    for (int i = 5; i >= 3 && face > 0; --i, face /= 26)
+        tag[i] = char('A' + face % 26);
+    return tag;
+}
+
+} // namespace
+
+// A font file as embedded: its glyphs drawn and the character of each.
+struct PdfWriter::Face
+{
+    QRawFont font;
+    TrueTypeFacts facts;
+    QByteArray name;
+    QSet<quint32> glyphs;
+};
+
+// A font at one size: its face, unless its glyphs are drawn as shapes, and
+// the advance of each glyph as the text's layout gives it, in thousandths of
+// the size.
+struct PdfWriter::SizedFont
+{
+    QRawFont font;
+    Face *face = nullptr;
+    // Bold that the text engine makes from a lighter face: its glyphs are
+    // stroked as well as filled, this wide.
+    double emboldening = 0;
+    QByteArray resource;
+    double size = 0;
+    QByteArray sizeText;
+    QHash<quint32, double> widths;
+};
+
+PdfWriter::PdfWriter(const QPageLayout &layout, const QString &title)
+    : m_layout(layout), m_title(title)
+{
+    const QRect paint = layout.paintRectPixels(kWriterDpi);
+    m_pageSize = layout.paintRectPixels(kLayoutDpi).size();
+    const double points = 72.0 / kWriterDpi;
+    const double scaleX = points * paint.width() / m_pageSize.width();
+    const double scaleY = points * paint.height() / m_pageSize.height();
+    QByteArray &matrix = m_pageMatrix;
+    append_number(matrix, scaleX, 9);
+    matrix += " 0 0 ";
+    append_number(matrix, -scaleY, 9);
+    matrix += ' ';
+    append_number(matrix, paint.left() * points, 6);
+    matrix += ' ';
+    append_number(matrix, layout.fullRectPoints().height() - paint.top() * points, 6);
+    matrix += " cm\n";
+    newPage();
+}
+
+PdfWriter::~PdfWriter() = default;
+
+void PdfWriter::newPage()
+{
+    endText();
+    m_pages.push_back(m_pageMatrix);
+    m_fill = 0xff000000;
+    m_textFont = nullptr;
+    m_emboldening = 0;
+}
+
+PdfWriter::SizedFont *PdfWriter::sizedFont(const QRawFont &font)
+{
+    for (auto it = m_fonts.rbegin(); it != m_fonts.rend(); ++it) {
+        if ((*it)->font == font)
+            return it->get();
+    }
+    // Only a font to embed is asked its names: one of the text engine's
+    // stand-ins, which draws boxes where no font is installed, has none.
+    Face *face = nullptr;
+    const TrueTypeFacts facts = truetype_facts(font);
+    if (facts.embeddable) {
+        for (const auto &known : m_faces) {
+            if (known->font.familyName() == font.familyName()
+                && known->font.styleName() == font.styleName()
+                && known->font.weight() == font.weight() && known->font.style() == font.style())
+                face = known.get();
+        }
+        if (!face) {
+            auto added = std::make_unique<Face>();
+            added->font = font;
+            added->facts = facts;
+            added->name = subset_tag(int(m_faces.size())) + '+' + postscript_name(font);
+            face = added.get();
+            m_faces.push_back(std::move(added));
+        }
+    }
+    auto sized = std::make_unique<SizedFont>();
+    sized->font = font;
+    sized->face = face;
+    sized->resource = "/F" + QByteArray::number(qsizetype(m_fonts.size()));
+    sized->size = append_number(sized->sizeText, font.pixelSize(), 6);
+    if (font.weight() >= QFont::DemiBold && facts.weight > 0 && facts.weight < QFont::DemiBold)
+        sized->emboldening = sized->size / kEmboldening;
+    m_fonts.push_back(std::move(sized));
+    return m_fonts.back().get();
+}
+
+void PdfWriter::setFill(const QColor &color)
+{
+    const QRgb rgb = color.rgb();
+    if (rgb == m_fill)
+        return;
+    m_fill = rgb;
+    QByteArray &page = m_pages.back();
+    append_operands(page, {qRed(rgb) / 255.0, qGreen(rgb) / 255.0, qBlue(rgb) / 255.0});
+    page += "rg\n";
+}
+
+void PdfWriter::endText()
+{
+    if (m_inText)
+        m_pages.back() += "ET\n";
+    m_inText = false;
+}
+
+void PdfWriter::useFont(const SizedFont *font)
+{
+    QByteArray &page = m_pages.back();
+    if (!m_inText) {
+        setFill(Qt::black);
+        page += "BT\n";
+        m_inText = true;
+    }
+    if (m_textFont == font)
+        return;
+    page += font->resource + ' ' + font->sizeText + " Tf\n";
+    if (font->emboldening != m_emboldening) {
+        if (font->emboldening > 0) {
+            page += "2 Tr ";
+            append_operands(page, {font->emboldening});
+            page += "w\n";
+        } else {
+            page += "0 Tr\n";
+        }
+        m_emboldening = font->emboldening;
+    }
+    m_textFont = font;
+}
+
+void PdfWriter::drawGlyphRun(const QPointF &origin, const QGlyphRun &run)
+{
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    if (glyphs.isEmpty())
+        return;
+    SizedFont *font = sizedFont(run.rawFont());
+    if (!font->face) {
+        drawGlyphsAsShapes(origin, run);
+        return;
+    }
+    useFont(font);
+    QByteArray &page = m_pages.back();
+    const double size = font->size;
+    double pen = 0;
+    double baseline = 0;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const double x = origin.x() + positions[i].x();
+        const double y = origin.y() + positions[i].y();
+        if (i == 0 || y != baseline) {
+            if (i > 0)
+                page += ")] TJ\n";
+            page += "1 0 0 -1 ";
+            pen = append_number(page, x);
+            page += ' ';
+            baseline = y;
+            append_number(page, y);
+            page += " Tm [(";
+        } else if (std::abs(x - pen) > kGlyphTolerance) {
+            page += ')';
+            pen -= append_number(page, (pen - x) * 1000 / size, 3) * size / 1000;
+            page += '(';
+        }
+        const quint32 glyph = glyphs[i];
+        auto width = font->widths.constFind(glyph);
+        if (width == font->widths.constEnd()) {
+            // The advance the layout gave the glyph, next to what follows it
+            // on its line, else the font's own.
+            const bool followed = i + 1 < glyphs.size() && positions[i + 1].y() == positions[i].y();
+            const double advance = followed ? positions[i + 1].x() - positions[i].x()
+                                            : run.rawFont().advancesForGlyphIndexes({glyph}).value(0).x();
+            QByteArray ignored;
+            width = font->widths.insert(glyph, append_number(ignored, advance * 1000 / size, 3));
+            font->face->glyphs.insert(glyph);
+        }
+        append_glyph(page, glyph);
+        pen += *width * size / 1000;
+    }
+    page += ")] TJ\n";
+}
+
+void PdfWriter::drawGlyphsAsShapes(const QPointF &origin, const QGlyphRun &run)
+{
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    QPainterPath path;
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        path.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(origin + positions[i]));
+    fillPath(path, Qt::black);
+}
+
+void PdfWriter::fillRect(const QRectF &rect, const QColor &color)
+{
+    endText();
+    setFill(color);
+    QByteArray &page = m_pages.back();
+    append_operands(page, {rect.x(), rect.y(), rect.width(), rect.height()});
+    page += "re f\n";
+}
+
+void PdfWriter::fillPath(const QPainterPath &path, const QColor &color)
+{
+    if (path.isEmpty())
+        return;
+    endText();
+    setFill(color);
+    QByteArray &page = m_pages.back();
+    const auto point = [&page](const QPainterPath::Element &element) {
+        append_operands(page, {element.x, element.y});
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        point(element);
+        if (element.isMoveTo()) {
+            page += "m\n";
+        } else if (element.isLineTo()) {
+            page += "l\n";
+        } else if (element.isCurveTo()) {
+            point(path.elementAt(++i));
+            point(path.elementAt(++i));
+            page += "c\n";
+        }
+    }
+    page += path.fillRule() == Qt::WindingFill ? "f\n" : "f*\n";
+}
+
+namespace {
+
+// Each glyph's character, the first in the font's map that leads to it, for
+// a reader's search and copy.
+QByteArray to_unicode(const QRawFont &font, const QSet<quint32> &glyphs)
+{
+    QHash<quint32, char16_t> characters;
+    constexpr int kChunk = 256;
+    for (int first = 0x20; first < 0x10000 && characters.size() < glyphs.size(); first += kChunk) {
+        QChar chars[kChunk];
+        int count = 0;
+        for (int c = first; c < first + kChunk; ++c) {
+            if (!QChar::isSurrogate(char32_t(c)))
+                chars[count++] = QChar(char16_t(c));
+        }
+        quint32 found[kChunk];
+        int foundCount = kChunk;
+        if (!font.glyphIndexesForChars(chars, count, found, &foundCount))
+            continue;
+        for (int i = 0; i < foundCount; ++i) {
+            if (found[i] != 0 && glyphs.contains(found[i]) && !characters.contains(found[i]))
+                characters.insert(found[i], chars[i].unicode());
+        }
+    }
+    QList<quint32> mapped = characters.keys();
+    std::sort(mapped.begin(), mapped.end());
+    QByteArray cmap = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                      "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    for (qsizetype at = 0; at < mapped.size(); at += 100) {
+        const qsizetype count = std::min<qsizetype>(100, mapped.size() - at);
+        cmap += QByteArray::number(count) + " beginbfchar\n";
+        for (qsizetype i = at; i < at + count; ++i) {
+            cmap += '<';
+            append_hex4(cmap, mapped[i]);
+            cmap += "> <";
+            append_hex4(cmap, characters.value(mapped[i]));
+            cmap += ">\n";
+        }
+        cmap += "endbfchar\n";
+    }
+    return cmap + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+}
+
+QByteArray widths_array(const QHash<quint32, double> &widths)
+{
+    QList<quint32> glyphs = widths.keys();
+    std::sort(glyphs.begin(), glyphs.end());
+    QByteArray array = "[";
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        if (i == 0 || glyphs[i] != glyphs[i - 1] + 1)
+            array += (i == 0 ? "" : "] ") + QByteArray::number(glyphs[i]) + " [";
+        else
+            array += ' ';
+        append_number(array, widths.value(glyphs[i]), 3);
+    }
+    return array + (glyphs.isEmpty() ? "]" : "]]");
+}
+
+// A face's embedded file, its descriptor and its characters' map; returns
+// the numbers of the descriptor and of the map.
+std::pair<int, int> add_face(PdfObjects &objects, const QRawFont &font, const TrueTypeFacts &facts,
+                             const QByteArray &name, const QSet<quint32> &glyphs)
+{
+    const QByteArray file = truetype_subset(font, glyphs.values());
+    const auto units = [&facts](int value) {
+        QByteArray number;
+        append_number(number, value * 1000.0 / facts.unitsPerEm, 6);
+        return number;
+    };
+    const int fontFile = objects.reserve();
+    objects.addStream(fontFile, "/Length1 " + QByteArray::number(file.size()) + '\n', file);
+    const int descriptor = objects.reserve();
+    objects.add(descriptor, "<< /Type /FontDescriptor\n/FontName /" + name
+                                + "\n/Flags 4\n/FontBBox [" + units(facts.xMin) + ' '
+                                + units(facts.yMin) + ' ' + units(facts.xMax) + ' '
+                                + units(facts.yMax) + "]\n/ItalicAngle 0\n/Ascent "
+                                + units(facts.ascent) + "\n/Descent " + units(facts.descent)
+                                + "\n/CapHeight " + units(facts.ascent)
+                                + "\n/StemV 80\n/FontFile2 " + QByteArray::number(fontFile)
+                                + " 0 R\n>>");
+    const int characters = objects.reserve();
+    objects.addStream(characters, QByteArray(), to_unicode(font, glyphs));
+    return {descriptor, characters};
+}
+
+} // namespace
+
+QByteArray PdfWriter::addFonts(PdfObjects &objects) const
+{
+    QHash<const Face *, std::pair<int, int>> faceObjects;
+    for (const auto &face : m_faces)
+        faceObjects.insert(face.get(), add_face(objects, face->font, face->facts, face->name, face->glyphs));
+
+    // Each size of a face is a font of its own, for the advances its layout
+    // gave the glyphs.
+    QByteArray fonts;
+    for (const auto &font : m_fonts) {
+        if (!font->face)
+            continue;
+        const auto [descriptor, characters] = faceObjects.value(font->face);
+        const int cidFont = objects.reserve();
+        objects.add(cidFont, "<< /Type /Font\n/Subtype /CIDFontType2\n/BaseFont /"
+                                 + font->face->name
+                                 + "\n/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
+                                   "/Supplement 0 >>\n/FontDescriptor "
+                                 + QByteArray::number(descriptor)
+                                 + " 0 R\n/CIDToGIDMap /Identity\n/W "
+                                 + widths_array(font->widths) + "\n>>");
+        const int type0 = objects.reserve();
+        objects.add(type0, "<< /Type /Font\n/Subtype /Type0\n/BaseFont /" + font->face->name
+                               + "\n/Encoding /Identity-H\n/DescendantFonts ["
+                               + QByteArray::number(cidFont) + " 0 R]\n/ToUnicode "
+                               + QByteArray::number(characters) + " 0 R\n>>");
+        fonts += font->resource + ' ' + QByteArray::number(type0) + " 0 R\n";
+    }
+    return fonts;
+}
+
+QByteArray PdfWriter::document() const
+{
+    QByteArray lastPage = m_pages.back();
+    if (m_inText)
+        lastPage += "ET\n";
+
+    PdfObjects objects;
+    const int info = objects.reserve();
+    const int catalog = objects.reserve();
+    const int pages = objects.reserve();
+    const int resources = objects.reserve();
+    const QRect paper = m_layout.fullRectPoints();
+    QByteArray kids;
+    for (std::size_t k = 0; k < m_pages.size(); ++k) {
+        const int page = objects.reserve();
+        const int contents = objects.reserve();
+        objects.add(page, "<<\n/Type /Page\n/Parent " + QByteArray::number(pages)
+                              + " 0 R\n/Contents " + QByteArray::number(contents)
+                              + " 0 R\n/Resources " + QByteArray::number(resources)
+                              + " 0 R\n/MediaBox [0 0 " + QByteArray::number(paper.width()) + ' '
+                              + QByteArray::number(paper.height()) + "]\n>>");
+        objects.addStream(contents, QByteArray(), k + 1 == m_pages.size() ? lastPage : m_pages[k]);
+        kids += QByteArray::number(page) + " 0 R\n";
+    }
+
+    objects.add(resources,
+                "<<\n/Font <<\n" + addFonts(objects) + ">>\n/ProcSet [/PDF /Text]\n>>");
+    objects.add(pages, "<<\n/Type /Pages\n/Kids [\n" + kids + "]\n/Count "
+                           + QByteArray::number(qsizetype(m_pages.size())) + "\n>>");
+    objects.add(catalog, "<<\n/Type /Catalog\n/Pages " + QByteArray::number(pages) + " 0 R\n>>");
+    objects.add(info, "<<\n/Title " + pdf_text_string(m_title) + "\n/Creator "
+                          + pdf_text_string(QStringLiteral("Velandra")) + "\n/Producer "
+                          + pdf_text_string(kProgramTitle)
+                          + "\n/CreationDate (D:"
+                          + QDateTime::currentDateTimeUtc().toString(u"yyyyMMddhhmmss").toLatin1()
+                          + "Z)\n>>");
+    return objects.file(catalog, info);
+}

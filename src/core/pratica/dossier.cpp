@@ -1,0 +1,68 @@
+#include "pratica/dossier.h"
+
+#include "base/database.h"
+#include "base/numbers.h"
+
+const QStringList &tipi_schermatura()
+{
+    static const QStringList values = {"Persiana", "Persiana avvolgibile",
+                                       "Altra chiusura oscurante"};
+    return values;
+}
+
+const QStringList &installazioni()
+{
+    static const QStringList values = {"Esterna", "Interna"};
+    return values;
+}
+
+const QStringList &modalita_calcolo()
+{
+    static const QStringList values = {"Dichiarato dal fornitore",
+                                       "Calcolato secondo UNI EN 13125",
+                                       "Da tabella di riferimento"};
+    return values;
+}
+
+const QStringList &materiali()
+{
+    static const QStringList values = {"Tessuto", "Legno", "Plastica", "PVC",
+                                       "Metallo", "Misto", "Altro"};
+    return values;
+}
+
+const QStringList &meccanismi()
+{
+    static const QStringList values = {"Manuale", "Automatico", "Servoassistito"};
+    return values;
+}
+
+void proponi_dossier(Chiusura *chiusura, sqlite3 *db)
+{
+    QString error;
+    const std::optional<QVariantList> tipo = select_column(
+        db, "SELECT \"Tipo schermatura\" FROM TabellaTipoSchermatura WHERE \"Tipo di chiusura\" = ?",
+        {chiusura->chiusuraFinale}, 1, &error);
+    if (tipo && !tipo->isEmpty() && tipi_schermatura().contains(tipo->first().toString()))
+        chiusura->tipoSchermatura = tipo->first().toString();
+    chiusura->installazione = QStringLiteral("Esterna");
+    chiusura->modalitaCalcolo = resistenza_inserita(chiusura->chiusuraFinale)
+                                    ? QStringLiteral("Dichiarato dal fornitore")
+                                    : QStringLiteral("Da tabella di riferimento");
+}
+
+std::optional<qint64> pezzi_cents(const QString &text, int pezzi)
+{
+    const std::optional<qint64> cents = result_cents(text);
+    if (!cents)
+        return std::nullopt;
+    return *cents * pezzi;
+}
+
+QString pezzi_text(const QString &text, int pezzi)
+{
+    if (pezzi == 1)
+        return text;
+    const std::optional<qint64> cents = pezzi_cents(text, pezzi);
+    return cents ? cents_text(*cents) : text;
+}

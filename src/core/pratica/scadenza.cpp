@@ -1,0 +1,97 @@
+#include "pratica/scadenza.h"
+
+#include "base/database.h"
+#include "pratica/datipratica.h"
+
+namespace {
+
+const auto kDateFormat = QStringLiteral("dd/MM/yyyy");
+
+// Far more than the years the table will ever hold.
+constexpr int kMaxRighe = 1000;
+
+} // namespace
+
+QList<AperturaPortale> aperture_portale(sqlite3 *db)
+{
+    QString error;
+    const auto rows = select_rows(db, "SELECT Anno, Apertura FROM AperturePortale", {},
+                                  kMaxRighe, &error);
+    QList<AperturaPortale> aperture;
+    if (!rows)
+        return aperture;
+    for (const QVariantList &row : *rows) {
+        const std::optional<double> year = stored_value_number(row.value(0));
+        const QDate opening = QDate::fromString(row.value(1).toString(), Qt::ISODate);
+        if (year && *year == int(*year) && opening.isValid())
+            aperture.append({int(*year), opening});
+    }
+    return aperture;
+}
+
+Scadenza calcola_scadenza(const QDate &fineLavori, int annoPagamento,
+                          const QList<AperturaPortale> &aperture, const QDate &oggi)
+{
+    Scadenza scadenza;
+    scadenza.anno = annoPagamento;
+    for (const AperturaPortale &apertura : aperture)
+        if (apertura.anno == annoPagamento) {
+            scadenza.apertura = apertura.apertura;
+            break;
+        }
+    scadenza.inizio = scadenza.apertura && fineLavori < *scadenza.apertura ? *scadenza.apertura
+                                                                           : fineLavori;
+    scadenza.termine = scadenza.inizio.addDays(kGiorniInvio);
+    scadenza.giorniMancanti = oggi.daysTo(scadenza.termine);
+    return scadenza;
+}
+
+std::optional<Scadenza> scadenza_pratica(const DatiPratica &dati,
+                                         const QList<AperturaPortale> &aperture,
+                                         const QDate &oggi)
+{
+    if (!dati.fineLavori)
+        return std::nullopt;
+    return calcola_scadenza(*dati.fineLavori, anno_pagamento(dati, oggi), aperture, oggi);
+}
+
+QString scadenza_text(const Scadenza &scadenza)
+{
+    const QString termine = scadenza.termine.toString(kDateFormat);
+    if (scadenza.giorniMancanti < 0)
+        return QStringLiteral("Termine scaduto il %1: è possibile la remissione in bonis")
+            .arg(termine);
+    if (scadenza.giorniMancanti == 0)
+        return QStringLiteral("Invio al portale entro oggi, %1").arg(termine);
+    if (scadenza.giorniMancanti == 1)
+        return QStringLiteral("Invio al portale entro il %1 (manca 1 giorno)").arg(termine);
+    return QStringLiteral("Invio al portale entro il %1 (mancano %2 giorni)")
+        .arg(termine)
+        .arg(scadenza.giorniMancanti);
+}
+
+QString apertura_text(const Scadenza &scadenza)
+{
+    if (scadenza.apertura)
+        return QString();
+    return QStringLiteral("Data di apertura del portale per il %1 non nota").arg(scadenza.anno);
+}
+
+bool scadenza_vicina(const Scadenza &scadenza)
+{
+    return scadenza.giorniMancanti <= kGiorniAvviso;
+}
+
+QString scadenza_documento_text(const Scadenza &scadenza)
+{
+    const QString from =
+        scadenza.inizio == scadenza.apertura
+            ? QStringLiteral("dall'apertura del portale %1, il %2")
+                  .arg(scadenza.anno)
+                  .arg(scadenza.inizio.toString(kDateFormat))
+            : QStringLiteral("dalla fine dei lavori");
+    return QStringLiteral("Invio al portale entro il %1 (%2 giorni %3)")
+        .arg(scadenza.termine.toString(kDateFormat))
+        .arg(kGiorniInvio)
+        .arg(from);
+}
