@@ -126,11 +126,14 @@ void ModalRecorder::answer()
             }
             dialog->selectFile(saveAs);
             later([dialog, path = saveAs] {
-                // The dialog's folder listing, read in the background, can
-                // land after the name was given and put the proposed one
-                // back: give it again, just before accepting.
-                if (dialog->selectedFiles().value(0) != QDir::cleanPath(path))
+                // selectFile() leaves the name field alone while that field
+                // has the focus, which the shown dialog gives it, on a busy
+                // machine only after the name above: give it again.
+                if (dialog->selectedFiles().value(0) != QDir::cleanPath(path)) {
+                    if (QWidget *focused = dialog->focusWidget())
+                        focused->clearFocus();
                     dialog->selectFile(path);
+                }
                 // QFileDialog makes accept() protected.
                 static_cast<QDialog *>(dialog)->accept();
             });
