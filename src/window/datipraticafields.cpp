@@ -79,7 +79,7 @@ const DatiTextField kDatiTextFields[] = {
      },
      [](const QString &text, const QDate &oggi, DatiPratica *d) {
          QString motivo;
-         const std::optional<int> anno = leggi_anno_costruzione(text.trimmed(), oggi, &motivo);
+         const std::optional<int> anno = read_anno_costruzione(text.trimmed(), oggi, &motivo);
          if (motivo.isEmpty())
              d->annoCostruzione = anno;
          return motivo;
@@ -88,7 +88,7 @@ const DatiTextField kDatiTextFields[] = {
      [](const DatiPratica &d) { return d.speseCents ? importo_text(*d.speseCents) : QString(); },
      [](const QString &text, const QDate &, DatiPratica *d) {
          QString motivo;
-         const std::optional<qint64> cents = leggi_spese(text.trimmed(), &motivo);
+         const std::optional<qint64> cents = read_spese(text.trimmed(), &motivo);
          if (motivo.isEmpty())
              d->speseCents = cents;
          return motivo;

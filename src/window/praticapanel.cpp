@@ -18,6 +18,7 @@
 #include "storage/savepaths.h"
 #include "schedaportaledialog.h"
 #include "standardkeys.h"
+#include "pratica/pratica.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -554,7 +555,7 @@ void PraticaPanel::show_pratica(const Pratica &pratica)
     m_undo->clear();
 }
 
-void PraticaPanel::offri_recupero()
+void PraticaPanel::offer_recovery()
 {
     for (const StaleCopy &copy : stale_copies()) {
         if (!copy.job) {

@@ -3,6 +3,7 @@
 #include "pratica/chiusura.h"
 #include "pratica/datipratica.h"
 #include "documenti/righepratica.h"
+#include "pratica/pratica.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -75,7 +76,7 @@ public:
     // A job of the recent list; one whose file is gone leaves the list.
     void apri_recente(const QString &path);
     // Offers back, one by one, the jobs programs ended without saving.
-    void offri_recupero();
+    void offer_recovery();
 
     // Handlers of the panel's buttons and keys, connected explicitly like the
     // form's.

@@ -7,6 +7,7 @@
 #include "storage/savepaths.h"
 #include "documenti/schedaportale.h"
 #include "base/tsv.h"
+#include "pratica/pratica.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -78,7 +79,7 @@ void SchedaPortaleDialog::copy_rows()
 void SchedaPortaleDialog::save()
 {
     const QDate today = QDate::currentDate();
-    const RiferimentiPratica riferimenti = leggi_riferimenti(QStringLiteral("velandra.sqlite"));
+    const RiferimentiPratica riferimenti = read_riferimenti(QStringLiteral("velandra.sqlite"));
     const std::optional<QString> province =
         m_pratica.chiusure.isEmpty() ? std::nullopt
                                      : std::optional(m_pratica.chiusure.first().provincia);

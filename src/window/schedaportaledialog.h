@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pratica/chiusura.h"
+#include "pratica/pratica.h"
 
 #include <QDialog>
 

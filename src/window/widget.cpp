@@ -9,6 +9,8 @@
 #include "saveoutcome.h"
 #include "storage/savepaths.h"
 #include "base/version.h"
+#include "documenti/bloccochiusura.h"
+#include "pratica/pratica.h"
 
 #include <QComboBox>
 #include <QDate>

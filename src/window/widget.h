@@ -6,6 +6,7 @@
 #include "base/database.h"
 #include "base/numbers.h"
 #include "praticapanel.h"
+#include "pratica/pratica.h"
 
 #include <QList>
 #include <QString>

@@ -26,7 +26,7 @@ const auto kDatabaseFile = QStringLiteral("velandra.sqlite");
 // tables the panel says that they are not known.
 void Widget::load_riferimenti_pratica()
 {
-    groupBox_Pratica->set_riferimenti(leggi_riferimenti(kDatabaseFile));
+    groupBox_Pratica->set_riferimenti(read_riferimenti(kDatabaseFile));
 }
 
 DbConnection Widget::get_db_connection()

@@ -9,6 +9,7 @@
 #include "riferimenti/verifica.h"
 #include "saveoutcome.h"
 #include "base/version.h"
+#include "pratica/pratica.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -98,6 +99,6 @@ void Widget::apri_argomenti(const QStringList &arguments)
 
 void Widget::avvia(const QStringList &arguments)
 {
-    groupBox_Pratica->offri_recupero();
+    groupBox_Pratica->offer_recovery();
     apri_argomenti(arguments);
 }

@@ -2,6 +2,7 @@
 
 #include "calcolo/calcolo.h"
 #include "base/numbers.h"
+#include "pratica/pratica.h"
 
 Chiusura example_closure(const QString &posizione)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pratica/chiusura.h"
+#include "pratica/pratica.h"
 
 // The worked example of the calculation as a closure: 1.50 m² of a 2.8 W/m²K
 // window, shutter resistance from 0.1 to 0.3 m²K/W, 2404 degree days,

@@ -9,6 +9,7 @@
 #include "model/praticacommands.h"
 #include "model/praticamodel.h"
 #include "documenti/righepratica.h"
+#include "pratica/pratica.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -144,7 +145,7 @@ void TestDatiPratica::readAmount()
     QFETCH(qint64, cents);
     QFETCH(QString, reason);
     QString motivo;
-    const std::optional<qint64> read = leggi_importo(text, &motivo);
+    const std::optional<qint64> read = read_importo(text, &motivo);
     if (cents >= 0) {
         QCOMPARE(read, std::optional<qint64>(cents));
     } else {
@@ -173,7 +174,7 @@ void TestDatiPratica::writeAmount()
     QCOMPARE(importo_text(cents), text);
     QCOMPARE(importo_euro_text(cents), text + QStringLiteral(" €"));
     QString motivo;
-    QCOMPARE(leggi_importo(text, &motivo), std::optional<qint64>(cents));
+    QCOMPARE(read_importo(text, &motivo), std::optional<qint64>(cents));
 }
 
 void TestDatiPratica::fields_data()
@@ -204,7 +205,7 @@ void TestDatiPratica::fields_data()
     row("year of payment too late", motivo_anno_pagamento(2101),
         "Anno di pagamento: 2101 non è un anno dal 2000 al 2100.");
     QString motivo;
-    leggi_spese(QStringLiteral("1.234"), &motivo);
+    read_spese(QStringLiteral("1.234"), &motivo);
     row("costs, named", motivo,
         "Spese sostenute: «1.234» è ambiguo: migliaia o decimali? Scrivere anche i centesimi, per "
         "esempio 12.345,67.");
@@ -240,7 +241,7 @@ void TestDatiPratica::yearOfConstruction()
     QFETCH(QString, text);
     QFETCH(int, year);
     QString motivo = QStringLiteral("left over");
-    const std::optional<int> read = leggi_anno_costruzione(text, QDate(2026, 12, 15), &motivo);
+    const std::optional<int> read = read_anno_costruzione(text, QDate(2026, 12, 15), &motivo);
     QCOMPARE(read, year ? std::optional<int>(year) : std::nullopt);
     QTEST(motivo, "reason");
 }

@@ -11,6 +11,8 @@
 #include "documenti/dichiarazione.h"
 #include "pdf/pageflow.h"
 #include "documenti/schedaportale.h"
+#include "documenti/bloccochiusura.h"
+#include "pratica/pratica.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -6,6 +6,7 @@
 #include "pratica/dossier.h"
 #include "documenti/schedaportale.h"
 #include "base/tsv.h"
+#include "pratica/pratica.h"
 
 #include <QImage>
 #include <QRegularExpression>

@@ -8,6 +8,7 @@
 #include "pratica/chiusura.h"
 #include "base/numbers.h"
 #include "storage/praticafile.h"
+#include "pratica/pratica.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -6,6 +6,7 @@
 
 #include "storage/praticafile.h"
 #include "storage/recoverycopy.h"
+#include "pratica/pratica.h"
 
 #include <QTemporaryDir>
 #include <QTest>

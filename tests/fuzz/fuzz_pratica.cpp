@@ -12,6 +12,7 @@
 #include "base/database.h"
 #include "storage/praticafile.h"
 #include "riferimenti/verifica.h"
+#include "pratica/pratica.h"
 
 #include <QByteArray>
 #include <QString>

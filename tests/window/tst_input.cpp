@@ -3,6 +3,7 @@
 #include "samplejob.h"
 #include "testsupport.h"
 #include "widget.h"
+#include "pratica/pratica.h"
 
 #include <QTest>
 

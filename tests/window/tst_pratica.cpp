@@ -13,6 +13,7 @@
 #include "storage/praticafile.h"
 #include "model/praticamodel.h"
 #include "praticapanel.h"
+#include "pratica/pratica.h"
 
 #include <QDate>
 #include <QDir>

@@ -13,6 +13,7 @@
 #include "recentimenu.h"
 #include "pratica/detrazione.h"
 #include "standardkeys.h"
+#include "pratica/pratica.h"
 
 #include <QAbstractItemDelegate>
 #include <QClipboard>

@@ -10,6 +10,7 @@
 #include "samplejob.h"
 #include "testsupport.h"
 #include "base/version.h"
+#include "pratica/pratica.h"
 
 #include <QDir>
 #include <QJsonDocument>

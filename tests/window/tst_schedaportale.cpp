@@ -3,6 +3,7 @@
 
 #include "pratica/dossier.h"
 #include "schedaportaledialog.h"
+#include "pratica/pratica.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -12,6 +12,7 @@
 #include "praticapanel.h"
 #include "storage/recoverycopy.h"
 #include "base/version.h"
+#include "pratica/pratica.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>

@@ -48,7 +48,7 @@ QString example()
 
 } // namespace
 
-std::optional<qint64> leggi_importo(const QString &text, QString *motivo)
+std::optional<qint64> read_importo(const QString &text, QString *motivo)
 {
     QString amount = text.trimmed();
     if (amount.startsWith(kEuro))

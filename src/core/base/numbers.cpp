@@ -1,6 +1,5 @@
 #include "base/numbers.h"
 
-#include "calcolo/limiti.h"
 
 #include <QLocale>
 

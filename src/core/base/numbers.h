@@ -7,6 +7,9 @@
 // Numbers as the form shows and reads them. None of these depends on the
 // process locale: the point is always ".".
 
+// The decimals a number field keeps, and every area shown.
+constexpr int kDecimali = 2;
+
 // Shortest text that reads back as the same double, with at least one digit
 // after the point; exponent form below 1e-4 and from 1e16 up ("3.0", "5e-05").
 QString number_text(double value);

@@ -8,9 +8,6 @@
 // closure's box and the job-file reader all take them from here, so that the
 // reader opens exactly the jobs the form can make.
 
-// The decimals a number field keeps, and every area shown.
-constexpr int kDecimali = 2;
-
 // A number field's range, both ends included.
 struct Intervallo
 {

@@ -1,6 +1,7 @@
 #include "documenti/closureboxes.h"
 
 #include "pdf/pdfdocument.h"
+#include "documenti/bloccochiusura.h"
 
 namespace {
 

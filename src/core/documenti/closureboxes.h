@@ -2,6 +2,7 @@
 
 #include "pratica/chiusura.h"
 #include "pdf/pageflow.h"
+#include "documenti/bloccochiusura.h"
 
 #include <QColor>
 

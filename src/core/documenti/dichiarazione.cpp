@@ -7,6 +7,8 @@
 #include "pdf/pdfdocument.h"
 #include "pdf/pdftextdocument.h"
 #include "pdf/pdfwriter.h"
+#include "documenti/bloccochiusura.h"
+#include "pratica/pratica.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>

@@ -5,6 +5,7 @@
 #include "base/database.h"
 #include "base/importi.h"
 #include "base/numbers.h"
+#include "pratica/pratica.h"
 
 #include <cmath>
 
@@ -101,15 +102,6 @@ QStringList righe_pratica(const Pratica &pratica, const RiferimentiPratica &rife
     }
     add(QStringLiteral("Dichiarante: "), pratica.dichiarante.trimmed());
     return lines;
-}
-
-RiferimentiPratica leggi_riferimenti(const QString &databaseFile)
-{
-    QString error;
-    const DbConnection db = open_database(databaseFile, &error);
-    if (!db)
-        return {};
-    return {aperture_portale(db.get()), aliquote_detrazione(db.get())};
 }
 
 QStringList avvisi_pratica(const DatiPratica &dati)

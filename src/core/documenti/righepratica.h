@@ -1,8 +1,8 @@
 #pragma once
 
 #include "pratica/chiusura.h"
-#include "pratica/detrazione.h"
-#include "pratica/scadenza.h"
+#include "pratica/pratica.h"
+#include "pratica/riferimentipratica.h"
 
 #include <QDate>
 #include <QList>
@@ -13,18 +13,6 @@
 // in the order of the agency's dossier: the beneficiary, the building with
 // its cadastral data and municipality, the climate zone and degree days, the
 // works, the costs and the relief, the deadline; then the declarant.
-
-// The reference data the relief and the deadline are worked out from.
-struct RiferimentiPratica
-{
-    QList<AperturaPortale> aperture;
-    QList<AliquotaDetrazione> aliquote;
-};
-
-// Read from the reference database at that path, quietly: a missing file or
-// one without the tables gives none, and the texts say that no rate or
-// opening is known.
-RiferimentiPratica leggi_riferimenti(const QString &databaseFile);
 
 // The job's lines, each only where its value is set. A job without general
 // data has only its three texts: client, building and declarant, as before

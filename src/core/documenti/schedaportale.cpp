@@ -5,6 +5,7 @@
 #include "pdf/pdfdocument.h"
 #include "pdf/pdftextdocument.h"
 #include "pdf/pdfwriter.h"
+#include "pratica/pratica.h"
 
 #include <QTextDocument>
 

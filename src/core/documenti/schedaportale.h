@@ -2,6 +2,7 @@
 
 #include "pratica/chiusura.h"
 #include "documenti/righepratica.h"
+#include "pratica/pratica.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -27,13 +27,6 @@ std::optional<AltroNome> altro_nome(const Chiusura &chiusura)
     return AltroNome{chiusura.comuneOggi, chiusura.comuneOggiTipo};
 }
 
-bool Pratica::operator==(const Pratica &other) const
-{
-    return std::tie(committente, immobile, dichiarante, chiusure, dati)
-           == std::tie(other.committente, other.immobile, other.dichiarante, other.chiusure,
-                       other.dati);
-}
-
 const QStringList &esposizioni()
 {
     static const QStringList values = {"Nord", "Nord-Est", "Est", "Sud-Est", "Sud",
@@ -44,117 +37,6 @@ const QStringList &esposizioni()
 bool resistenza_inserita(const QString &tipoChiusura)
 {
     return tipoChiusura == QLatin1String("Altra");
-}
-
-QString campo_text(const BloccoCampo &campo, Segni segni)
-{
-    const bool marked = segni == Segni::Manuali && campo.manuale;
-    return campo.etichetta + campo.valore
-           + (marked ? QStringLiteral(" (inserito manualmente)") : QString());
-}
-
-BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number, Dettaglio dettaglio)
-{
-    BloccoChiusura block;
-    block.titolo = QStringLiteral("CHIUSURA OSCURANTE N:");
-    if (number)
-        block.titolo += u' ' + QString::number(*number);
-    // The declaration says every number that enters the saving, and that a
-    // group's areas and saving are each piece's.
-    const bool declared = dettaglio == Dettaglio::Dichiarazione;
-    const bool perPiece = declared && c.pezzi > 1;
-    const auto field = [&block](const QString &label, const QString &value, bool manual = false) {
-        block.dati.append({label, value, manual});
-    };
-    const auto piece_label = [perPiece](const char *label, const char *unit) {
-        return QString::fromUtf8(label) + (perPiece ? QStringLiteral(" ") + QString::fromUtf8(unit)
-                                                          + QStringLiteral(" per pezzo: ")
-                                                    : QStringLiteral(" ") + QString::fromUtf8(unit)
-                                                          + QStringLiteral(": "));
-    };
-    field(QStringLiteral("Provincia: "), c.provincia);
-    if (!c.comune.isEmpty()) {
-        const std::optional<AltroNome> altroNome = altro_nome(c);
-        field(QStringLiteral("Comune: "),
-              QStringLiteral("%1 (gradi giorno: %2, zona %3)")
-                  .arg(altroNome ? comune_con_altro_nome(c.comune, *altroNome) : c.comune,
-                       c.comuneGradiGiorno, c.comuneZona));
-    } else if (declared) {
-        field(QStringLiteral("Gradi giorno (capoluogo): "), factor_text(c.gradiGiorno));
-    }
-    if (!c.posizione.isEmpty())
-        field(QStringLiteral("Posizione: "), c.posizione);
-    if (!c.esposizione.isEmpty())
-        field(QStringLiteral("Esposizione: "), c.esposizione);
-    // The closure's row of the dossier, each value only once it is set.
-    if (c.pezzi > 1)
-        field(QStringLiteral("Pezzi: "), QString::number(c.pezzi));
-    const std::pair<QString, QString> dossier[] = {
-        {QStringLiteral("Tipo schermatura: "), c.tipoSchermatura},
-        {QStringLiteral("Installazione: "), c.installazione},
-        {piece_label("Superficie finestrata protetta", "[m²]"), area_text(c.superficieFinestrata)},
-        {QStringLiteral("Modalità di calcolo: "), c.modalitaCalcolo},
-        {QStringLiteral("Materiale schermature: "), c.materiale},
-        {QStringLiteral("Meccanismo di regolazione: "), c.meccanismo},
-    };
-    for (const auto &[label, value] : dossier)
-        if (!value.isEmpty())
-            field(label, value);
-    field(QStringLiteral("Tipo di generatore: "), c.impianto);
-    if (declared)
-        field(QStringLiteral("Fattore dell'impianto termico (Rendim): "),
-              factor_text(c.rendimento));
-    field(piece_label("Superficie", "[m²]"), c.superficie);
-    field(QStringLiteral("Trasmittanza Infisso [W/m²K]: "), c.trasmittanza,
-          c.trasmittanzaManuale);
-    if (declared && !c.trasmittanzaManuale) {
-        field(QStringLiteral("Tipo di telaio: "), c.telaio);
-        field(QStringLiteral("Tipo di vetro: "), c.vetro);
-    }
-    field(QStringLiteral("Confine: "), c.confine);
-    if (declared)
-        field(QStringLiteral("Coefficiente del confine (Coeff): "), factor_text(c.coefficiente));
-    field(QStringLiteral("Tipo di chiusura oscurante iniziale: "), c.chiusuraIniziale);
-    field(QStringLiteral("Tipo di chiusura oscurante finale: "), c.chiusuraFinale);
-    field(QStringLiteral("Resistenza termica supplementare iniziale [m²K/W]: "),
-          c.resistenzaIniziale, resistenza_inserita(c.chiusuraIniziale));
-    field(QStringLiteral("Resistenza termica supplementare finale [m²K/W]: "), c.resistenzaFinale,
-          resistenza_inserita(c.chiusuraFinale));
-    block.risultato = {perPiece ? QStringLiteral("Risparmio di energia primaria non rinnovabile "
-                                                 "per pezzo [kWh/anno]: ")
-                                : QStringLiteral("Risparmio di energia primaria non rinnovabile "
-                                                 "[kWh/anno]: "),
-                       c.risparmio};
-    if (c.pezzi > 1)
-        if (const std::optional<qint64> cents = result_cents(c.risparmio))
-            block.risultatoPezzi = {
-                QStringLiteral("Risparmio dei %1 pezzi [kWh/anno]: ").arg(c.pezzi),
-                cents_text(*cents * c.pezzi)};
-    return block;
-}
-
-QStringList block_lines(const BloccoChiusura &block, Segni segni)
-{
-    const QString stars(74, u'*');
-    const QString rule(76, u'_');
-    QStringList lines = {block.titolo, stars, QStringLiteral("DATI INSERITI:"), stars, QString()};
-    for (const BloccoCampo &field : block.dati)
-        lines << campo_text(field, segni);
-    lines << rule << campo_text(block.risultato, segni) << rule;
-    if (block.risultatoPezzi)
-        lines << campo_text(*block.risultatoPezzi, segni);
-    return lines;
-}
-
-QStringList chiusura_lines(const Chiusura &c, std::optional<int> number)
-{
-    return block_lines(chiusura_block(c, number));
-}
-
-QStringList closing_lines(const QDate &date)
-{
-    return {QStringLiteral("Data: ") + date.toString(QStringLiteral("dd/MM/yyyy")), QString(),
-            QStringLiteral("Il dichiarante (timbro e firma)")};
 }
 
 std::optional<qint64> result_cents(const QString &risparmio)

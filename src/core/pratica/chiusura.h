@@ -1,9 +1,7 @@
 #pragma once
 
 #include "pratica/comuninomi.h"
-#include "pratica/datipratica.h"
 
-#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,67 +58,11 @@ struct Chiusura
 // The other name that led to the closure's municipality, if one did.
 std::optional<AltroNome> altro_nome(const Chiusura &chiusura);
 
-// A job: its three free texts, its closures in order (a closure's number is
-// its place in the list, from 1) and its general data.
-struct Pratica
-{
-    QString committente;
-    QString immobile;
-    QString dichiarante;
-    QList<Chiusura> chiusure;
-    DatiPratica dati;
-
-    bool operator==(const Pratica &other) const;
-};
-
 // The exposures the national dossier accepts, in its order; empty is unset.
 const QStringList &esposizioni();
 
 // "Altra": the shutter type whose resistance the technician types.
 bool resistenza_inserita(const QString &tipoChiusura);
-
-// One value of a closure's block: its label, with the colon and the blank,
-// the value as on screen, and whether it was typed rather than taken from the
-// reference data.
-struct BloccoCampo
-{
-    QString etichetta;
-    QString valore;
-    bool manuale = false;
-};
-
-// How a value shows: in the declaration, a typed one says so; the form's own
-// report shows every value alike.
-enum class Segni { Nessuno, Manuali };
-QString campo_text(const BloccoCampo &campo, Segni segni);
-
-// A closure's block, as the report and the declaration show it, apart from
-// how each lays it out: a heading, the data entered and the result.
-struct BloccoChiusura
-{
-    QString titolo;
-    QList<BloccoCampo> dati;
-    BloccoCampo risultato;
-    // For a closure of several identical pieces, the result of them all.
-    std::optional<BloccoCampo> risultatoPezzi;
-};
-
-// What a block shows: the form's own report the values on screen; the job's
-// declaration also every factor of the saving (degree days, the boundary's
-// coefficient, the heating system's factor, frame and glass of a looked-up
-// transmittance) and, for a group, that areas and saving are each piece's.
-enum class Dettaglio { Modulo, Dichiarazione };
-
-// Without a number, the heading ends with the colon.
-BloccoChiusura chiusura_block(const Chiusura &chiusura, std::optional<int> number = std::nullopt,
-                              Dettaglio dettaglio = Dettaglio::Modulo);
-
-// The block as text: from "CHIUSURA OSCURANTE N:" to the rule under the result.
-QStringList block_lines(const BloccoChiusura &block, Segni segni = Segni::Nessuno);
-QStringList chiusura_lines(const Chiusura &chiusura, std::optional<int> number = std::nullopt);
-
-// The date line and the signature that close every declaration.
-QStringList closing_lines(const QDate &date);
 
 // A result text in cents, exactly as it reads: "24.89" is 2489. None for a
 // text that is not a number, not a whole number of cents, or too large to add

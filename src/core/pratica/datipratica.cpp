@@ -2,6 +2,7 @@
 
 #include "pratica/codicefiscale.h"
 #include "base/importi.h"
+#include "pratica/pratica.h"
 
 #include <tuple>
 
@@ -77,7 +78,7 @@ QString motivo_anno_pagamento(int anno)
         .arg(kMaxAnnoPagamento);
 }
 
-std::optional<int> leggi_anno_costruzione(const QString &text, const QDate &oggi,
+std::optional<int> read_anno_costruzione(const QString &text, const QDate &oggi,
                                           QString *motivo)
 {
     motivo->clear();
@@ -95,13 +96,13 @@ std::optional<int> leggi_anno_costruzione(const QString &text, const QDate &oggi
     return year;
 }
 
-std::optional<qint64> leggi_spese(const QString &text, QString *motivo)
+std::optional<qint64> read_spese(const QString &text, QString *motivo)
 {
     motivo->clear();
     if (text.trimmed().isEmpty())
         return std::nullopt;
     QString why;
-    const std::optional<qint64> cents = leggi_importo(text, &why);
+    const std::optional<qint64> cents = read_importo(text, &why);
     if (!cents)
         *motivo = QStringLiteral("Spese sostenute: ") + why;
     return cents;

@@ -68,11 +68,11 @@ QString motivo_anno_pagamento(int anno);
 
 // A year of construction as typed: four digits, not after today's year. An
 // empty text gives none and no reason.
-std::optional<int> leggi_anno_costruzione(const QString &text, const QDate &oggi,
+std::optional<int> read_anno_costruzione(const QString &text, const QDate &oggi,
                                           QString *motivo);
 // Costs as typed, in cents (see importi.h), up to 10.000.000,00 €. An empty
 // text gives none and no reason.
-std::optional<qint64> leggi_spese(const QString &text, QString *motivo);
+std::optional<qint64> read_spese(const QString &text, QString *motivo);
 
 // The year the costs were paid: as set, else the end of works' year, else
 // today's.

@@ -3,6 +3,7 @@
 #include "pratica/codicefiscale.h"
 #include "base/importi.h"
 #include "storage/jsonreader.h"
+#include "pratica/pratica.h"
 
 #include <QRegularExpression>
 
@@ -110,7 +111,7 @@ void read_dati_json(JsonReader &reader, DatiPratica *dati, const QDate &oggi)
         if (reason.isEmpty() && key.label)
             reason = motivo_catastale(QLatin1String(key.label), dati->*key.field);
     if (reason.isEmpty() && dati->annoCostruzione)
-        leggi_anno_costruzione(QString::number(*dati->annoCostruzione), oggi, &reason);
+        read_anno_costruzione(QString::number(*dati->annoCostruzione), oggi, &reason);
     if (reason.isEmpty() && dati->fineLavori)
         reason = motivo_fine_lavori(*dati->fineLavori);
     if (reason.isEmpty() && dati->annoPagamento)

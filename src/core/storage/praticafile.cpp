@@ -8,6 +8,7 @@
 #include "base/numbers.h"
 #include "storage/previousversion.h"
 #include "storage/savefile.h"
+#include "pratica/pratica.h"
 
 #include <QFile>
 #include <QFileInfo>

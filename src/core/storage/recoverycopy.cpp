@@ -2,6 +2,7 @@
 
 #include "storage/praticafile.h"
 #include "storage/savefile.h"
+#include "pratica/pratica.h"
 
 #include <QDir>
 #include <QFile>
