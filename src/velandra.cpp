@@ -1,5 +1,7 @@
 #include "widget.h"
 
+#include "riferimenti/queries.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +19,7 @@ int main(int argc, char *argv[])
 #ifdef Q_OS_WIN
     // Explorer starts a program opening one of its files in that file's
     // folder; the database and icons are beside the program.
-    if (!QFileInfo::exists(QStringLiteral("velandra.sqlite")))
+    if (!QFileInfo::exists(kDatabaseFile))
         QDir::setCurrent(QCoreApplication::applicationDirPath());
 #endif
     // Qt's own texts (the save dialog, its overwrite question, a field's

@@ -340,7 +340,7 @@ void PraticaPanel::edit_selected_chiusura(const Chiusura &chiusura)
 void PraticaPanel::apri_scheda_portale()
 {
     commit_open_editor();
-    SchedaPortaleDialog dialog(pratica(), window());
+    SchedaPortaleDialog dialog(pratica(), m_dati->riferimenti(), window());
     dialog.exec();
 }
 

@@ -19,11 +19,13 @@
 
 #include <algorithm>
 
-SchedaPortaleDialog::SchedaPortaleDialog(const Pratica &pratica, QWidget *parent)
+SchedaPortaleDialog::SchedaPortaleDialog(const Pratica &pratica,
+                                         const RiferimentiPratica &riferimenti, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::SchedaPortaleDialog)
     , m_righe(new QStandardItemModel(this))
     , m_pratica(pratica)
+    , m_riferimenti(riferimenti)
 {
     ui->setupUi(this);
     m_righe->setHorizontalHeaderLabels(QStringList{QStringLiteral("#")} + colonne_portale());
@@ -50,10 +52,7 @@ SchedaPortaleDialog::SchedaPortaleDialog(const Pratica &pratica, QWidget *parent
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-SchedaPortaleDialog::~SchedaPortaleDialog()
-{
-    delete ui;
-}
+SchedaPortaleDialog::~SchedaPortaleDialog() = default;
 
 QString SchedaPortaleDialog::selected_rows_text() const
 {
@@ -79,12 +78,11 @@ void SchedaPortaleDialog::copy_rows()
 void SchedaPortaleDialog::save()
 {
     const QDate today = QDate::currentDate();
-    const RiferimentiPratica riferimenti = read_riferimenti(QStringLiteral("velandra.sqlite"));
     const std::optional<QString> province =
         m_pratica.chiusure.isEmpty() ? std::nullopt
                                      : std::optional(m_pratica.chiusure.first().provincia);
     save_document(
         this, tr("Salva la scheda"), document_stem(QStringLiteral("Scheda"), province, today),
-        [&] { return scheda_text(m_pratica, today, riferimenti); },
-        [&] { return scheda_pdf(m_pratica, today, riferimenti); });
+        [&] { return scheda_text(m_pratica, today, m_riferimenti); },
+        [&] { return scheda_pdf(m_pratica, today, m_riferimenti); });
 }

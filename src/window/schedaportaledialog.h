@@ -2,8 +2,11 @@
 
 #include "pratica/chiusura.h"
 #include "pratica/pratica.h"
+#include "pratica/riferimentipratica.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class QStandardItemModel;
 
@@ -18,7 +21,9 @@ class SchedaPortaleDialog : public QDialog
     Q_OBJECT
 
 public:
-    SchedaPortaleDialog(const Pratica &pratica, QWidget *parent);
+    // The dates and rates are the ones the panel read.
+    SchedaPortaleDialog(const Pratica &pratica, const RiferimentiPratica &riferimenti,
+                        QWidget *parent);
     ~SchedaPortaleDialog() override;
 
     // The rows of the selected cells, every column, under the titles, as a
@@ -29,7 +34,8 @@ private:
     void copy_rows();
     void save();
 
-    Ui::SchedaPortaleDialog *ui;
+    std::unique_ptr<Ui::SchedaPortaleDialog> ui;
     QStandardItemModel *m_righe;
     Pratica m_pratica;
+    RiferimentiPratica m_riferimenti;
 };

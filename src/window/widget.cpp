@@ -4,6 +4,7 @@
 #include "pratica/chiusura.h"
 #include "pratica/dossier.h"
 #include "calcolo/limiti.h"
+#include "riferimenti/queries.h"
 #include "riferimenti/verifica.h"
 #include "storage/savefile.h"
 #include "saveoutcome.h"
@@ -279,7 +280,7 @@ void Widget::on_combobox_selectComune(int)
 
 // Shutter types and their resistances
 
-void Widget::select_resistance(QComboBox *list, QLineEdit *field, const char *statement)
+void Widget::select_resistance(QComboBox *list, QLineEdit *field, ResistanceQuery read)
 {
     clear_result();
     const QString selection = list->currentText();
@@ -299,34 +300,30 @@ void Widget::select_resistance(QComboBox *list, QLineEdit *field, const char *st
     if (!db)
         return;
     QString error;
-    const auto values = select_column(db.get(), statement, {selection}, 1, &error);
-    if (!values) {
+    const std::optional<QVariantList> row = read(db.get(), selection, &error);
+    if (!row) {
         QMessageBox::critical(this, tr("Errore database"),
                               tr("Errore durante la lettura della resistenza termica "
                                  "supplementare:")
                                   + u'\n' + error);
         return;
     }
-    if (values->isEmpty())
+    if (row->isEmpty())
         return;
     field->setReadOnly(false);
-    field->setText(stored_value_text(values->first()));
+    field->setText(stored_value_text(row->first()));
     field->setReadOnly(true);
     field->setEnabled(false);
 }
 
 void Widget::on_combobox_selectchiuIN(int)
 {
-    select_resistance(comboBox_ChiuIN, lineEdit_ResIN,
-                      "SELECT [Resistenza supp] FROM Tabellatipochiusure WHERE [Tipo di chiusura] "
-                      "= ?");
+    select_resistance(comboBox_ChiuIN, lineEdit_ResIN, read_resistenza_iniziale);
 }
 
 void Widget::on_combobox_selectchiuFIN(int)
 {
-    select_resistance(comboBox_ChiuFin, lineEdit_ResFin,
-                      "SELECT [Resistenza supp] FROM Tabellatipochiusurefinali WHERE [Tipo di "
-                      "chiusura] = ?");
+    select_resistance(comboBox_ChiuFin, lineEdit_ResFin, read_resistenza_finale);
 }
 
 // Window transmittance
@@ -340,21 +337,21 @@ void Widget::lookup_transmittance(UnknownFrame unknownFrame)
                                  "disponibile."));
         return;
     }
-    const char *statement = transmittance_statement(comboBox_tipotelaio->currentText());
-    if (!statement) {
+    const QString frame = comboBox_tipotelaio->currentText();
+    if (!has_trasmittanze(frame)) {
         if (unknownFrame == UnknownFrame::ClearField)
             lineEdit_trasmittanza->clear();
         return;
     }
     QString error;
-    const auto values = select_column(db.get(), statement,
-                                      {comboBox_tipovetro->currentText()}, 1, &error);
-    if (!values) {
+    const std::optional<QVariantList> row =
+        read_trasmittanza(db.get(), frame, comboBox_tipovetro->currentText(), &error);
+    if (!row) {
         QMessageBox::critical(this, tr("Errore database"), error);
         return;
     }
     // A stored NULL counts as no value: it must never reach the calculation.
-    const QString text = values->isEmpty() ? QString() : stored_value_text(values->first());
+    const QString text = row->isEmpty() ? QString() : stored_value_text(row->first());
     if (text.isEmpty()) {
         QMessageBox::warning(this, tr("Attenzione"),
                              tr("Nessun valore di trasmittanza trovato per questa combinazione."));
@@ -588,23 +585,23 @@ void Widget::Calcola()
         const DbConnection db = get_db_connection();
         if (!db)
             return;
-        if (const std::optional<Comune> comune = m_comuneField->chosen_comune())
-            Gradig = reference_value(
-                db.get(), "SELECT GradiGiorno FROM Comuni WHERE Provincia = ? AND Comune = ?",
-                {comboBox_Prov->currentText(), comune->name});
-        else
-            Gradig = reference_value(db.get(),
-                                     "SELECT GradiGiorno FROM Provincie WHERE [Provincia] = ?",
-                                     {comboBox_Prov->currentText()});
+        const QString provincia = comboBox_Prov->currentText();
+        QString error;
+        if (const std::optional<Comune> comune = m_comuneField->chosen_comune()) {
+            const auto row = read_gradi_giorno_comune(db.get(), provincia, comune->name, &error);
+            Gradig = reference_value(row, error, comune->name);
+        } else {
+            Gradig = reference_value(read_gradi_giorno(db.get(), provincia, &error), error,
+                                     provincia);
+        }
         if (!Gradig)
             return;
-        coeff = reference_value(db.get(), "SELECT Coeff FROM Ambiente WHERE [Confine] = ?",
-                                {comboBox_Amb->currentText()});
+        const QString confine = comboBox_Amb->currentText();
+        coeff = reference_value(read_coefficiente(db.get(), confine, &error), error, confine);
         if (!coeff)
             return;
-        rendiG = reference_value(db.get(),
-                                 "SELECT Rendim FROM TabellaRend WHERE [Impianto termico] = ?",
-                                 {comboBox_impterm->currentText()});
+        const QString impianto = comboBox_impterm->currentText();
+        rendiG = reference_value(read_rendimento(db.get(), impianto, &error), error, impianto);
         if (!rendiG)
             return;
         proponi_dossier(&proposta, db.get());

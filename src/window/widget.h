@@ -125,11 +125,13 @@ private:
                                                 int maxRows);
     QStringList read_entries(const char *statement, const QString &errorText);
     std::optional<QString> read_last_entry(const char *statement, const QString &errorText);
-    void select_resistance(QComboBox *list, QLineEdit *field, const char *statement);
+    using ResistanceQuery = std::optional<QVariantList> (*)(sqlite3 *, const QString &,
+                                                            QString *);
+    void select_resistance(QComboBox *list, QLineEdit *field, ResistanceQuery read);
     enum class UnknownFrame { KeepField, ClearField };
     void lookup_transmittance(UnknownFrame unknownFrame);
-    std::optional<double> reference_value(sqlite3 *db, const char *statement,
-                                          const QStringList &keys);
+    std::optional<double> reference_value(const std::optional<QVariantList> &row,
+                                          const QString &error, const QString &key);
 
     void replace_commas(QLineEdit *field, const QString &text);
     void check_input(QLineEdit *field);

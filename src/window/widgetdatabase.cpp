@@ -8,6 +8,7 @@
 #include "comunefield.h"
 #include "base/database.h"
 #include "documenti/righepratica.h"
+#include "riferimenti/queries.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -15,12 +16,6 @@
 #include <sqlite3.h>
 
 #include <climits>
-
-namespace {
-
-const auto kDatabaseFile = QStringLiteral("velandra.sqlite");
-
-} // namespace
 
 // The deadline's portal openings and the relief's rates; without their
 // tables the panel says that they are not known.
@@ -209,26 +204,24 @@ std::optional<QList<ComuneAltroNome>> Widget::get_comuni_nomi(const QString &pro
 
 // Reference values of the calculation
 
-// The first value the statement gives for the keys; the last key names the
-// entry in the messages.
-std::optional<double> Widget::reference_value(sqlite3 *db, const char *statement,
-                                              const QStringList &keys)
+// The value a lookup found, with the engine's error when it failed; key
+// names the entry in the messages. The error is read once the lookup,
+// evaluated before this call, has set it.
+std::optional<double> Widget::reference_value(const std::optional<QVariantList> &row,
+                                              const QString &error, const QString &key)
 {
-    const QString &key = keys.last();
-    QString error;
-    const auto values = select_column(db, statement, keys, 1, &error);
-    if (!values) {
+    if (!row) {
         QMessageBox::critical(this, tr("Errore database"),
                               tr("Errore durante la lettura dei dati di riferimento:") + u'\n'
                                   + error);
         return std::nullopt;
     }
-    if (values->isEmpty()) {
+    if (row->isEmpty()) {
         QMessageBox::warning(this, tr("Attenzione"),
                              tr("Nessun dato di riferimento trovato per «%1».").arg(key));
         return std::nullopt;
     }
-    const std::optional<double> value = stored_value_number(values->first());
+    const std::optional<double> value = stored_value_number(row->first());
     if (!value)
         QMessageBox::warning(this, tr("Attenzione"),
                              tr("Il dato di riferimento per «%1» non è un numero.").arg(key));

@@ -52,7 +52,7 @@ void TestSchedaPortale::showsRowsMissingValuesAndSaving()
     Pratica pratica;
     pratica.chiusure = {closure("2.40", "38.83", 3), closure("1.50", "38.00", 1)};
     pratica.chiusure[0].superficieFinestrata = QStringLiteral("1.85");
-    SchedaPortaleDialog dialog(pratica, nullptr);
+    SchedaPortaleDialog dialog(pratica, {}, nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Scheda per il portale"));
     auto *table = dialog.findChild<QTableView *>(QStringLiteral("tableView_Portale"));
     QVERIFY(table);
@@ -71,7 +71,7 @@ void TestSchedaPortale::showsRowsMissingValuesAndSaving()
                             "[kWh/anno]: 154 (totale calcolato: 154.49)"));
 
     pratica.chiusure[1].superficieFinestrata = QStringLiteral("1.00");
-    SchedaPortaleDialog complete(pratica, nullptr);
+    SchedaPortaleDialog complete(pratica, {}, nullptr);
     QCOMPARE(complete.findChild<QLabel *>(QStringLiteral("label_Mancanti"))->text(),
              QStringLiteral("Tutti i dati richiesti sono presenti"));
 }
@@ -80,7 +80,7 @@ void TestSchedaPortale::copiesSelectedRows()
 {
     Pratica pratica;
     pratica.chiusure = {closure("2.40", "38.83", 3), closure("1.50", "38.00", 1)};
-    SchedaPortaleDialog dialog(pratica, nullptr);
+    SchedaPortaleDialog dialog(pratica, {}, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *table = dialog.findChild<QTableView *>(QStringLiteral("tableView_Portale"));

@@ -3,40 +3,48 @@
 #include "calcolo/calcolo.h"
 #include "base/database.h"
 #include "base/numbers.h"
+#include "riferimenti/queries.h"
 #include "storage/praticafile.h"
 
 #include <QHash>
 
-#include <array>
+#include <functional>
 #include <cmath>
 
 namespace {
 
 const auto kPlaceholder = QStringLiteral("Seleziona");
 
-struct FrameTable
+// A lookup of the reference tables: what tells it from others with the same
+// key, and how it reads its first row.
+struct Lookup
 {
-    const char *frame;
-    const char *statement;
+    QString cacheKey;
+    std::function<std::optional<QVariantList>(sqlite3 *, QString *)> read;
 };
 
-constexpr std::array kFrameTables{
-    FrameTable{"Legno",
-               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioLegno WHERE [Tipo di vetro] = ?"},
-    FrameTable{"PVC",
-               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioPVC WHERE [Tipo di vetro] = ?"},
-    FrameTable{"Metallo taglio termico",
-               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioMetalloTaglioT WHERE [Tipo di "
-               "vetro] = ?"},
-    FrameTable{"Metallo no taglio termico",
-               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioMetalloNoTaglioT WHERE [Tipo di "
-               "vetro] = ?"},
-    FrameTable{"Misto",
-               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioMisto WHERE [Tipo di vetro] = ?"},
-};
+using OneKeyQuery = std::optional<QVariantList> (*)(sqlite3 *, const QString &, QString *);
 
-// The first row of a statement, each lookup run once however many closures
-// ask for it; a database error stops every later lookup.
+Lookup query(OneKeyQuery read, const QString &key)
+{
+    return {QString::number(quintptr(read), 16) + u'\x1f' + key,
+            [read, key](sqlite3 *db, QString *error) { return read(db, key, error); }};
+}
+
+// The check's own statements, which the form does not run.
+Lookup statement(const char *sql, const QStringList &keys)
+{
+    return {QString::fromLatin1(sql) + u'\x1f' + keys.join(u'\x1f'),
+            [sql, keys](sqlite3 *db, QString *error) -> std::optional<QVariantList> {
+                const auto rows = select_rows(db, sql, keys, 1, error);
+                if (!rows)
+                    return std::nullopt;
+                return rows->isEmpty() ? QVariantList() : rows->first();
+            }};
+}
+
+// The first row of each lookup, each run once however many closures ask for
+// it; a database error stops every later lookup.
 class Tabelle
 {
 public:
@@ -45,29 +53,28 @@ public:
     bool failed() const { return !m_error.isEmpty(); }
     const QString &error() const { return m_error; }
 
-    // None when the statement gives no row (or has failed).
-    std::optional<QVariantList> row(const char *statement, const QStringList &keys)
+    // None when the lookup gives no row (or has failed).
+    std::optional<QVariantList> row(const Lookup &lookup)
     {
         if (failed())
             return std::nullopt;
-        const QString cacheKey = QString::fromLatin1(statement) + u'\x1f' + keys.join(u'\x1f');
-        if (const auto cached = m_rows.constFind(cacheKey); cached != m_rows.cend())
+        if (const auto cached = m_rows.constFind(lookup.cacheKey); cached != m_rows.cend())
             return *cached;
         QString error;
-        const auto rows = select_rows(m_db, statement, keys, 1, &error);
-        if (!rows) {
+        const std::optional<QVariantList> found = lookup.read(m_db, &error);
+        if (!found) {
             m_error = error;
             return std::nullopt;
         }
         const std::optional<QVariantList> first =
-            rows->isEmpty() ? std::nullopt : std::optional(rows->first());
-        m_rows.insert(cacheKey, first);
+            found->isEmpty() ? std::nullopt : std::optional(*found);
+        m_rows.insert(lookup.cacheKey, first);
         return first;
     }
 
-    std::optional<QVariant> value(const char *statement, const QStringList &keys)
+    std::optional<QVariant> value(const Lookup &lookup)
     {
-        const std::optional<QVariantList> found = row(statement, keys);
+        const std::optional<QVariantList> found = row(lookup);
         return found ? std::optional(found->value(0)) : std::nullopt;
     }
 
@@ -94,20 +101,16 @@ public:
     Chiusura run()
     {
         check_degree_days();
-        check_number(&Chiusura::coefficiente, "il confine", m_file.confine,
-                     "SELECT Coeff FROM Ambiente WHERE [Confine] = ?",
+        check_number(&Chiusura::coefficiente, "il confine", m_file.confine, read_coefficiente,
                      "coefficiente del confine");
         check_number(&Chiusura::rendimento, "l'impianto termico", m_file.impianto,
-                     "SELECT Rendim FROM TabellaRend WHERE [Impianto termico] = ?",
-                     "fattore dell'impianto termico");
+                     read_rendimento, "fattore dell'impianto termico");
         check_resistance(&Chiusura::chiusuraIniziale, &Chiusura::resistenzaIniziale,
-                         "SELECT [Resistenza supp] FROM Tabellatipochiusure WHERE [Tipo di "
-                         "chiusura] = ?",
-                         "il tipo di chiusura iniziale", "resistenza iniziale");
+                         read_resistenza_iniziale, "il tipo di chiusura iniziale",
+                         "resistenza iniziale");
         check_resistance(&Chiusura::chiusuraFinale, &Chiusura::resistenzaFinale,
-                         "SELECT [Resistenza supp] FROM Tabellatipochiusurefinali WHERE [Tipo di "
-                         "chiusura] = ?",
-                         "il tipo di chiusura finale", "resistenza finale");
+                         read_resistenza_finale, "il tipo di chiusura finale",
+                         "resistenza finale");
         check_transmittance();
         if (ok() && !differenze.isEmpty())
             recompute();
@@ -152,7 +155,7 @@ private:
     // with the refusal, for a name the table lacks or a value that is no
     // number.
     std::optional<double> table_number(const char *what, const QString &name,
-                                       const char *statement, const QStringList &keys)
+                                       const Lookup &lookup)
     {
         if (!ok())
             return std::nullopt;
@@ -160,7 +163,7 @@ private:
             unknown_name(what, name, QStringLiteral("una scelta"));
             return std::nullopt;
         }
-        const std::optional<QVariant> stored = m_tabelle.value(statement, keys);
+        const std::optional<QVariant> stored = m_tabelle.value(lookup);
         if (!ok())
             return std::nullopt;
         if (!stored) {
@@ -179,10 +182,8 @@ private:
             check_municipality();
             return;
         }
-        const std::optional<double> gradi =
-            table_number("la provincia", m_file.provincia,
-                         "SELECT GradiGiorno FROM Provincie WHERE [Provincia] = ?",
-                         {m_file.provincia});
+        const std::optional<double> gradi = table_number(
+            "la provincia", m_file.provincia, query(read_gradi_giorno, m_file.provincia));
         // Without the municipalities' table a municipality's degree days
         // cannot be checked, and stay as the file gives them.
         if (!gradi || !m_file.comune.isEmpty())
@@ -195,17 +196,20 @@ private:
     void check_municipality()
     {
         if (!table_number("la provincia", m_file.provincia,
-                          "SELECT GradiGiorno FROM Provincie WHERE [Provincia] = ?",
-                          {m_file.provincia}))
+                          query(read_gradi_giorno, m_file.provincia)))
             return;
+        const QString provincia = m_file.provincia;
+        const QString comune = m_file.comune;
         const std::optional<QVariantList> row = m_tabelle.row(
-            "SELECT GradiGiorno, Zona FROM Comuni WHERE Provincia = ? AND Comune = ?",
-            {m_file.provincia, m_file.comune});
+            {QStringLiteral("comune\x1f") + provincia + u'\x1f' + comune,
+             [provincia, comune](sqlite3 *db, QString *error) {
+                 return read_gradi_giorno_comune(db, provincia, comune, error);
+             }});
         if (!ok())
             return;
         if (!row) {
-            const std::optional<QVariant> other = m_tabelle.value(
-                "SELECT Provincia FROM Comuni WHERE Comune = ? ORDER BY rowid", {m_file.comune});
+            const std::optional<QVariant> other = m_tabelle.value(statement(
+                "SELECT Provincia FROM Comuni WHERE Comune = ? ORDER BY rowid", {m_file.comune}));
             if (!ok())
                 return;
             unknown_name("il comune", m_file.comune,
@@ -237,9 +241,9 @@ private:
     }
 
     void check_number(double Chiusura::*field, const char *what, const QString &name,
-                      const char *statement, const char *label)
+                      OneKeyQuery read, const char *label)
     {
-        const std::optional<double> value = table_number(what, name, statement, {name});
+        const std::optional<double> value = table_number(what, name, query(read, name));
         if (!value)
             return;
         if (*value != m_file.*field)
@@ -250,11 +254,11 @@ private:
     // A value shown in a field from the table: its text as the form shows
     // it, a comma read as the point.
     std::optional<QString> table_text(const char *what, const QString &name,
-                                      const char *statement, const QStringList &keys)
+                                      const Lookup &lookup)
     {
-        if (!table_number(what, name, statement, keys))
+        if (!table_number(what, name, lookup))
             return std::nullopt;
-        return stored_value_text(*m_tabelle.value(statement, keys)).replace(u',', u'.');
+        return stored_value_text(*m_tabelle.value(lookup)).replace(u',', u'.');
     }
 
     void compare_text(QString Chiusura::*field, const char *label, const QString &today)
@@ -265,21 +269,22 @@ private:
         }
     }
 
-    void check_resistance(QString Chiusura::*type, QString Chiusura::*field,
-                          const char *statement, const char *what, const char *label)
+    void check_resistance(QString Chiusura::*type, QString Chiusura::*field, OneKeyQuery read,
+                          const char *what, const char *label)
     {
         const QString &name = m_file.*type;
         if (!ok() || resistenza_inserita(name))
             return;
         const bool final = field == &Chiusura::resistenzaFinale;
-        const std::optional<QVariant> stored = m_tabelle.value(statement, {name});
+        const Lookup lookup = query(read, name);
+        const std::optional<QVariant> stored = m_tabelle.value(lookup);
         if (!ok())
             return;
         if (!stored && name != kPlaceholder)
             return unknown_name(what, name,
                                 final ? QStringLiteral("nell'elenco delle chiusure finali")
                                       : QStringLiteral("nell'elenco delle chiusure iniziali"));
-        if (const std::optional<QString> today = table_text(what, name, statement, {name}))
+        if (const std::optional<QString> today = table_text(what, name, lookup))
             compare_text(field, label, *today);
     }
 
@@ -295,20 +300,25 @@ private:
         };
         const char *kinds[] = {"il tipo di telaio", "il tipo di vetro"};
         for (int i = 0; i < lists.size(); ++i) {
-            const auto &[statement, name] = lists[i];
+            const auto &[sql, name] = lists[i];
             if (name == kPlaceholder)
                 return unknown_name(kinds[i], name, QStringLiteral("una scelta"));
-            const bool listed = m_tabelle.row(statement, {name}).has_value();
+            const bool listed = m_tabelle.row(statement(sql, {name})).has_value();
             if (!ok())
                 return;
             if (!listed)
                 return unknown_name(kinds[i], name);
         }
-        const char *statement = transmittance_statement(m_file.telaio);
-        if (!statement)
+        if (!has_trasmittanze(m_file.telaio))
             return unknown_name("il tipo di telaio", m_file.telaio,
                                 QStringLiteral("tra quelli con una tabella di trasmittanze"));
-        const std::optional<QVariant> stored = m_tabelle.value(statement, {m_file.vetro});
+        const QString telaio = m_file.telaio;
+        const QString vetro = m_file.vetro;
+        const Lookup lookup{QStringLiteral("trasmittanza\x1f") + telaio + u'\x1f' + vetro,
+                            [telaio, vetro](sqlite3 *db, QString *error) {
+                                return read_trasmittanza(db, telaio, vetro, error);
+                            }};
+        const std::optional<QVariant> stored = m_tabelle.value(lookup);
         if (!ok())
             return;
         if (!stored)
@@ -318,7 +328,7 @@ private:
                               .arg(m_number));
         const QString what = QStringLiteral("il telaio «%1» con il vetro").arg(m_file.telaio);
         if (const std::optional<QString> today =
-                table_text(what.toUtf8().constData(), m_file.vetro, statement, {m_file.vetro}))
+                table_text(what.toUtf8().constData(), m_file.vetro, lookup))
             compare_text(&Chiusura::trasmittanza, "trasmittanza dell'infisso", *today);
     }
 
@@ -351,14 +361,6 @@ private:
 
 } // namespace
 
-const char *transmittance_statement(const QString &telaio)
-{
-    for (const FrameTable &table : kFrameTables)
-        if (telaio == QLatin1String(table.frame))
-            return table.statement;
-    return nullptr;
-}
-
 std::optional<VerificaRiferimenti> verifica_riferimenti(sqlite3 *db,
                                                         const QList<Chiusura> &chiusure,
                                                         QString *error)
@@ -366,7 +368,9 @@ std::optional<VerificaRiferimenti> verifica_riferimenti(sqlite3 *db,
     Tabelle tabelle(db);
     const bool comuni =
         tabelle
-            .row("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'Comuni'", {})
+            .row(statement("SELECT name FROM sqlite_master WHERE type = 'table' AND name = "
+                           "'Comuni'",
+                           {}))
             .has_value();
     VerificaRiferimenti verifica;
     for (int i = 0; i < chiusure.size() && !tabelle.failed(); ++i) {

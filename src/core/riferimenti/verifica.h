@@ -34,7 +34,3 @@ struct VerificaRiferimenti
 std::optional<VerificaRiferimenti> verifica_riferimenti(sqlite3 *db,
                                                         const QList<Chiusura> &chiusure,
                                                         QString *error);
-
-// The statement that looks a glass type's transmittance up in the table of
-// that frame type; none for a frame type without a table.
-const char *transmittance_statement(const QString &telaio);

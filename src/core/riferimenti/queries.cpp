@@ -1,0 +1,107 @@
+#include "riferimenti/queries.h"
+
+#include "base/database.h"
+
+#include <array>
+
+namespace {
+
+struct FrameTable
+{
+    const char *frame;
+    const char *statement;
+};
+
+constexpr std::array kFrameTables{
+    FrameTable{"Legno",
+               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioLegno WHERE [Tipo di vetro] = ?"},
+    FrameTable{"PVC",
+               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioPVC WHERE [Tipo di vetro] = ?"},
+    FrameTable{"Metallo taglio termico",
+               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioMetalloTaglioT WHERE [Tipo di "
+               "vetro] = ?"},
+    FrameTable{"Metallo no taglio termico",
+               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioMetalloNoTaglioT WHERE [Tipo di "
+               "vetro] = ?"},
+    FrameTable{"Misto",
+               "SELECT [Trasmittanza Infisso] FROM TabellaTelaioMisto WHERE [Tipo di vetro] = ?"},
+};
+
+const char *transmittance_statement(const QString &telaio)
+{
+    for (const FrameTable &table : kFrameTables)
+        if (telaio == QLatin1String(table.frame))
+            return table.statement;
+    return nullptr;
+}
+
+std::optional<QVariantList> first_row(sqlite3 *db, const char *statement,
+                                      const QStringList &keys, QString *error)
+{
+    const auto rows = select_rows(db, statement, keys, 1, error);
+    if (!rows)
+        return std::nullopt;
+    return rows->isEmpty() ? QVariantList() : rows->first();
+}
+
+} // namespace
+
+std::optional<QVariantList> read_gradi_giorno(sqlite3 *db, const QString &provincia,
+                                              QString *error)
+{
+    return first_row(db, "SELECT GradiGiorno FROM Provincie WHERE [Provincia] = ?", {provincia},
+                     error);
+}
+
+std::optional<QVariantList> read_gradi_giorno_comune(sqlite3 *db, const QString &provincia,
+                                                     const QString &comune, QString *error)
+{
+    return first_row(db,
+                     "SELECT GradiGiorno, Zona FROM Comuni WHERE Provincia = ? AND Comune = ?",
+                     {provincia, comune}, error);
+}
+
+std::optional<QVariantList> read_coefficiente(sqlite3 *db, const QString &confine,
+                                              QString *error)
+{
+    return first_row(db, "SELECT Coeff FROM Ambiente WHERE [Confine] = ?", {confine}, error);
+}
+
+std::optional<QVariantList> read_rendimento(sqlite3 *db, const QString &impianto,
+                                            QString *error)
+{
+    return first_row(db, "SELECT Rendim FROM TabellaRend WHERE [Impianto termico] = ?",
+                     {impianto}, error);
+}
+
+std::optional<QVariantList> read_resistenza_iniziale(sqlite3 *db, const QString &tipo,
+                                                     QString *error)
+{
+    return first_row(db,
+                     "SELECT [Resistenza supp] FROM Tabellatipochiusure WHERE [Tipo di chiusura] "
+                     "= ?",
+                     {tipo}, error);
+}
+
+std::optional<QVariantList> read_resistenza_finale(sqlite3 *db, const QString &tipo,
+                                                   QString *error)
+{
+    return first_row(db,
+                     "SELECT [Resistenza supp] FROM Tabellatipochiusurefinali WHERE [Tipo di "
+                     "chiusura] = ?",
+                     {tipo}, error);
+}
+
+bool has_trasmittanze(const QString &telaio)
+{
+    return transmittance_statement(telaio) != nullptr;
+}
+
+std::optional<QVariantList> read_trasmittanza(sqlite3 *db, const QString &telaio,
+                                              const QString &vetro, QString *error)
+{
+    const char *statement = transmittance_statement(telaio);
+    if (!statement)
+        return QVariantList();
+    return first_row(db, statement, {vetro}, error);
+}
