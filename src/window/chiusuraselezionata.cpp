@@ -1,9 +1,9 @@
 #include "chiusuraselezionata.h"
 #include "ui_chiusuraselezionata.h"
 
-#include "pratica/dossier.h"
-#include "calcolo/limiti.h"
 #include "base/numbers.h"
+#include "calcolo/limiti.h"
+#include "pratica/dossier.h"
 #include "wheelguard.h"
 
 #include <QComboBox>
@@ -52,9 +52,8 @@ ChiusuraSelezionata::ChiusuraSelezionata(QWidget *parent)
     }
     m_ui->spinBox_Pezzi->setRange(kMinPezzi, kMaxPezzi);
     WheelGuard::guard(m_ui->spinBox_Pezzi);
-    connect(m_ui->spinBox_Pezzi, &QSpinBox::valueChanged, this, [this](int pezzi) {
-        edit([pezzi](Chiusura &c) { c.pezzi = pezzi; });
-    });
+    connect(m_ui->spinBox_Pezzi, &QSpinBox::valueChanged, this,
+            [this](int pezzi) { edit([pezzi](Chiusura &c) { c.pezzi = pezzi; }); });
     connect(m_ui->lineEdit_SupFinestrata, &QLineEdit::editingFinished, this,
             &ChiusuraSelezionata::edit_superficie_finestrata);
     show_chiusura(std::nullopt);

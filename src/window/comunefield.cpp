@@ -1,8 +1,8 @@
 #include "comunefield.h"
 
 #include "base/database.h"
-#include "namecompleter.h"
 #include "base/namesearch.h"
+#include "namecompleter.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -28,9 +28,9 @@ constexpr int kDegreeDaysRole = Qt::UserRole;
 constexpr int kZoneRole = Qt::UserRole + 1;
 // What a name of the typing's list carries. Its display text is the entry's
 // own name, which the field takes when the name is highlighted or clicked.
-constexpr int kSearchedRole = Qt::UserRole;     // the name typing finds
-constexpr int kShownRole = Qt::UserRole + 1;    // what the popup shows
-constexpr int kEntryRole = Qt::UserRole + 2;    // the row of the list it leads to
+constexpr int kSearchedRole = Qt::UserRole;  // the name typing finds
+constexpr int kShownRole = Qt::UserRole + 1; // what the popup shows
+constexpr int kEntryRole = Qt::UserRole + 2; // the row of the list it leads to
 constexpr int kAltroNomeRole = Qt::UserRole + 3;
 constexpr int kAltroTipoRole = Qt::UserRole + 4;
 
@@ -88,8 +88,9 @@ ComuneField::ComuneField(QComboBox *list)
     m_list->installEventFilter(this);
     // A click takes the name pressed, after the list has taken its entry:
     // by then the field shows the entry's name, and the popup its matches.
-    connect(m_completer->popup(), &QAbstractItemView::pressed, this,
-            [this](const QModelIndex &popupRow) { m_pressedRow = m_completer->namesRow(popupRow); });
+    connect(
+        m_completer->popup(), &QAbstractItemView::pressed, this,
+        [this](const QModelIndex &popupRow) { m_pressedRow = m_completer->namesRow(popupRow); });
     connect(m_completer, qOverload<const QModelIndex &>(&QCompleter::activated), this,
             &ComuneField::take_clicked);
     // Queued, so that a click on "Calcola" that takes the focus away settles
@@ -121,11 +122,10 @@ void ComuneField::show_comuni(const QList<Comune> &comuni, const QList<ComuneAlt
         m_names->appendRow(name_item(comune.name, comune.name, comune.name, index));
     }
     for (const ComuneAltroNome &altro : altriNomi) {
-        const qsizetype comune = std::find_if(comuni.begin(), comuni.end(),
-                                              [&altro](const Comune &c) {
-                                                  return c.name == altro.comune;
-                                              })
-                                 - comuni.begin();
+        const qsizetype comune =
+            std::find_if(comuni.begin(), comuni.end(),
+                         [&altro](const Comune &c) { return c.name == altro.comune; })
+            - comuni.begin();
         if (comune == comuni.size() || !tipi_altro_nome().contains(altro.altroNome.tipo))
             continue;
         QStandardItem *item =
@@ -256,8 +256,7 @@ void ComuneField::select_on_entry(Qt::FocusReason reason)
                                        Qt::BacktabFocusReason, Qt::ShortcutFocusReason,
                                        Qt::OtherFocusReason};
     if (std::find(std::begin(entries), std::end(entries), reason) != std::end(entries))
-        QMetaObject::invokeMethod(m_list->lineEdit(), &QLineEdit::selectAll,
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_list->lineEdit(), &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
 void ComuneField::take_suggestion()

@@ -4,8 +4,8 @@
 
 #include <QList>
 #include <QObject>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>

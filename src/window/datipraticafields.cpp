@@ -1,11 +1,11 @@
 #include "datipraticafields.h"
 #include "ui_praticapanel.h"
 
-#include "pratica/codicefiscale.h"
-#include "pratica/detrazione.h"
 #include "base/importi.h"
 #include "model/praticacommands.h"
 #include "model/praticamodel.h"
+#include "pratica/codicefiscale.h"
+#include "pratica/detrazione.h"
 #include "pratica/scadenza.h"
 
 #include <QAction>
@@ -97,9 +97,8 @@ const DatiTextField kDatiTextFields[] = {
 
 } // namespace
 
-
-DatiPraticaFields::DatiPraticaFields(Ui::PraticaPanel *ui, PraticaModel *model,
-                                     QUndoStack *undo, QWidget *panel)
+DatiPraticaFields::DatiPraticaFields(Ui::PraticaPanel *ui, PraticaModel *model, QUndoStack *undo,
+                                     QWidget *panel)
     : QObject(panel)
     , m_ui(ui)
     , m_model(model)
@@ -108,8 +107,7 @@ DatiPraticaFields::DatiPraticaFields(Ui::PraticaPanel *ui, PraticaModel *model,
 {
     for (const DatiTextField &entry : kDatiTextFields) {
         QLineEdit *field = (*m_ui).*entry.field;
-        connect(field, &QLineEdit::editingFinished, this,
-                [this, field] { commit_text(field); });
+        connect(field, &QLineEdit::editingFinished, this, [this, field] { commit_text(field); });
     }
     m_ui->lineEdit_CAP->setMaxLength(5);
     m_ui->lineEdit_AnnoCostruzione->setMaxLength(4);
@@ -219,12 +217,12 @@ void DatiPraticaFields::show()
         const QSignalBlocker blocker(m_ui->spinBox_AnnoPagamento);
         m_ui->spinBox_AnnoPagamento->setValue(anno_pagamento(dati, oggi()));
     }
-    const bool codiceErrato = !dati.codiceFiscale.isEmpty()
-                              && esito_codice_fiscale(dati.codiceFiscale)
-                                     == EsitoCodiceFiscale::ControlloErrato;
+    const bool codiceErrato =
+        !dati.codiceFiscale.isEmpty()
+        && esito_codice_fiscale(dati.codiceFiscale) == EsitoCodiceFiscale::ControlloErrato;
     m_codiceErrato->setVisible(codiceErrato);
-    m_ui->label_AvvisoCodiceFiscale->setText(
-        codiceErrato ? QString::fromUtf8(kAvvisoCodiceFiscale) : QString());
+    m_ui->label_AvvisoCodiceFiscale->setText(codiceErrato ? QString::fromUtf8(kAvvisoCodiceFiscale)
+                                                          : QString());
     m_ui->label_AvvisoCodiceFiscale->setVisible(codiceErrato);
 
     show_scadenza(dati);
@@ -238,8 +236,7 @@ void DatiPraticaFields::show()
 
 void DatiPraticaFields::show_scadenza(const DatiPratica &dati)
 {
-    const std::optional<Scadenza> scadenza =
-        scadenza_pratica(dati, m_riferimenti.aperture, oggi());
+    const std::optional<Scadenza> scadenza = scadenza_pratica(dati, m_riferimenti.aperture, oggi());
     QString scadenzaText;
     if (scadenza) {
         scadenzaText = scadenza_text(*scadenza);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pratica/datipratica.h"
 #include "documenti/righepratica.h"
+#include "pratica/datipratica.h"
 
 #include <QDate>
 #include <QObject>
@@ -25,8 +25,7 @@ class DatiPraticaFields : public QObject
     Q_OBJECT
 
 public:
-    DatiPraticaFields(Ui::PraticaPanel *ui, PraticaModel *model, QUndoStack *undo,
-                      QWidget *panel);
+    DatiPraticaFields(Ui::PraticaPanel *ui, PraticaModel *model, QUndoStack *undo, QWidget *panel);
 
     // The reference data the deadline and the relief are computed from.
     const RiferimentiPratica &riferimenti() const { return m_riferimenti; }

@@ -6,19 +6,19 @@
 #include "documenti/dichiarazione.h"
 #include "esposizionedelegate.h"
 #include "model/praticacommands.h"
-#include "storage/praticafile.h"
 #include "model/praticamodel.h"
-#include "storage/praticherecenti.h"
+#include "pratica/pratica.h"
 #include "recentimenu.h"
-#include "storage/recoverycopy.h"
 #include "recoveryquestion.h"
 #include "savedialog.h"
 #include "savedocument.h"
 #include "saveoutcome.h"
-#include "storage/savepaths.h"
 #include "schedaportaledialog.h"
 #include "standardkeys.h"
-#include "pratica/pratica.h"
+#include "storage/praticafile.h"
+#include "storage/praticherecenti.h"
+#include "storage/recoverycopy.h"
+#include "storage/savepaths.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -43,11 +43,10 @@ const auto kPraticaFilter = QStringLiteral("Pratica Velandra (*.velandra)");
 // province and the date.
 QString pratica_stem(const PraticaModel &pratica, const QDate &date)
 {
-    return document_stem(QStringLiteral("Pratica"),
-                         pratica.rowCount() > 0
-                             ? std::optional(pratica.chiusure().first().provincia)
-                             : std::nullopt,
-                         date);
+    return document_stem(
+        QStringLiteral("Pratica"),
+        pratica.rowCount() > 0 ? std::optional(pratica.chiusure().first().provincia) : std::nullopt,
+        date);
 }
 
 // The table's titles with their units on a line of their own ("Risparmio" over
@@ -108,8 +107,7 @@ PraticaPanel::PraticaPanel(QWidget *parent)
             &PraticaPanel::edit_selected_chiusura);
     // A closure's pieces change the total; an undo or redo of the selected
     // closure shows in its box.
-    connect(m_model, &QAbstractItemModel::dataChanged, this,
-            &PraticaPanel::show_pratica_state);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &PraticaPanel::show_pratica_state);
     // Only the user's edits go on the stack: opening a job sets the same
     // fields and rows and starts a clean stack.
     connect(m_undo, &QUndoStack::cleanChanged, this, &PraticaPanel::tell_document);
@@ -122,8 +120,8 @@ PraticaPanel::PraticaPanel(QWidget *parent)
     for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_model, changed, this, &PraticaPanel::show_pratica_state);
     connect(m_model, &QAbstractItemModel::modelReset, this, &PraticaPanel::show_pratica_state);
-    connect(m_ui->tableView_Pratica->selectionModel(), &QItemSelectionModel::selectionChanged,
-            this, &PraticaPanel::show_pratica_state);
+    connect(m_ui->tableView_Pratica->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PraticaPanel::show_pratica_state);
     show_pratica_state();
 }
 
@@ -191,8 +189,7 @@ void PraticaPanel::set_oggi(const QDate &oggi)
 
 void PraticaPanel::setup_shortcuts()
 {
-    const auto add_action = [this](QWidget *owner, const QList<QKeySequence> &keys,
-                                   auto handler) {
+    const auto add_action = [this](QWidget *owner, const QList<QKeySequence> &keys, auto handler) {
         auto *action = new QAction(owner);
         action->setShortcuts(keys);
         owner->addAction(action);
@@ -208,11 +205,11 @@ void PraticaPanel::setup_shortcuts()
     m_ui->pushButton_SALVAPRATICA->addAction(saveAs);
     m_ui->pushButton_SALVAPRATICA->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    m_undoAction = add_action(this, QKeySequence::keyBindings(QKeySequence::Undo),
-                              [this] { m_undo->undo(); });
+    m_undoAction =
+        add_action(this, QKeySequence::keyBindings(QKeySequence::Undo), [this] { m_undo->undo(); });
     m_redoAction = add_action(this, redo_keys(), [this] { m_undo->redo(); });
-    m_undoAction->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"),
-                                           style()->standardIcon(QStyle::SP_ArrowBack)));
+    m_undoAction->setIcon(
+        QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
     m_redoAction->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"),
                                            style()->standardIcon(QStyle::SP_ArrowForward)));
     m_ui->toolButton_ANNULLA->setDefaultAction(m_undoAction);
@@ -225,15 +222,16 @@ void PraticaPanel::setup_shortcuts()
 
     // Keys of the table itself, not of a field being typed in.
     QTableView *table = m_ui->tableView_Pratica;
-    for (QAction *action :
-         {add_action(table, QKeySequence::keyBindings(QKeySequence::Copy),
-                     &PraticaPanel::copia_righe),
-          add_action(table, QKeySequence::keyBindings(QKeySequence::Delete),
-                     &PraticaPanel::Rimuovi)})
+    for (QAction *action : {add_action(table, QKeySequence::keyBindings(QKeySequence::Copy),
+                                       &PraticaPanel::copia_righe),
+                            add_action(table, QKeySequence::keyBindings(QKeySequence::Delete),
+                                       &PraticaPanel::Rimuovi)})
         action->setShortcutContext(Qt::WidgetShortcut);
 
-    m_ui->pushButton_NUOVA->setToolTip(tr("Nuova pratica (%1)").arg(shortcut_text(QKeySequence::New)));
-    m_ui->pushButton_APRI->setToolTip(tr("Apri pratica… (%1)").arg(shortcut_text(QKeySequence::Open)));
+    m_ui->pushButton_NUOVA->setToolTip(
+        tr("Nuova pratica (%1)").arg(shortcut_text(QKeySequence::New)));
+    m_ui->pushButton_APRI->setToolTip(
+        tr("Apri pratica… (%1)").arg(shortcut_text(QKeySequence::Open)));
     m_ui->pushButton_SALVAPRATICA->setToolTip(
         tr("Salva pratica (%1); Salva pratica con nome… (%2, o dal menu del tasto destro)")
             .arg(shortcut_text(QKeySequence::Save), key_text(save_as_keys())));
@@ -299,9 +297,8 @@ void PraticaPanel::set_current_file(const QString &path)
 
 void PraticaPanel::tell_document()
 {
-    emit documentChanged(
-        m_praticaPath.isEmpty() ? QString() : QFileInfo(m_praticaPath).fileName(),
-        !m_undo->isClean());
+    emit documentChanged(m_praticaPath.isEmpty() ? QString() : QFileInfo(m_praticaPath).fileName(),
+                         !m_undo->isClean());
 }
 
 void PraticaPanel::show_pratica_state()
@@ -310,8 +307,7 @@ void PraticaPanel::show_pratica_state()
     m_ui->label_Totale->setText(rows == 0 ? tr("Nessuna chiusura oscurante nella pratica")
                                           : tr("Risparmio totale [kWh/anno]: ")
                                                 + cents_text(m_model->totalCents()));
-    m_ui->pushButton_RIMUOVI->setEnabled(
-        m_ui->tableView_Pratica->selectionModel()->hasSelection());
+    m_ui->pushButton_RIMUOVI->setEnabled(m_ui->tableView_Pratica->selectionModel()->hasSelection());
     m_ui->pushButton_DICHIARAZIONE->setEnabled(rows > 0);
     m_ui->pushButton_PORTALE->setEnabled(rows > 0);
     // The job's municipality is its closures'.
@@ -386,7 +382,8 @@ bool PraticaPanel::other_building_confirmed(const Chiusura &chiusura)
              && comune_oggi(chiusura) != comune_oggi(first))
         differences << tr("comune %1 invece di %2").arg(comune_oggi(chiusura), comune_oggi(first));
     if (chiusura.impianto != first.impianto)
-        differences << tr("impianto termico %1 invece di %2").arg(chiusura.impianto, first.impianto);
+        differences
+            << tr("impianto termico %1 invece di %2").arg(chiusura.impianto, first.impianto);
     if (differences.isEmpty())
         return true;
     QMessageBox question(QMessageBox::Warning, tr("Chiusura di un altro edificio?"),
@@ -439,11 +436,10 @@ void PraticaPanel::Rimuovi()
         return;
     m_undo->push(new RemoveCommand(m_model, rows));
     const QString undoKey = key_text(m_undoAction->shortcuts());
-    m_ui->label_Stato->setText(rows.size() == 1
-                                   ? tr("Rimossa 1 chiusura: %1 per annullare").arg(undoKey)
-                                   : tr("Rimosse %1 chiusure: %2 per annullare")
-                                         .arg(rows.size())
-                                         .arg(undoKey));
+    m_ui->label_Stato->setText(
+        rows.size() == 1
+            ? tr("Rimossa 1 chiusura: %1 per annullare").arg(undoKey)
+            : tr("Rimosse %1 chiusure: %2 per annullare").arg(rows.size()).arg(undoKey));
     show_pratica_state();
 }
 
@@ -612,8 +608,7 @@ bool PraticaPanel::save_to(const QString &path)
     QString error;
     if (!write_pratica(path, pratica(), &error)) {
         QMessageBox::critical(window(), tr("Errore"),
-                              tr("Impossibile salvare la pratica:") + u'\n' + path + u'\n'
-                                  + error);
+                              tr("Impossibile salvare la pratica:") + u'\n' + path + u'\n' + error);
         return false;
     }
     set_current_file(path);
@@ -646,10 +641,10 @@ void PraticaPanel::show_mancanti(const QStringList &files)
     QStringList shown;
     for (const QString &file : files)
         shown << QDir::toNativeSeparators(file);
-    m_ui->label_Stato->setText(
-        (files.size() == 1 ? tr("Pratica non più presente, tolta dalle recenti: ")
-                           : tr("Pratiche non più presenti, tolte dalle recenti: "))
-        + shown.join(QStringLiteral("; ")));
+    m_ui->label_Stato->setText((files.size() == 1
+                                    ? tr("Pratica non più presente, tolta dalle recenti: ")
+                                    : tr("Pratiche non più presenti, tolte dalle recenti: "))
+                               + shown.join(QStringLiteral("; ")));
 }
 
 void PraticaPanel::Dichiarazione()

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "documenti/righepratica.h"
 #include "pratica/chiusura.h"
 #include "pratica/datipratica.h"
-#include "documenti/righepratica.h"
 #include "pratica/pratica.h"
 
 #include <QDate>

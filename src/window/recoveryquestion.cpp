@@ -47,7 +47,6 @@ void show_refused_copy(QWidget *parent, const QString &keptAs, const QString &re
     QMessageBox::warning(parent, QObject::tr("Attenzione"),
                          QObject::tr("La copia di sicurezza di una pratica non salvata non si "
                                      "può recuperare:")
-                             + u'\n' + reason + u'\n'
-                             + QObject::tr("È conservata in:") + u'\n'
+                             + u'\n' + reason + u'\n' + QObject::tr("È conservata in:") + u'\n'
                              + QDir::toNativeSeparators(keptAs));
 }

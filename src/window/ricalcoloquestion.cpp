@@ -20,10 +20,9 @@ bool ask_ricalcolo(QWidget *parent, const QStringList &differenze)
                          QMessageBox::NoButton, parent);
     if (differenze.size() > kShown)
         question.setDetailedText(differenze.join(u'\n'));
-    QPushButton *ricalcola = question.addButton(
-        QObject::tr("Ricalcola con i dati di riferimento"), QMessageBox::AcceptRole);
-    question.setDefaultButton(
-        question.addButton(QObject::tr("Annulla"), QMessageBox::RejectRole));
+    QPushButton *ricalcola = question.addButton(QObject::tr("Ricalcola con i dati di riferimento"),
+                                                QMessageBox::AcceptRole);
+    question.setDefaultButton(question.addButton(QObject::tr("Annulla"), QMessageBox::RejectRole));
     question.exec();
     return question.clickedButton() == ricalcola;
 }

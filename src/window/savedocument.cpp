@@ -1,15 +1,14 @@
 #include "savedocument.h"
 
 #include "savedialog.h"
-#include "storage/savefile.h"
 #include "saveoutcome.h"
+#include "storage/savefile.h"
 #include "storage/savepaths.h"
 
 #include <QObject>
 
 void save_document(QWidget *parent, const QString &caption, const QString &stem,
-                   const std::function<QString()> &text,
-                   const std::function<QByteArray()> &pdf)
+                   const std::function<QString()> &text, const std::function<QByteArray()> &pdf)
 {
     const QString path =
         ask_save_path(parent, caption, proposed_path(stem, QStringLiteral(".txt")),

@@ -13,5 +13,4 @@ class QWidget;
 // where it went or why it did not. Cancelling writes and shows nothing; only
 // the chosen form is made.
 void save_document(QWidget *parent, const QString &caption, const QString &stem,
-                   const std::function<QString()> &text,
-                   const std::function<QByteArray()> &pdf);
+                   const std::function<QString()> &text, const std::function<QByteArray()> &pdf);

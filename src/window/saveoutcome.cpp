@@ -7,12 +7,12 @@ void show_save_outcome(QWidget *parent, const QString &savedText, const QString 
                        const QString &error)
 {
     if (saved)
-        QMessageBox::information(parent, QObject::tr("File salvato"),
-                                 savedText + u'\n' + path);
+        QMessageBox::information(parent, QObject::tr("File salvato"), savedText + u'\n' + path);
     else
-        QMessageBox::critical(parent, QObject::tr("Errore"),
-                              QObject::tr("Si è verificato un errore durante il salvataggio del file:")
-                                  + u'\n' + error);
+        QMessageBox::critical(
+            parent, QObject::tr("Errore"),
+            QObject::tr("Si è verificato un errore durante il salvataggio del file:") + u'\n'
+                + error);
 }
 
 QMessageBox::StandardButton ask_save_discard_cancel(QWidget *parent, const QString &title,

@@ -1,13 +1,13 @@
 #include "schedaportaledialog.h"
 #include "ui_schedaportaledialog.h"
 
-#include "pratica/dossier.h"
+#include "base/tsv.h"
 #include "documenti/righepratica.h"
+#include "documenti/schedaportale.h"
+#include "pratica/dossier.h"
+#include "pratica/pratica.h"
 #include "savedocument.h"
 #include "storage/savepaths.h"
-#include "documenti/schedaportale.h"
-#include "base/tsv.h"
-#include "pratica/pratica.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -5,8 +5,7 @@
 
 WheelGuard::WheelGuard(QWidget *widget)
     : QObject(widget)
-{
-}
+{}
 
 void WheelGuard::guard(QWidget *widget)
 {

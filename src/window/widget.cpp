@@ -1,17 +1,17 @@
 #include "widget.h"
 
+#include "base/version.h"
 #include "calcolo/calcolo.h"
+#include "calcolo/limiti.h"
+#include "documenti/bloccochiusura.h"
 #include "pratica/chiusura.h"
 #include "pratica/dossier.h"
-#include "calcolo/limiti.h"
+#include "pratica/pratica.h"
 #include "riferimenti/queries.h"
 #include "riferimenti/verifica.h"
-#include "storage/savefile.h"
 #include "saveoutcome.h"
+#include "storage/savefile.h"
 #include "storage/savepaths.h"
-#include "base/version.h"
-#include "documenti/bloccochiusura.h"
-#include "pratica/pratica.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -102,7 +102,8 @@ Widget::Widget(QWidget *parent)
             &Widget::on_combobox_selectComune);
 
     // The same range serves the validator, the final check and the hint.
-    for (QLineEdit *field : {lineEdit_ResIN, lineEdit_ResFin, lineEdit_trasmittanza, lineEdit_SUP}) {
+    for (QLineEdit *field :
+         {lineEdit_ResIN, lineEdit_ResFin, lineEdit_trasmittanza, lineEdit_SUP}) {
         const Intervallo &range = field_range(*this, field);
         auto *validator = new QDoubleValidator(range.minimo, range.massimo, kDecimali, this);
         validator->setNotation(QDoubleValidator::StandardNotation);
@@ -196,44 +197,47 @@ void load_list(QComboBox *list, ReadAll readAll, ReadLast readLast)
 
 void Widget::load_provinces()
 {
-    load_list(comboBox_Prov, [this] { return get_provinces(); },
-              [this] { return get_last_province(); });
+    load_list(
+        comboBox_Prov, [this] { return get_provinces(); }, [this] { return get_last_province(); });
 }
 
 void Widget::load_ambientes()
 {
-    load_list(comboBox_Amb, [this] { return get_ambientes(); },
-              [this] { return get_last_ambiente(); });
+    load_list(
+        comboBox_Amb, [this] { return get_ambientes(); }, [this] { return get_last_ambiente(); });
 }
 
 void Widget::load_tipoimpianto()
 {
-    load_list(comboBox_impterm, [this] { return get_impianti(); },
-              [this] { return get_last_impianto(); });
+    load_list(
+        comboBox_impterm, [this] { return get_impianti(); },
+        [this] { return get_last_impianto(); });
 }
 
 void Widget::load_tipochiuIN()
 {
-    load_list(comboBox_ChiuIN, [this] { return get_chiuIN(); },
-              [this] { return get_last_chiuIN(); });
+    load_list(
+        comboBox_ChiuIN, [this] { return get_chiuIN(); }, [this] { return get_last_chiuIN(); });
 }
 
 void Widget::load_tipochiuFIN()
 {
-    load_list(comboBox_ChiuFin, [this] { return get_chiuFIN(); },
-              [this] { return get_last_chiuFIN(); });
+    load_list(
+        comboBox_ChiuFin, [this] { return get_chiuFIN(); }, [this] { return get_last_chiuFIN(); });
 }
 
 void Widget::load_tipotelaio()
 {
-    load_list(comboBox_tipotelaio, [this] { return get_tipotelaio(); },
-              [this] { return get_last_tipotelaio(); });
+    load_list(
+        comboBox_tipotelaio, [this] { return get_tipotelaio(); },
+        [this] { return get_last_tipotelaio(); });
 }
 
 void Widget::load_tipovetro()
 {
-    load_list(comboBox_tipovetro, [this] { return get_tipovetro(); },
-              [this] { return get_last_tipovetro(); });
+    load_list(
+        comboBox_tipovetro, [this] { return get_tipovetro(); },
+        [this] { return get_last_tipovetro(); });
 }
 
 void Widget::on_combobox_selectPROV(int)
@@ -407,8 +411,8 @@ void Widget::spunta_checkbox(bool checked)
 bool Widget::eventFilter(QObject *watched, QEvent *event)
 {
     QLineEdit *field = nullptr;
-    for (QLineEdit *numberField : {lineEdit_ResIN, lineEdit_ResFin, lineEdit_trasmittanza,
-                                   lineEdit_SUP}) {
+    for (QLineEdit *numberField :
+         {lineEdit_ResIN, lineEdit_ResFin, lineEdit_trasmittanza, lineEdit_SUP}) {
         if (watched == numberField)
             field = numberField;
     }
@@ -542,13 +546,11 @@ void Widget::Calcola()
     // uses, or stops it.
     if (!m_comuneField->settle())
         return;
-    const bool complete = comboBox_Prov->currentText() != kPlaceholder
-                          && comboBox_Amb->currentText() != kPlaceholder
-                          && !lineEdit_SUP->text().isEmpty()
-                          && !lineEdit_ResIN->text().isEmpty()
-                          && !lineEdit_ResFin->text().isEmpty()
-                          && !lineEdit_trasmittanza->text().isEmpty()
-                          && comboBox_impterm->currentText() != kPlaceholder;
+    const bool complete =
+        comboBox_Prov->currentText() != kPlaceholder && comboBox_Amb->currentText() != kPlaceholder
+        && !lineEdit_SUP->text().isEmpty() && !lineEdit_ResIN->text().isEmpty()
+        && !lineEdit_ResFin->text().isEmpty() && !lineEdit_trasmittanza->text().isEmpty()
+        && comboBox_impterm->currentText() != kPlaceholder;
     if (!complete) {
         QMessageBox::warning(this, tr("Inserimento non valido"),
                              tr("Mancano dei campi da riempire o delle selezioni da effettuare!"));
@@ -591,8 +593,8 @@ void Widget::Calcola()
             const auto row = read_gradi_giorno_comune(db.get(), provincia, comune->name, &error);
             Gradig = reference_value(row, error, comune->name);
         } else {
-            Gradig = reference_value(read_gradi_giorno(db.get(), provincia, &error), error,
-                                     provincia);
+            Gradig =
+                reference_value(read_gradi_giorno(db.get(), provincia, &error), error, provincia);
         }
         if (!Gradig)
             return;
@@ -607,8 +609,8 @@ void Widget::Calcola()
         proponi_dossier(&proposta, db.get());
     }
 
-    const std::optional<double> RisparmioNETTO = risparmio_netto(
-        {*sup, *trasm_iniziale, *res_in, *res_fin, *Gradig, *coeff, *rendiG});
+    const std::optional<double> RisparmioNETTO =
+        risparmio_netto({*sup, *trasm_iniziale, *res_in, *res_fin, *Gradig, *coeff, *rendiG});
     // Reference values out of all proportion overflow to no number at all.
     if (!RisparmioNETTO) {
         QMessageBox::warning(this, tr("Attenzione"),
@@ -679,10 +681,10 @@ QString Widget::report_text() const
 void Widget::Salva()
 {
     const QString text = report_text();
-    const QString proposed = proposed_path(
-        document_stem(QStringLiteral("Chiusura"), comboBox_Prov->currentText(),
-                      QDate::currentDate()),
-        QStringLiteral(".txt"));
+    const QString proposed =
+        proposed_path(document_stem(QStringLiteral("Chiusura"), comboBox_Prov->currentText(),
+                                    QDate::currentDate()),
+                      QStringLiteral(".txt"));
     const QString path = QFileDialog::getSaveFileName(this, tr("Salva il file"), proposed,
                                                       tr("File di testo (*.txt)"));
     if (path.isEmpty())
@@ -702,8 +704,7 @@ Chiusura Widget::form_chiusura() const
     if (const std::optional<Comune> comune = m_comuneField->chosen_comune()) {
         const std::optional<double> degreeDays = stored_value_number(comune->degreeDays);
         c.comune = comune->name;
-        c.comuneGradiGiorno =
-            degreeDays ? QString::number(std::llround(*degreeDays)) : QString();
+        c.comuneGradiGiorno = degreeDays ? QString::number(std::llround(*degreeDays)) : QString();
         c.comuneZona = comune->zone.toString();
         if (comune->altroNome) {
             c.comuneOggi = comune->altroNome->nome;

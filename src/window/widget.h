@@ -2,11 +2,11 @@
 
 #include "ui_widget.h"
 
-#include "comunefield.h"
 #include "base/database.h"
 #include "base/numbers.h"
-#include "praticapanel.h"
+#include "comunefield.h"
 #include "pratica/pratica.h"
+#include "praticapanel.h"
 
 #include <QList>
 #include <QString>
@@ -125,8 +125,7 @@ private:
                                                 int maxRows);
     QStringList read_entries(const char *statement, const QString &errorText);
     std::optional<QString> read_last_entry(const char *statement, const QString &errorText);
-    using ResistanceQuery = std::optional<QVariantList> (*)(sqlite3 *, const QString &,
-                                                            QString *);
+    using ResistanceQuery = std::optional<QVariantList> (*)(sqlite3 *, const QString &, QString *);
     void select_resistance(QComboBox *list, QLineEdit *field, ResistanceQuery read);
     enum class UnknownFrame { KeepField, ClearField };
     void lookup_transmittance(UnknownFrame unknownFrame);

@@ -5,8 +5,8 @@
 
 #include "widget.h"
 
-#include "comunefield.h"
 #include "base/database.h"
+#include "comunefield.h"
 #include "documenti/righepratica.h"
 #include "riferimenti/queries.h"
 
@@ -39,8 +39,8 @@ DbConnection Widget::get_db_connection()
     return connection;
 }
 
-std::optional<QStringList> Widget::read_list_column(const char *statement,
-                                                   const QString &errorText, int maxRows)
+std::optional<QStringList> Widget::read_list_column(const char *statement, const QString &errorText,
+                                                    int maxRows)
 {
     const DbConnection db = get_db_connection();
     if (!db)
@@ -104,9 +104,8 @@ QStringList Widget::get_impianti()
 
 std::optional<QString> Widget::get_last_impianto()
 {
-    return read_last_entry(
-        "SELECT [Impianto termico] FROM TabellaRend ORDER BY rowid DESC LIMIT 1",
-        tr("Errore durante la lettura dell’ultimo tipo impianto:"));
+    return read_last_entry("SELECT [Impianto termico] FROM TabellaRend ORDER BY rowid DESC LIMIT 1",
+                           tr("Errore durante la lettura dell’ultimo tipo impianto:"));
 }
 
 QStringList Widget::get_chiuIN()

@@ -5,11 +5,11 @@
 
 #include "widget.h"
 
+#include "base/version.h"
+#include "pratica/pratica.h"
 #include "ricalcoloquestion.h"
 #include "riferimenti/verifica.h"
 #include "saveoutcome.h"
-#include "base/version.h"
-#include "pratica/pratica.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>

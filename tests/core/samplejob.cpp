@@ -1,7 +1,7 @@
 #include "samplejob.h"
 
-#include "calcolo/calcolo.h"
 #include "base/numbers.h"
+#include "calcolo/calcolo.h"
 #include "pratica/pratica.h"
 
 Chiusura example_closure(const QString &posizione)
@@ -53,8 +53,8 @@ Pratica full_job()
     b.gradiGiorno = 1415.5;
     b.coefficiente = 0.1 + 0.2;
     b.rendimento = 5e-5;
-    b.risparmio = number_text(*risparmio_netto({100, 2.8, 0.1, 0.3, b.gradiGiorno,
-                                                b.coefficiente, b.rendimento}));
+    b.risparmio = number_text(
+        *risparmio_netto({100, 2.8, 0.1, 0.3, b.gradiGiorno, b.coefficiente, b.rendimento}));
     p.chiusure = {a, b};
     return p;
 }
@@ -85,7 +85,8 @@ QStringList expected_method_section()
             "- trasmittanza corretta [W/m²K] = 0.6 × 1/(1/U + R) + 0.4 × U, con la resistenza "
             "iniziale e con quella finale;",
             "- risparmio [kWh/anno] = superficie [m²] × (trasmittanza corretta iniziale − "
-            "trasmittanza corretta finale) × 0.0216 × coefficiente del confine (Coeff) × gradi giorno × "
+            "trasmittanza corretta finale) × 0.0216 × coefficiente del confine (Coeff) × gradi "
+            "giorno × "
             "fattore dell'impianto termico (Rendim);",
             "- ogni risparmio è arrotondato al centesimo di kWh;",
             "- il risparmio totale è la somma dei risparmi, ognuno per il numero dei suoi pezzi, "

@@ -63,7 +63,8 @@ std::function<void()> arm_save_fault(const QString &name, const QString &target,
         }
         QFile filler(folder + "/filler");
         if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            while (filler.write(QByteArray(512, 'x')) > 0) { }
+            while (filler.write(QByteArray(512, 'x')) > 0) {
+            }
         return unmount;
     }
     return {};

@@ -2,13 +2,13 @@
 // character, money read and written the Italian way, and what each field
 // takes and refuses.
 
-#include "pratica/codicefiscale.h"
-#include "coresupport.h"
-#include "pratica/datipratica.h"
 #include "base/importi.h"
+#include "coresupport.h"
+#include "documenti/righepratica.h"
 #include "model/praticacommands.h"
 #include "model/praticamodel.h"
-#include "documenti/righepratica.h"
+#include "pratica/codicefiscale.h"
+#include "pratica/datipratica.h"
 #include "pratica/pratica.h"
 
 #include <QSignalSpy>
@@ -193,7 +193,8 @@ void TestDatiPratica::fields_data()
     row("parcel", motivo_catastale(QStringLiteral("Particella"), QStringLiteral("1234/a")), "");
     row("sheet of ten", motivo_catastale(QStringLiteral("Foglio"), QStringLiteral("0123456789")),
         "");
-    row("sheet of eleven", motivo_catastale(QStringLiteral("Foglio"), QStringLiteral("01234567890")),
+    row("sheet of eleven",
+        motivo_catastale(QStringLiteral("Foglio"), QStringLiteral("01234567890")),
         "Foglio: «01234567890» non è un dato catastale (al massimo 10 tra lettere, cifre, «/» e "
         "«-»).");
     row("blank inside", motivo_catastale(QStringLiteral("Subalterno"), QStringLiteral("1 2")),
@@ -225,7 +226,8 @@ void TestDatiPratica::yearOfConstruction_data()
     QTest::newRow("unset") << "" << 0 << "";
     QTest::newRow("old") << "1975" << 1975 << "";
     QTest::newRow("this year") << "2026" << 2026 << "";
-    QTest::newRow("next year") << "2027" << 0 << "Anno di costruzione: 2027 è dopo l'anno in corso.";
+    QTest::newRow("next year") << "2027" << 0
+                               << "Anno di costruzione: 2027 è dopo l'anno in corso.";
     QTest::newRow("three digits") << "975" << 0
                                   << "Anno di costruzione: «975» non è un anno di 4 cifre.";
     QTest::newRow("leading zero") << "0975" << 0

@@ -2,8 +2,8 @@
 // portal's opening and the 10-day mark, the rates of each year and kind of
 // home, the cap on the relief, the instalments, and the reference tables.
 
-#include "coresupport.h"
 #include "base/database.h"
+#include "coresupport.h"
 #include "pratica/datipratica.h"
 #include "pratica/detrazione.h"
 #include "pratica/scadenza.h"
@@ -151,8 +151,8 @@ void TestDetrazione::relief_data()
     QTest::addColumn<bool>("principale");
     QTest::addColumn<qint64>("importo");
     QTest::addColumn<QString>("text");
-    const auto row = [](const char *name, qint64 spese, int anno, bool principale,
-                        qint64 importo, const char *text) {
+    const auto row = [](const char *name, qint64 spese, int anno, bool principale, qint64 importo,
+                        const char *text) {
         QTest::newRow(name) << spese << anno << principale << importo << QString::fromUtf8(text);
     };
     // 12,345.67 × 50 % = 6,172.835: half up to 6,172.84; 617.284 a year.

@@ -4,14 +4,14 @@
 // last holding the total with the date and the signature; the pages it takes,
 // and where a block kept whole on a page starts.
 
-#include "samplejob.h"
 #include "coresupport.h"
+#include "samplejob.h"
 
-#include "pratica/chiusura.h"
-#include "documenti/dichiarazione.h"
-#include "pdf/pageflow.h"
-#include "documenti/schedaportale.h"
 #include "documenti/bloccochiusura.h"
+#include "documenti/dichiarazione.h"
+#include "documenti/schedaportale.h"
+#include "pdf/pageflow.h"
+#include "pratica/chiusura.h"
 #include "pratica/pratica.h"
 
 #include <QDate>
@@ -77,9 +77,9 @@ class TestDichiarazione : public QObject
     // on the page.
     QString pdfText(const QString &path, int first, int last) const
     {
-        return QString::fromUtf8(pdf_tool_output(
-            "pdftotext", {"-layout", "-enc", "UTF-8", "-f", QString::number(first), "-l",
-                          QString::number(last), path, "-"}));
+        return QString::fromUtf8(
+            pdf_tool_output("pdftotext", {"-layout", "-enc", "UTF-8", "-f", QString::number(first),
+                                          "-l", QString::number(last), path, "-"}));
     }
 
 private slots:
@@ -101,12 +101,24 @@ private slots:
         const QString rule(76, u'_');
         const QString equals(76, u'=');
         const QStringList lines =
-            QStringList{kTitle, "", "Committente: " + job.committente,
-                        "Immobile: " + job.immobile, "Dichiarante: " + job.dichiarante, "",
-                        "CHIUSURA OSCURANTE N: 1", stars, "DATI INSERITI:", stars, "",
-                        "Provincia: MI", "Comune: Alfa (gradi giorno: 2404, zona E)",
-                        "Posizione: Cucina, piano 1", "Esposizione: Sud-Ovest", "Pezzi: 3",
-                        "Tipo schermatura: Persiana avvolgibile", "Installazione: Interna",
+            QStringList{kTitle,
+                        "",
+                        "Committente: " + job.committente,
+                        "Immobile: " + job.immobile,
+                        "Dichiarante: " + job.dichiarante,
+                        "",
+                        "CHIUSURA OSCURANTE N: 1",
+                        stars,
+                        "DATI INSERITI:",
+                        stars,
+                        "",
+                        "Provincia: MI",
+                        "Comune: Alfa (gradi giorno: 2404, zona E)",
+                        "Posizione: Cucina, piano 1",
+                        "Esposizione: Sud-Ovest",
+                        "Pezzi: 3",
+                        "Tipo schermatura: Persiana avvolgibile",
+                        "Installazione: Interna",
                         "Superficie finestrata protetta [m²] per pezzo: 1.25",
                         "Modalità di calcolo: Calcolato secondo UNI EN 13125",
                         "Materiale schermature: PVC",
@@ -114,35 +126,54 @@ private slots:
                         "Tipo di generatore: Caldaia",
                         "Fattore dell'impianto termico (Rendim): 0.8",
                         "Superficie [m²] per pezzo: 1.50",
-                        "Trasmittanza Infisso [W/m²K]: 2.8", "Tipo di telaio: Legno",
-                        "Tipo di vetro: Singolo", "Confine: Esterno",
+                        "Trasmittanza Infisso [W/m²K]: 2.8",
+                        "Tipo di telaio: Legno",
+                        "Tipo di vetro: Singolo",
+                        "Confine: Esterno",
                         "Coefficiente del confine (Coeff): 1",
                         "Tipo di chiusura oscurante iniziale: Persiana",
                         "Tipo di chiusura oscurante finale: Tenuta",
                         "Resistenza termica supplementare iniziale [m²K/W]: 0.1",
-                        "Resistenza termica supplementare finale [m²K/W]: 0.3", rule,
+                        "Resistenza termica supplementare finale [m²K/W]: 0.3",
+                        rule,
                         "Risparmio di energia primaria non rinnovabile per pezzo [kWh/anno]: "
                         "24.89",
-                        rule, "Risparmio dei 3 pezzi [kWh/anno]: 74.67", "",
-                        "CHIUSURA OSCURANTE N: 2", stars, "DATI INSERITI:", stars, "",
-                        "Provincia: MI", "Gradi giorno (capoluogo): 1415.5",
-                        "Tipo di generatore: ", "Fattore dell'impianto termico (Rendim): 5e-05",
+                        rule,
+                        "Risparmio dei 3 pezzi [kWh/anno]: 74.67",
+                        "",
+                        "CHIUSURA OSCURANTE N: 2",
+                        stars,
+                        "DATI INSERITI:",
+                        stars,
+                        "",
+                        "Provincia: MI",
+                        "Gradi giorno (capoluogo): 1415.5",
+                        "Tipo di generatore: ",
+                        "Fattore dell'impianto termico (Rendim): 5e-05",
                         "Superficie [m²]: 100.00",
-                        "Trasmittanza Infisso [W/m²K]: 2.8" + kManual, "Confine: ",
+                        "Trasmittanza Infisso [W/m²K]: 2.8" + kManual,
+                        "Confine: ",
                         "Coefficiente del confine (Coeff): 0.30000000000000004",
                         "Tipo di chiusura oscurante iniziale: Altra",
                         "Tipo di chiusura oscurante finale: Altra",
                         "Resistenza termica supplementare iniziale [m²K/W]: 0.1" + kManual,
-                        "Resistenza termica supplementare finale [m²K/W]: 0.3" + kManual, rule,
+                        "Resistenza termica supplementare finale [m²K/W]: 0.3" + kManual,
+                        rule,
                         "Risparmio di energia primaria non rinnovabile [kWh/anno]: " + b.risparmio,
-                        rule, ""}
+                        rule,
+                        ""}
             + expected_method_section()
-            + QStringList{equals, "Numero di chiusure oscuranti: 4",
-                          "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: "
-                              + cents_text(3 * *result_cents(a.risparmio)
-                                           + *result_cents(b.risparmio)),
-                          equals, "Luogo: Alfa", "Data: 07/03/2025", "",
-                          "Il dichiarante (timbro e firma)", "Ing. Lucia Bianchi"};
+            + QStringList{
+                equals,
+                "Numero di chiusure oscuranti: 4",
+                "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: "
+                    + cents_text(3 * *result_cents(a.risparmio) + *result_cents(b.risparmio)),
+                equals,
+                "Luogo: Alfa",
+                "Data: 07/03/2025",
+                "",
+                "Il dichiarante (timbro e firma)",
+                "Ing. Lucia Bianchi"};
         QCOMPARE(dichiarazione_text(job, kDate), lines.join('\n') + '\n');
     }
 
@@ -155,22 +186,34 @@ private slots:
         QTest::addColumn<QString>("altroNome");
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("line");
-        QTest::newRow("merged") << "Crespano del Grappa" << "Pieve del Grappa" << "fusione"
+        QTest::newRow("merged") << "Crespano del Grappa"
+                                << "Pieve del Grappa"
+                                << "fusione"
                                 << "Comune: Crespano del Grappa, oggi Pieve del Grappa (gradi "
                                    "giorno: 2818, zona E)";
-        QTest::newRow("renamed") << "Calliano" << "Calliano Monferrato" << "nuovo nome"
+        QTest::newRow("renamed") << "Calliano"
+                                 << "Calliano Monferrato"
+                                 << "nuovo nome"
                                  << "Comune: Calliano, oggi Calliano Monferrato (gradi giorno: "
                                     "2818, zona E)";
-        QTest::newRow("ISTAT's spelling") << "San Remo" << "Sanremo" << "nome ISTAT"
+        QTest::newRow("ISTAT's spelling") << "San Remo"
+                                          << "Sanremo"
+                                          << "nome ISTAT"
                                           << "Comune: San Remo, oggi Sanremo (gradi giorno: "
                                              "2818, zona E)";
-        QTest::newRow("made from part") << "Leinì" << "Mappano" << "parte di"
+        QTest::newRow("made from part") << "Leinì"
+                                        << "Mappano"
+                                        << "parte di"
                                         << "Comune: Leinì, oggi Mappano (gradi giorno: 2818, "
                                            "zona E)";
-        QTest::newRow("other language") << "Bressanone" << "Brixen" << "altra lingua"
+        QTest::newRow("other language") << "Bressanone"
+                                        << "Brixen"
+                                        << "altra lingua"
                                         << "Comune: Bressanone/Brixen (gradi giorno: 2818, "
                                            "zona E)";
-        QTest::newRow("decree's name") << "Crespano del Grappa" << "" << ""
+        QTest::newRow("decree's name") << "Crespano del Grappa"
+                                       << ""
+                                       << ""
                                        << "Comune: Crespano del Grappa (gradi giorno: 2818, "
                                           "zona E)";
     }
@@ -202,9 +245,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("one decimal") << "1.2" << "1.20";
-        QTest::newRow("whole") << "3" << "3.00";
-        QTest::newRow("two decimals") << "1.25" << "1.25";
+        QTest::newRow("one decimal") << "1.2"
+                                     << "1.20";
+        QTest::newRow("whole") << "3"
+                               << "3.00";
+        QTest::newRow("two decimals") << "1.25"
+                                      << "1.25";
     }
 
     void glazedAreaTwoDecimals()
@@ -243,11 +289,15 @@ private slots:
         capital.dati.annoPagamento = 2028;
         QTest::newRow("capital, no reference data")
             << capital << RiferimentiPratica()
-            << QStringList{kFullJobLines[0], "Codice fiscale: RSSMRA80A01H501V", kFullJobLines[2],
+            << QStringList{kFullJobLines[0],
+                           "Codice fiscale: RSSMRA80A01H501V",
+                           kFullJobLines[2],
                            "Comune: Capoluogo di provincia (MI)",
                            "Zona climatica: D, gradi giorno: 1415.5",
-                           "Fine lavori: 10/01/2027", "Spese sostenute: 10.000,00 €",
-                           "Abitazione principale: no", "Anno di pagamento: 2028",
+                           "Fine lavori: 10/01/2027",
+                           "Spese sostenute: 10.000,00 €",
+                           "Abitazione principale: no",
+                           "Anno di pagamento: 2028",
                            "Aliquota non disponibile per l'anno 2028",
                            "Invio al portale entro il 10/04/2027 (90 giorni dalla fine dei lavori)",
                            "Data di apertura del portale per il 2028 non nota",
@@ -263,9 +313,9 @@ private slots:
         merged.chiusure.first().comuneOggiTipo = QStringLiteral("fusione");
         QTest::newRow("today's name")
             << merged << riferimenti_2026()
-            << QStringList{kFullJobLines[0], kFullJobLines[2], "CAP: 31017",
-                           "Comune: Alfa, oggi Pieve del Grappa (MI)", kFullJobLines[7],
-                           "Dichiarante: Ing. Lucia Bianchi"}
+            << QStringList{kFullJobLines[0], kFullJobLines[2],
+                           "CAP: 31017",     "Comune: Alfa, oggi Pieve del Grappa (MI)",
+                           kFullJobLines[7], "Dichiarante: Ing. Lucia Bianchi"}
             << QStringList{"Luogo: Pieve del Grappa"} + signature;
 
         // Works ended before the portal opened; only the main home set, no
@@ -277,8 +327,11 @@ private slots:
         early.dati.abitazionePrincipale = true;
         QTest::newRow("before the opening, no costs")
             << early << riferimenti_2026()
-            << QStringList{kFullJobLines[0], kFullJobLines[2], "Comune: Alfa (MI)",
-                           kFullJobLines[7], "Fine lavori: 15/01/2026",
+            << QStringList{kFullJobLines[0],
+                           kFullJobLines[2],
+                           "Comune: Alfa (MI)",
+                           kFullJobLines[7],
+                           "Fine lavori: 15/01/2026",
                            "Abitazione principale: sì",
                            "Invio al portale entro il 22/04/2026 (90 giorni dall'apertura del "
                            "portale 2026, il 22/01/2026)"}
@@ -317,7 +370,9 @@ private slots:
         expected[2] = "Codice fiscale: RSSMRA80A01H501V";
         expected.removeLast();
         expected << "Il codice fiscale non è valido: controllare il carattere di controllo"
-                 << "Data: 07/03/2025" << "" << "Riga 1";
+                 << "Data: 07/03/2025"
+                 << ""
+                 << "Riga 1";
         QCOMPARE(lines.mid(0, expected.size()), expected);
     }
 
@@ -329,9 +384,8 @@ private slots:
         job.chiusure = {example_closure()};
         const QStringList lines = dichiarazione_text(job, kDate).split('\n');
         QCOMPARE(lines.mid(0, 3), (QStringList{kTitle, "", "CHIUSURA OSCURANTE N: 1"}));
-        QCOMPARE(lines.mid(lines.size() - 5),
-                 (QStringList{"Luogo:", "Data: 07/03/2025", "", "Il dichiarante (timbro e firma)",
-                              ""}));
+        QCOMPARE(lines.mid(lines.size() - 5), (QStringList{"Luogo:", "Data: 07/03/2025", "",
+                                                           "Il dichiarante (timbro e firma)", ""}));
     }
 
     // The PDF has the job's lines, the signature block with the name under
@@ -349,7 +403,9 @@ private slots:
         for (const QString &line : kFullJobLines)
             QVERIFY2(text.contains(line.simplified()), qPrintable(line + "\nnot in:\n" + text));
         const QStringList order = {
-            "Luogo: Alfa", "Data: 07/03/2025", "Il dichiarante (timbro e firma) Ing. Lucia Bianchi",
+            "Luogo: Alfa",
+            "Data: 07/03/2025",
+            "Il dichiarante (timbro e firma) Ing. Lucia Bianchi",
             "Documenti da conservare",
             "Al portale si invia solo la scheda online; il committente conserva:",
             "- la scheda inviata al portale, stampata e firmata, con il suo codice CPID;",
@@ -380,14 +436,16 @@ private slots:
         const QString transmittance = "Trasmittanza Infisso [W/m²K]: ";
         const QString initial = "Resistenza termica supplementare iniziale [m²K/W]: ";
         const QString final = "Resistenza termica supplementare finale [m²K/W]: ";
-        QTest::newRow("from the reference data") << false << "Persiana" << "Tenuta"
-                                                 << QStringList();
-        QTest::newRow("manual transmittance")
-            << true << "Persiana" << "Tenuta" << QStringList{transmittance};
-        QTest::newRow("initial typed") << false << "Altra" << "Tenuta" << QStringList{initial};
-        QTest::newRow("final typed") << false << "Persiana" << "Altra" << QStringList{final};
-        QTest::newRow("all typed")
-            << true << "Altra" << "Altra" << QStringList{transmittance, initial, final};
+        QTest::newRow("from the reference data") << false << "Persiana"
+                                                 << "Tenuta" << QStringList();
+        QTest::newRow("manual transmittance") << true << "Persiana"
+                                              << "Tenuta" << QStringList{transmittance};
+        QTest::newRow("initial typed") << false << "Altra"
+                                       << "Tenuta" << QStringList{initial};
+        QTest::newRow("final typed") << false << "Persiana"
+                                     << "Altra" << QStringList{final};
+        QTest::newRow("all typed") << true << "Altra"
+                                   << "Altra" << QStringList{transmittance, initial, final};
     }
 
     // Only the values typed by hand carry the mark, in the declaration; the
@@ -410,7 +468,7 @@ private slots:
                 markedLines << line.chopped(kManual.size());
         QStringList expected;
         for (const QString &label : marked) {
-            const QString value = label.startsWith("Trasm") ? c.trasmittanza
+            const QString value = label.startsWith("Trasm")    ? c.trasmittanza
                                   : label.contains("iniziale") ? c.resistenzaIniziale
                                                                : c.resistenzaFinale;
             expected << label + value;
@@ -491,15 +549,16 @@ private slots:
             const bool client = closures % 2;
             QTest::addRow("%d closures, %s", closures, client ? "client" : "building only")
                 << closures << (client ? "Rossi & <Figli>" : "") << "Via Roma 1"
-                << (client ? "Committente: Rossi & <Figli>" : "Immobile: Via Roma 1")
-                << QString();
+                << (client ? "Committente: Rossi & <Figli>" : "Immobile: Via Roma 1") << QString();
         }
         QTest::newRow("a position over several lines")
-            << 9 << "" << "Via Roma 1" << "Immobile: Via Roma 1"
-            << QString("Soggiorno,   lato  giardino ").repeated(12);
+            << 9 << ""
+            << "Via Roma 1"
+            << "Immobile: Via Roma 1" << QString("Soggiorno,   lato  giardino ").repeated(12);
         QTest::newRow("a closure taller than a page")
-            << 5 << "" << "Via Roma 1" << "Immobile: Via Roma 1"
-            << QString("Soggiorno, lato giardino ").repeated(250);
+            << 5 << ""
+            << "Via Roma 1"
+            << "Immobile: Via Roma 1" << QString("Soggiorno, lato giardino ").repeated(250);
     }
 
     // Each page has the job's header and its number; each closure's block
@@ -543,8 +602,7 @@ private slots:
             QVERIFY2(lines.first().startsWith(header)
                          && lines.first().trimmed().endsWith("07/03/2025"),
                      qPrintable(page));
-            QVERIFY2(page.contains(QString("Pagina %1 di %2").arg(k).arg(pages)),
-                     qPrintable(page));
+            QVERIFY2(page.contains(QString("Pagina %1 di %2").arg(k).arg(pages)), qPrintable(page));
             for (const QString &line : closing)
                 QVERIFY2(page.contains(line) == (k == pages), qPrintable(line + "\n" + page));
             methodPages += page.contains("Metodo di calcolo");

@@ -1,11 +1,11 @@
 // The dossier's row of a closure: proposals from the reference data, pieces
 // counted in cents, the portal's sheet and the rows copied for a spreadsheet.
 
-#include "coresupport.h"
 #include "base/database.h"
-#include "pratica/dossier.h"
-#include "documenti/schedaportale.h"
 #include "base/tsv.h"
+#include "coresupport.h"
+#include "documenti/schedaportale.h"
+#include "pratica/dossier.h"
 #include "pratica/pratica.h"
 
 #include <QImage>
@@ -69,22 +69,28 @@ void TestDossier::proposals_data()
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<QString>("modalita");
     QTest::newRow("roller") << "Tapparella in PVC o legno - permeabilità bassa"
-                            << "Persiana avvolgibile" << "Da tabella di riferimento";
-    QTest::newRow("louvred") << "Persiana o scuro a lamelle" << "Persiana"
+                            << "Persiana avvolgibile"
+                            << "Da tabella di riferimento";
+    QTest::newRow("louvred") << "Persiana o scuro a lamelle"
+                             << "Persiana"
                              << "Da tabella di riferimento";
     QTest::newRow("solid") << "Scuri in legno (25-30 mm) - a tenuta"
-                           << "Altra chiusura oscurante" << "Da tabella di riferimento";
-    QTest::newRow("typed") << "Altra" << "Altra chiusura oscurante"
+                           << "Altra chiusura oscurante"
+                           << "Da tabella di riferimento";
+    QTest::newRow("typed") << "Altra"
+                           << "Altra chiusura oscurante"
                            << "Dichiarato dal fornitore";
-    QTest::newRow("unknown name") << "Veneziana" << "" << "Da tabella di riferimento";
+    QTest::newRow("unknown name") << "Veneziana"
+                                  << ""
+                                  << "Da tabella di riferimento";
 }
 
 void TestDossier::proposals()
 {
     QFETCH(QString, finale);
     QString error;
-    const DbConnection db = open_database(QStringLiteral(VELANDRA_APP_DIR "/velandra.sqlite"),
-                                          &error);
+    const DbConnection db =
+        open_database(QStringLiteral(VELANDRA_APP_DIR "/velandra.sqlite"), &error);
     QVERIFY2(db, qPrintable(error));
     Chiusura c;
     c.chiusuraFinale = finale;
@@ -176,11 +182,9 @@ void TestDossier::missingValues()
     noArea.superficieFinestrata.clear();
     Chiusura bare = closure("1.00", "1.00");
     QCOMPARE(valori_mancanti({complete, noArea, bare, complete, noArea}),
-             (QStringList{"Manca il tipo di schermatura: riga 3",
-                          "Manca l'installazione: riga 3",
+             (QStringList{"Manca il tipo di schermatura: riga 3", "Manca l'installazione: riga 3",
                           "Manca la superficie finestrata protetta: righe 2, 3, 5",
-                          "Manca l'esposizione: riga 3",
-                          "Manca la modalità di calcolo: riga 3"}));
+                          "Manca l'esposizione: riga 3", "Manca la modalità di calcolo: riga 3"}));
 }
 
 void TestDossier::sheetText()
@@ -235,11 +239,12 @@ void TestDossier::sheetPdf()
     write_file(path, scheda_pdf(pratica, QDate(2026, 12, 15)));
 
     const QStringList pages =
-        QString::fromUtf8(pdf_tool_output(QStringLiteral("pdftotext"),
-                                          {"-layout", "-enc", "UTF-8", path, "-"}))
+        QString::fromUtf8(
+            pdf_tool_output(QStringLiteral("pdftotext"), {"-layout", "-enc", "UTF-8", path, "-"}))
             .split(u'\f', Qt::SkipEmptyParts);
     QVERIFY2(pages.size() > 2, "pdftotext is missing, or the sheet took one page");
-    QVERIFY(pages.first().startsWith(QStringLiteral("Scheda per il portale\nCommittente: Rossi Mario")));
+    QVERIFY(pages.first().startsWith(
+        QStringLiteral("Scheda per il portale\nCommittente: Rossi Mario")));
     const QString total = QStringLiteral("[kWh/anno]: 5974 (totale calcolato: 5973.6)");
     // The rows in order, each once, on the pages from the first; the total
     // after them on the last.
@@ -257,16 +262,18 @@ void TestDossier::sheetPdf()
 
     // The margins are 15 mm: a band of 12 mm round each page stays white.
     for (int page = 1; page <= pages.size(); ++page) {
-        const QImage printed = QImage::fromData(pdf_tool_output(
-            QStringLiteral("pdftoppm"), {"-r", "50", "-gray", "-singlefile", "-f", QString::number(page),
-                                         "-l", QString::number(page), path}));
+        const QImage printed = QImage::fromData(
+            pdf_tool_output(QStringLiteral("pdftoppm"),
+                            {"-r", "50", "-gray", "-singlefile", "-f", QString::number(page), "-l",
+                             QString::number(page), path}));
         QVERIFY(!printed.isNull());
         const int band = qRound(12 / 25.4 * 50);
         const QRect inside = printed.rect().adjusted(band, band, -band, -band);
         for (int y = 0; y < printed.height(); ++y) {
             for (int x = 0; x < printed.width(); ++x) {
                 if (!inside.contains(x, y) && qGray(printed.pixel(x, y)) < 250)
-                    QFAIL(qPrintable(QStringLiteral("ink at %1,%2 of page %3").arg(x).arg(y).arg(page)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("ink at %1,%2 of page %3").arg(x).arg(y).arg(page)));
             }
         }
     }

@@ -1,5 +1,5 @@
-#include "coresupport.h"
 #include "base/numbers.h"
+#include "coresupport.h"
 
 #include <QTest>
 

@@ -54,12 +54,13 @@ QByteArray document(const QList<QStringList> &pages, const QFont &font)
 QString structure_fault(const QByteArray &pdf)
 {
     const QRegularExpressionMatch start =
-        QRegularExpression(QStringLiteral("startxref\\n(\\d+)\\n%%EOF\\n$")).match(QString::fromLatin1(pdf));
+        QRegularExpression(QStringLiteral("startxref\\n(\\d+)\\n%%EOF\\n$"))
+            .match(QString::fromLatin1(pdf));
     if (!start.hasMatch())
         return QStringLiteral("no startxref at the end");
     const qsizetype xref = start.captured(1).toLongLong();
-    const QRegularExpressionMatch table =
-        QRegularExpression(QStringLiteral("^xref\\n0 (\\d+)\\n")).match(QString::fromLatin1(pdf.mid(xref, 40)));
+    const QRegularExpressionMatch table = QRegularExpression(QStringLiteral("^xref\\n0 (\\d+)\\n"))
+                                              .match(QString::fromLatin1(pdf.mid(xref, 40)));
     if (!table.hasMatch())
         return QStringLiteral("no cross reference at %1").arg(xref);
     const int count = table.captured(1).toInt();
@@ -71,7 +72,8 @@ QString structure_fault(const QByteArray &pdf)
     }
     if (!pdf.contains("/Size " + QByteArray::number(count) + '\n'))
         return QStringLiteral("the trailer's size is not %1").arg(count);
-    static const QRegularExpression stream(QStringLiteral("/Length (\\d+)\\n/Filter /FlateDecode\\n>>\\nstream\\n"));
+    static const QRegularExpression stream(
+        QStringLiteral("/Length (\\d+)\\n/Filter /FlateDecode\\n>>\\nstream\\n"));
     const QString latin = QString::fromLatin1(pdf);
     for (auto it = stream.globalMatch(latin); it.hasNext();) {
         const QRegularExpressionMatch found = it.next();
@@ -118,8 +120,9 @@ class TestPdfWriter : public QObject
         const QString path = m_folder.filePath(QStringLiteral("inchiostro.pdf"));
         write_file(path, pdf);
         // A binary grey map: its header's three lines, then a byte a dot.
-        const QByteArray map = pdf_tool_output(
-            QStringLiteral("pdftoppm"), {"-r", "100", "-gray", "-singlefile", "-f", "1", "-l", "1", path});
+        const QByteArray map =
+            pdf_tool_output(QStringLiteral("pdftoppm"),
+                            {"-r", "100", "-gray", "-singlefile", "-f", "1", "-l", "1", path});
         qsizetype at = 0;
         for (int line = 0; line < 3; ++line)
             at = map.indexOf('\n', at) + 1;
@@ -133,8 +136,8 @@ class TestPdfWriter : public QObject
     {
         const QString path = m_folder.filePath(QStringLiteral("prova.pdf"));
         write_file(path, pdf);
-        return QString::fromUtf8(
-            pdf_tool_output(QStringLiteral("pdftotext"), options + QStringList{"-enc", "UTF-8", path, "-"}));
+        return QString::fromUtf8(pdf_tool_output(
+            QStringLiteral("pdftotext"), options + QStringList{"-enc", "UTF-8", path, "-"}));
     }
 
 private slots:
@@ -218,8 +221,10 @@ private slots:
         QVERIFY2(qAbs(scale - 0.75) < 0.01, qPrintable(QString::number(scale)));
         for (qsizetype i = 0; i < found.size(); ++i) {
             const qreal expected = found.first() + (starts[i] - starts.first()) * scale;
-            QVERIFY2(qAbs(found[i] - expected) < 0.01,
-                     qPrintable(QStringLiteral("word %1 at %2, not %3").arg(i).arg(found[i]).arg(expected)));
+            QVERIFY2(
+                qAbs(found[i] - expected) < 0.01,
+                qPrintable(
+                    QStringLiteral("word %1 at %2, not %3").arg(i).arg(found[i]).arg(expected)));
         }
     }
 
@@ -239,7 +244,8 @@ private slots:
         const QRawFont made = shaped(QStringLiteral("x"), bold).first().rawFont();
         QVERIFY(made.weight() >= QFont::DemiBold);
         QVERIFY(truetype_facts(made).weight < QFont::DemiBold);
-        const QStringList lines(10, QStringLiteral("Risparmio di energia primaria non rinnovabile"));
+        const QStringList lines(10,
+                                QStringLiteral("Risparmio di energia primaria non rinnovabile"));
         const qint64 regular = ink(document({lines}, font));
         QVERIFY(regular > 0);
         const qint64 printed = ink(document({lines}, bold));

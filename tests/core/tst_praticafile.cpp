@@ -1,14 +1,14 @@
 // The job file's reader: a written job reads back whole, and each bad or
 // impossible file is refused with its reason.
 
-#include "samplejob.h"
 #include "coresupport.h"
+#include "samplejob.h"
 
+#include "base/numbers.h"
 #include "calcolo/calcolo.h"
 #include "pratica/chiusura.h"
-#include "base/numbers.h"
-#include "storage/praticafile.h"
 #include "pratica/pratica.h"
+#include "storage/praticafile.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -173,29 +173,30 @@ private slots:
         const QByteArray cut = json(good).left(200);
         QTest::newRow("empty") << QByteArray() << notJson(QByteArray());
         QTest::newRow("cut short") << cut << notJson(cut);
-        QTest::newRow("plain text") << QByteArray("CHIUSURA OSCURANTE N:\n")
-                                    << notJson("CHIUSURA OSCURANTE N:\n");
+        QTest::newRow("plain text")
+            << QByteArray("CHIUSURA OSCURANTE N:\n") << notJson("CHIUSURA OSCURANTE N:\n");
         QTest::newRow("an array") << QByteArray("[1, 2]")
                                   << "Il file non è una pratica di Velandra.";
-        QTest::newRow("another format") << with("formato", "altro")
-                                        << "Il file non è una pratica di Velandra.";
-        QTest::newRow("no format") << without("formato") << "Il file non è una pratica di Velandra.";
+        QTest::newRow("another format")
+            << with("formato", "altro") << "Il file non è una pratica di Velandra.";
+        QTest::newRow("no format")
+            << without("formato") << "Il file non è una pratica di Velandra.";
         QTest::newRow("newer version")
             << with("versione", 4)
             << "La pratica è nella versione 4 del formato, più recente di quella che questo "
                "programma sa leggere (3): aprila con una versione più recente di Velandra.";
-        QTest::newRow("version as text") << with("versione", "1")
-                                         << "La versione del formato della pratica non è valida.";
-        QTest::newRow("version 0") << with("versione", 0)
-                                   << "La versione del formato della pratica non è valida.";
+        QTest::newRow("version as text")
+            << with("versione", "1") << "La versione del formato della pratica non è valida.";
+        QTest::newRow("version 0")
+            << with("versione", 0) << "La versione del formato della pratica non è valida.";
         QTest::newRow("fractional version")
             << with("versione", 1.5) << "La versione del formato della pratica non è valida.";
-        QTest::newRow("no client") << without("committente")
-                                   << "Manca il campo «committente» della pratica.";
+        QTest::newRow("no client")
+            << without("committente") << "Manca il campo «committente» della pratica.";
         QTest::newRow("client as a number")
             << with("committente", 3) << "Il campo «committente» della pratica non è un testo.";
-        QTest::newRow("no closures") << without("chiusure")
-                                     << "Manca il campo «chiusure» della pratica.";
+        QTest::newRow("no closures")
+            << without("chiusure") << "Manca il campo «chiusure» della pratica.";
         QTest::newRow("closures as an object")
             << with("chiusure", QJsonObject())
             << "Il campo «chiusure» della pratica non è un elenco.";
@@ -203,8 +204,9 @@ private slots:
             << with("chiusure", QJsonArray{"x"}) << "La chiusura 1 non è un oggetto.";
         QTest::newRow("result missing") << closureWith("risparmio", QJsonValue::Undefined)
                                         << "Manca il campo «risparmio» nella chiusura 2.";
-        QTest::newRow("area as a number") << closureWith("superficie", 1.5)
-                                          << "Il campo «superficie» nella chiusura 2 non è un testo.";
+        QTest::newRow("area as a number")
+            << closureWith("superficie", 1.5)
+            << "Il campo «superficie» nella chiusura 2 non è un testo.";
         QTest::newRow("result not a number")
             << closureWith("risparmio", "tanto")
             << "Il campo «risparmio» nella chiusura 2 non è un numero: «tanto».";
@@ -217,8 +219,9 @@ private slots:
         QTest::newRow("degree days as text")
             << closureWith("gradi_giorno", "2100")
             << "Il campo «gradi_giorno» nella chiusura 2 non è un numero.";
-        QTest::newRow("efficiency null") << closureWith("rendimento", QJsonValue::Null)
-                                         << "Il campo «rendimento» nella chiusura 2 non è un numero.";
+        QTest::newRow("efficiency null")
+            << closureWith("rendimento", QJsonValue::Null)
+            << "Il campo «rendimento» nella chiusura 2 non è un numero.";
         QTest::newRow("manual switch as text")
             << closureWith("trasmittanza_manuale", "sì")
             << "Il campo «trasmittanza_manuale» nella chiusura 2 non è vero o falso.";
@@ -276,9 +279,8 @@ private slots:
         QTest::newRow("negative coefficient")
             << closureWith("coefficiente", -0.5)
             << "Il coefficiente della chiusura 2 non è positivo: -0.5.";
-        QTest::newRow("no efficiency")
-            << closureWith("rendimento", 0)
-            << "Il rendimento della chiusura 2 non è positivo: 0.0.";
+        QTest::newRow("no efficiency") << closureWith("rendimento", 0)
+                                       << "Il rendimento della chiusura 2 non è positivo: 0.0.";
         QTest::newRow("efficiency out of all proportion")
             << closureWith("rendimento", 1e308)
             << "Il risparmio della chiusura 2 non si può calcolare dai suoi dati.";
@@ -311,27 +313,25 @@ private slots:
         QTest::newRow("pieces 1000") << firstWith("pezzi", 1000) << badPieces;
         QTest::newRow("pieces 2.5") << firstWith("pezzi", 2.5) << badPieces;
         QTest::newRow("pieces as text") << firstWith("pezzi", "3") << badPieces;
-        QTest::newRow("shutter type outside its list")
-            << firstWith("tipo_schermatura", "Veneziana")
-            << notAmong("tipo_schermatura", "Veneziana");
+        QTest::newRow("shutter type outside its list") << firstWith("tipo_schermatura", "Veneziana")
+                                                       << notAmong("tipo_schermatura", "Veneziana");
         QTest::newRow("installation outside its list")
             << firstWith("installazione", "esterna") << notAmong("installazione", "esterna");
-        QTest::newRow("mode outside its list")
-            << firstWith("modalita_calcolo", "A occhio") << notAmong("modalita_calcolo", "A occhio");
+        QTest::newRow("mode outside its list") << firstWith("modalita_calcolo", "A occhio")
+                                               << notAmong("modalita_calcolo", "A occhio");
         QTest::newRow("material outside its list")
             << firstWith("materiale", "Vetro") << notAmong("materiale", "Vetro");
         QTest::newRow("mechanism outside its list")
             << firstWith("meccanismo", "Solare") << notAmong("meccanismo", "Solare");
         QTest::newRow("material as a number")
-            << firstWith("materiale", 3)
-            << "Il campo «materiale» nella chiusura 1 non è un testo.";
+            << firstWith("materiale", 3) << "Il campo «materiale» nella chiusura 1 non è un testo.";
         // The general data: the shape of each value, as its field takes it.
         const auto notA = [](const char *key, const char *what) {
             return QStringLiteral("Il campo «%1» della pratica non è %2.")
                 .arg(QLatin1String(key), QString::fromUtf8(what));
         };
-        QTest::newRow("no codice fiscale") << without("codice_fiscale")
-                                           << "Manca il campo «codice_fiscale» della pratica.";
+        QTest::newRow("no codice fiscale")
+            << without("codice_fiscale") << "Manca il campo «codice_fiscale» della pratica.";
         QTest::newRow("codice fiscale as a number")
             << with("codice_fiscale", 743110157) << notA("codice_fiscale", "un testo");
         QTest::newRow("codice fiscale of 15 characters")
@@ -375,8 +375,9 @@ private slots:
         for (const QJsonValue &value :
              {QJsonValue("12.345,67"), QJsonValue("12345,67"), QJsonValue("12345.6"),
               QJsonValue("-1.00"), QJsonValue("10000000.01"), QJsonValue(12345.67)})
-            QTest::addRow("costs %s", qPrintable(QJsonDocument(QJsonArray{value}).toJson(
-                                          QJsonDocument::Compact)))
+            QTest::addRow(
+                "costs %s",
+                qPrintable(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)))
                 << with("spese", value) << notA("spese", amount);
         QTest::newRow("main home as text")
             << with("abitazione_principale", "sì")
@@ -389,7 +390,8 @@ private slots:
 
         const auto badGlazedArea = [](const QString &value) {
             return "La superficie finestrata protetta della chiusura 1 non è un numero maggiore "
-                   "di 0 e al massimo 100 m², con al più due decimali: «" + value + "».";
+                   "di 0 e al massimo 100 m², con al più due decimali: «"
+                   + value + "».";
         };
         for (const char *value : {"0", "-1.00", "100.01", "1.234", "1,25", "ampia"})
             QTest::addRow("glazed area %s", value)
@@ -408,15 +410,18 @@ private slots:
             return json(changed);
         };
         QTest::newRow("today's name without its kind")
-            << firstWith("comune_oggi", "Beta") << "Manca il campo «comune_oggi_tipo» nella chiusura 1.";
+            << firstWith("comune_oggi", "Beta")
+            << "Manca il campo «comune_oggi_tipo» nella chiusura 1.";
         QTest::newRow("kind without today's name")
-            << firstWith("comune_oggi_tipo", "fusione") << "Manca il campo «comune_oggi» nella chiusura 1.";
+            << firstWith("comune_oggi_tipo", "fusione")
+            << "Manca il campo «comune_oggi» nella chiusura 1.";
         QTest::newRow("today's name as a number")
-            << firstWithOggi(3, "fusione", 0) << "Il campo «comune_oggi» nella chiusura 1 non è un testo.";
-        QTest::newRow("today's name empty")
-            << firstWithOggi("", "fusione", 0) << "Il campo «comune_oggi» della chiusura 1 è vuoto.";
-        QTest::newRow("unknown kind")
-            << firstWithOggi("Beta", "gemellaggio", 0) << notAmong("comune_oggi_tipo", "gemellaggio");
+            << firstWithOggi(3, "fusione", 0)
+            << "Il campo «comune_oggi» nella chiusura 1 non è un testo.";
+        QTest::newRow("today's name empty") << firstWithOggi("", "fusione", 0)
+                                            << "Il campo «comune_oggi» della chiusura 1 è vuoto.";
+        QTest::newRow("unknown kind") << firstWithOggi("Beta", "gemellaggio", 0)
+                                      << notAmong("comune_oggi_tipo", "gemellaggio");
         QTest::newRow("today's name of the capital")
             << firstWithOggi("Beta", "fusione", 1)
             << "Il campo «comune_oggi» della chiusura 2 non ha il comune a cui porta.";
@@ -427,8 +432,7 @@ private slots:
         QTest::newRow("stored resistance")
             << firstWith("resistenza_iniziale", number_text(storedLow))
             << "Il risparmio della chiusura 1 non corrisponde ai suoi dati: 24.89 invece di "
-                   + number_text(*risparmio_netto({1.5, 2.8, storedLow, 0.3, 2404, 1, 0.8}))
-                   + ".";
+                   + number_text(*risparmio_netto({1.5, 2.8, storedLow, 0.3, 2404, 1, 0.8})) + ".";
     }
 
     // The other name that led to a municipality travels with the job, in
@@ -469,9 +473,9 @@ private slots:
         QJsonArray chiusure = json["chiusure"].toArray();
         for (QJsonValueRef closure : chiusure) {
             QJsonObject object = closure.toObject();
-            for (const char *key : {"pezzi", "tipo_schermatura", "installazione",
-                                    "superficie_finestrata", "modalita_calcolo", "materiale",
-                                    "meccanismo"})
+            for (const char *key :
+                 {"pezzi", "tipo_schermatura", "installazione", "superficie_finestrata",
+                  "modalita_calcolo", "materiale", "meccanismo"})
                 object.remove(key);
             closure = object;
         }

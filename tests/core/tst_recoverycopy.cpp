@@ -4,9 +4,9 @@
 #include "coresupport.h"
 #include "samplejob.h"
 
+#include "pratica/pratica.h"
 #include "storage/praticafile.h"
 #include "storage/recoverycopy.h"
-#include "pratica/pratica.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,7 +59,8 @@ private slots:
         const QString path = m_folder.filePath("grande.velandra");
         QString error;
         QByteArray text;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             if (toDisk)
                 QVERIFY2(write_recovery(path, job, &error), qPrintable(error));
             else

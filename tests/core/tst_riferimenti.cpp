@@ -3,10 +3,10 @@
 
 #include "coresupport.h"
 
-#include "calcolo/calcolo.h"
-#include "pratica/chiusura.h"
 #include "base/database.h"
 #include "base/numbers.h"
+#include "calcolo/calcolo.h"
+#include "pratica/chiusura.h"
 #include "riferimenti/verifica.h"
 
 #include <QTest>
@@ -47,10 +47,10 @@ Chiusura bressanone()
 // The saving a closure's own values give, as an edited file carries it.
 void recompute(Chiusura &c)
 {
-    c.risparmio = number_text(*risparmio_netto(
-        {*parse_decimal(c.superficie), *parse_decimal(c.trasmittanza),
-         *parse_decimal(c.resistenzaIniziale), *parse_decimal(c.resistenzaFinale), c.gradiGiorno,
-         c.coefficiente, c.rendimento}));
+    c.risparmio = number_text(
+        *risparmio_netto({*parse_decimal(c.superficie), *parse_decimal(c.trasmittanza),
+                          *parse_decimal(c.resistenzaIniziale), *parse_decimal(c.resistenzaFinale),
+                          c.gradiGiorno, c.coefficiente, c.rendimento}));
 }
 
 // A window of 1.50 m² with U 2.8 on the fixture database's lists, its shutter
@@ -132,53 +132,79 @@ private slots:
             if (!difference.isEmpty())
                 differences << "Chiusura 1: " + difference;
             if (!difference.isEmpty() && c.risparmio != saving)
-                differences << "Chiusura 1: risparmio " + c.risparmio
-                                   + " kWh/anno nel file, " + saving + " con i dati di riferimento";
+                differences << "Chiusura 1: risparmio " + c.risparmio + " kWh/anno nel file, "
+                                   + saving + " con i dati di riferimento";
             QTest::newRow(name) << c << refusal << differences;
         };
-        row("degree days", [](Chiusura &c) { c.gradiGiorno = 5000; c.comuneGradiGiorno = "5000"; },
+        row(
+            "degree days",
+            [](Chiusura &c) {
+                c.gradiGiorno = 5000;
+                c.comuneGradiGiorno = "5000";
+            },
             "", "gradi giorno 5000 nel file, 3507 nei dati di riferimento", "51.71");
-        row("heating factor", [](Chiusura &c) { c.rendimento = 2; }, "",
+        row(
+            "heating factor", [](Chiusura &c) { c.rendimento = 2; }, "",
             "fattore dell'impianto termico 2 nel file, 1.36 nei dati di riferimento", "51.71");
-        row("boundary coefficient", [](Chiusura &c) { c.coefficiente = 0.5; }, "",
+        row(
+            "boundary coefficient", [](Chiusura &c) { c.coefficiente = 0.5; }, "",
             "coefficiente del confine 0.5 nel file, 1 nei dati di riferimento", "51.71");
-        row("window transmittance", [](Chiusura &c) { c.trasmittanza = "2.5"; }, "",
+        row(
+            "window transmittance", [](Chiusura &c) { c.trasmittanza = "2.5"; }, "",
             "trasmittanza dell'infisso 2.5 nel file, 2.9 nei dati di riferimento", "51.71");
-        row("listed resistance", [](Chiusura &c) { c.resistenzaFinale = "0.30"; }, "",
+        row(
+            "listed resistance", [](Chiusura &c) { c.resistenzaFinale = "0.30"; }, "",
             "resistenza finale 0.30 nel file, 0.26 nei dati di riferimento", "51.71");
-        row("zone", [](Chiusura &c) { c.comuneZona = "E"; }, "",
+        row(
+            "zone", [](Chiusura &c) { c.comuneZona = "E"; }, "",
             "zona E nel file, F nei dati di riferimento", "51.71");
-        row("municipality of another province",
-            [](Chiusura &c) { c.comune = "Cortina d'Ampezzo"; c.comuneGradiGiorno = "4433";
-                              c.gradiGiorno = 4433; },
+        row(
+            "municipality of another province",
+            [](Chiusura &c) {
+                c.comune = "Cortina d'Ampezzo";
+                c.comuneGradiGiorno = "4433";
+                c.gradiGiorno = 4433;
+            },
             "Il comune della chiusura 1, «Cortina d'Ampezzo», non è un comune della provincia BZ "
             "(è della provincia BL).",
             "", "");
-        row("frame", [](Chiusura &c) { c.telaio = "Bambù"; },
+        row(
+            "frame", [](Chiusura &c) { c.telaio = "Bambù"; },
             "Il tipo di telaio della chiusura 1, «Bambù», non è nei dati di riferimento.", "", "");
-        row("initial type as the final one",
+        row(
+            "initial type as the final one",
             [](Chiusura &c) { c.chiusuraFinale = "Tapparella in PVC"; },
             "Il tipo di chiusura finale della chiusura 1, «Tapparella in PVC», non è nell'elenco "
             "delle chiusure finali.",
             "", "");
-        row("province", [](Chiusura &c) { c.provincia = "XX"; c.comune.clear(); },
+        row(
+            "province",
+            [](Chiusura &c) {
+                c.provincia = "XX";
+                c.comune.clear();
+            },
             "La provincia della chiusura 1, «XX», non è nei dati di riferimento.", "", "");
-        row("placeholder", [](Chiusura &c) { c.confine = "Seleziona"; },
+        row(
+            "placeholder", [](Chiusura &c) { c.confine = "Seleziona"; },
             "Il confine della chiusura 1, «Seleziona», non è una scelta.", "", "");
-        row("boundary", [](Chiusura &c) { c.confine = "Giardino"; },
+        row(
+            "boundary", [](Chiusura &c) { c.confine = "Giardino"; },
             "Il confine della chiusura 1, «Giardino», non è nei dati di riferimento.", "", "");
-        row("heating system", [](Chiusura &c) { c.impianto = "Stufa"; },
-            "L'impianto termico della chiusura 1, «Stufa», non è nei dati di riferimento.", "",
-            "");
-        row("initial type", [](Chiusura &c) { c.chiusuraIniziale = "Tenda"; },
+        row(
+            "heating system", [](Chiusura &c) { c.impianto = "Stufa"; },
+            "L'impianto termico della chiusura 1, «Stufa», non è nei dati di riferimento.", "", "");
+        row(
+            "initial type", [](Chiusura &c) { c.chiusuraIniziale = "Tenda"; },
             "Il tipo di chiusura iniziale della chiusura 1, «Tenda», non è nell'elenco delle "
             "chiusure iniziali.",
             "", "");
-        row("glass", [](Chiusura &c) { c.vetro = "Vetro blindato"; },
+        row(
+            "glass", [](Chiusura &c) { c.vetro = "Vetro blindato"; },
             "Il tipo di vetro della chiusura 1, «Vetro blindato», non è nei dati di riferimento.",
             "", "");
         // A typed transmittance and a typed resistance are the technician's.
-        row("typed values",
+        row(
+            "typed values",
             [](Chiusura &c) {
                 c.trasmittanzaManuale = true;
                 c.telaio = c.vetro = "Seleziona";

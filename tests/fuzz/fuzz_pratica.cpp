@@ -8,11 +8,11 @@
 // contents to; seeds in corpus/, with what earlier runs found in
 // corpus/found/.
 
-#include "pratica/chiusura.h"
 #include "base/database.h"
-#include "storage/praticafile.h"
-#include "riferimenti/verifica.h"
+#include "pratica/chiusura.h"
 #include "pratica/pratica.h"
+#include "riferimenti/verifica.h"
+#include "storage/praticafile.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,9 +6,9 @@
 // test's: test mode, in the home the test gives, under the application name
 // and organisation in VELANDRA_RECOVERY_APP and VELANDRA_RECOVERY_ORGANIZATION.
 
-#include "storage/praticafile.h"
 #include "model/praticamodel.h"
 #include "praticapanel.h"
+#include "storage/praticafile.h"
 #include "testsupport.h"
 #include "widget.h"
 
@@ -29,8 +29,8 @@ void add_three_closures_and_a_name(Widget &w)
         w.Calcola();
         w.groupBox_Pratica->Aggiungi();
         PraticaParts parts(w.groupBox_Pratica);
-        const QModelIndex cell = parts.table->model()->index(
-            parts.table->model()->rowCount() - 1, PraticaModel::Posizione);
+        const QModelIndex cell = parts.table->model()->index(parts.table->model()->rowCount() - 1,
+                                                             PraticaModel::Posizione);
         parts.table->model()->setData(cell, QString::fromLatin1(position));
     }
     QTest::keyClicks(PraticaParts(w.groupBox_Pratica).committente, QStringLiteral("Rossi Mario"));

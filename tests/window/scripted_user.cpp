@@ -92,8 +92,8 @@ private:
             later([box] { box->accept(); });
         } else {
             report({QStringLiteral("unexpected"),
-                    QString::fromLatin1(modal->metaObject()->className()),
-                    modal->windowTitle(), box ? box->text() : QString()});
+                    QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle(),
+                    box ? box->text() : QString()});
             QCoreApplication::exit(1);
         }
     }

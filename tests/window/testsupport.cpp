@@ -2,13 +2,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
-#include <QLabel>
-#include <QLineEdit>
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
@@ -16,8 +16,7 @@
 
 namespace {
 
-template<typename T>
-T *named_child(const QWidget *parent, const char *name)
+template<typename T> T *named_child(const QWidget *parent, const char *name)
 {
     T *child = parent->findChild<T *>(QString::fromLatin1(name));
     if (!child)
@@ -39,8 +38,7 @@ PraticaParts::PraticaParts(const QWidget *panel)
     , apri(named_child<QPushButton>(panel, "pushButton_APRI"))
     , salvaPratica(named_child<QPushButton>(panel, "pushButton_SALVAPRATICA"))
     , dichiarazione(named_child<QPushButton>(panel, "pushButton_DICHIARAZIONE"))
-{
-}
+{}
 
 ModalRecorder::ModalRecorder()
 {
@@ -58,9 +56,7 @@ void ModalRecorder::answer()
     m_answered.append(modal);
     // Answered once control is back in the dialog's own event loop, since a
     // dialog may open another one (the overwrite question) while it closes.
-    const auto later = [modal](auto answer) {
-        QTimer::singleShot(0, modal, answer);
-    };
+    const auto later = [modal](auto answer) { QTimer::singleShot(0, modal, answer); };
     if (auto *messageBox = qobject_cast<QMessageBox *>(modal)) {
         // The file dialog's own overwrite question is confirmed.
         if (QAbstractButton *yes = messageBox->button(QMessageBox::Yes)) {
@@ -77,9 +73,9 @@ void ModalRecorder::answer()
         if (messageBox->icon() == QMessageBox::Question && !texts.isEmpty()) {
             if (texts.size() != messageBox->buttons().size())
                 texts.append(QStringLiteral("(other buttons)"));
-            shown.append(box(QStringLiteral("question"), messageBox->windowTitle(),
-                             messageBox->text())
-                         + QStringLiteral(" | ") + texts.join(QStringLiteral(", ")));
+            shown.append(
+                box(QStringLiteral("question"), messageBox->windowTitle(), messageBox->text())
+                + QStringLiteral(" | ") + texts.join(QStringLiteral(", ")));
             if (QAbstractButton *chosen = messageBox->button(choice))
                 later([chosen] { chosen->click(); });
             return;
@@ -106,13 +102,13 @@ void ModalRecorder::answer()
         later([answer] { answer->click(); });
     } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
         const QStringList selected = dialog->selectedFiles();
-        shown.append(QStringLiteral("dialog | %1 | %2 | %3")
-                         .arg(dialog->windowTitle(),
-                              // As a desktop's own dialog shows it: with
-                              // backslashes on Windows.
-                              selected.isEmpty() ? QString()
-                                                 : QDir::toNativeSeparators(selected.first()),
-                              dialog->nameFilters().join(u';')));
+        shown.append(
+            QStringLiteral("dialog | %1 | %2 | %3")
+                .arg(dialog->windowTitle(),
+                     // As a desktop's own dialog shows it: with
+                     // backslashes on Windows.
+                     selected.isEmpty() ? QString() : QDir::toNativeSeparators(selected.first()),
+                     dialog->nameFilters().join(u';')));
         if (whileDialogOpen)
             whileDialogOpen();
         if (saveAs.isEmpty()) {
@@ -202,8 +198,7 @@ bool type_in_list(QComboBox *list, const QString &text, Qt::Key key)
     editor->selectAll();
     // Names have accented letters, which keyClicks does not type.
     for (const QChar letter : text)
-        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(letter),
-                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(letter), Qt::NoModifier);
     if (key == Qt::Key_unknown)
         return true;
     QWidget *popup = list->completer()->popup();

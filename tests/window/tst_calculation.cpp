@@ -1,6 +1,6 @@
+#include "model/praticamodel.h"
 #include "savefaults.h"
 #include "testsupport.h"
-#include "model/praticamodel.h"
 #include "widget.h"
 
 #include <QApplication>
@@ -11,15 +11,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTableView>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTest>
 
 namespace {
 
-const QString kIncomplete =
-    box("warning", "Inserimento non valido",
-        "Mancano dei campi da riempire o delle selezioni da effettuare!");
+const QString kIncomplete = box("warning", "Inserimento non valido",
+                                "Mancano dei campi da riempire o delle selezioni da effettuare!");
 const QString kNotNumeric =
     box("warning", "Errore di inserimento", "Assicurati di aver inserito solo valori numerici.");
 const QString kNoSaving = box("warning", "Inserimento non valido",
@@ -90,9 +89,19 @@ private slots:
         QTest::addColumn<QString>("glass");
         QTest::addColumn<QString>("result");
         // 2000 degree days, coefficient and efficiency 1, transmittance 1.0.
-        QTest::newRow("first") << "AA" << "Unitario" << "2" << "Media" << "Doppio" << "3.93";
+        QTest::newRow("first") << "AA"
+                               << "Unitario"
+                               << "2"
+                               << "Media"
+                               << "Doppio"
+                               << "3.93";
         // 2404 degree days, efficiency 0.8, transmittance 2.8.
-        QTest::newRow("second") << "MI" << "Caldaia" << "1,5" << "Tenuta" << "Singolo" << "24.89";
+        QTest::newRow("second") << "MI"
+                                << "Caldaia"
+                                << "1,5"
+                                << "Tenuta"
+                                << "Singolo"
+                                << "24.89";
     }
 
     void workedExamples()
@@ -103,8 +112,8 @@ private slots:
         QFETCH(QString, finalShutter);
         QFETCH(QString, glass);
         QFETCH(QString, result);
-        Widget &w = workedExample(province, heating, area.toLatin1().constData(), finalShutter,
-                                  glass);
+        Widget &w =
+            workedExample(province, heating, area.toLatin1().constData(), finalShutter, glass);
         QCOMPARE(m_fixture->recorder.shown, QStringList());
         QCOMPARE(w.lineEdit_Risparmio->text(), result);
         QVERIFY(!w.lineEdit_Risparmio->isEnabled());
@@ -128,14 +137,19 @@ private slots:
         QTest::addColumn<QString>("areaShown");
         QTest::addColumn<QStringList>("boxes");
         const QStringList none;
-        QTest::newRow("area just typed") << "lineEdit_SUP" << "2" << int(Qt::Key_Return)
-                                         << "3.93" << "2.00" << none;
-        QTest::newRow("keypad Enter") << "lineEdit_SUP" << "2" << int(Qt::Key_Enter) << "3.93"
+        QTest::newRow("area just typed") << "lineEdit_SUP"
+                                         << "2" << int(Qt::Key_Return) << "3.93"
+                                         << "2.00" << none;
+        QTest::newRow("keypad Enter") << "lineEdit_SUP"
+                                      << "2" << int(Qt::Key_Enter) << "3.93"
                                       << "2.00" << none;
-        QTest::newRow("from a list") << "comboBox_tipovetro" << "2" << int(Qt::Key_Return)
-                                     << "3.93" << "2.00" << none;
+        QTest::newRow("from a list") << "comboBox_tipovetro"
+                                     << "2" << int(Qt::Key_Return) << "3.93"
+                                     << "2.00" << none;
         QTest::newRow("area out of range")
-            << "lineEdit_SUP" << "150" << int(Qt::Key_Return) << "" << ""
+            << "lineEdit_SUP"
+            << "150" << int(Qt::Key_Return) << ""
+            << ""
             << QStringList{box("warning", "Errore di inserimento",
                                "Il valore deve essere compreso tra 0 e 100")};
     }
@@ -211,8 +225,8 @@ private slots:
             none);
         row("blanks around", {"AA", "Esterno", "Unitario", " 2 ", "0.1", "0.2", "1.0"}, "3.93",
             none);
-        row("province missing", {"Seleziona", "Esterno", "Unitario", "2", "0.1", "0.2", "1.0"},
-            "", {kIncomplete});
+        row("province missing", {"Seleziona", "Esterno", "Unitario", "2", "0.1", "0.2", "1.0"}, "",
+            {kIncomplete});
         row("environment missing", {"AA", "Seleziona", "Unitario", "2", "0.1", "0.2", "1.0"}, "",
             {kIncomplete});
         row("heating missing", {"AA", "Esterno", "Seleziona", "2", "0.1", "0.2", "1.0"}, "",
@@ -227,8 +241,7 @@ private slots:
             {kNotNumeric});
         row("not a number", {"AA", "Esterno", "Unitario", "2", "0.1", "0.2", "abc"}, "",
             {kNotNumeric});
-        row("infinity", {"AA", "Esterno", "Unitario", "2", "0.1", "0.2", "inf"}, "",
-            {kNotNumeric});
+        row("infinity", {"AA", "Esterno", "Unitario", "2", "0.1", "0.2", "inf"}, "", {kNotNumeric});
         row("equal resistances", {"AA", "Esterno", "Unitario", "2", "0.2", "0.2", "1.0"}, "",
             {kNoSaving});
         row("reversed resistances", {"AA", "Esterno", "Unitario", "2", "0.3", "0.2", "1.0"}, "",
@@ -236,8 +249,8 @@ private slots:
         row("zero transmittance", {"AA", "Esterno", "Unitario", "2", "0.1", "0.2", "0.00"}, "",
             {box("warning", "Inserimento non valido",
                  "La trasmittanza dell'infisso deve essere maggiore di zero.")});
-        row("stored text not a number", {"TX", "Esterno", "Unitario", "2", "0.1", "0.2", "1.0"},
-            "", {box("warning", "Attenzione", "Il dato di riferimento per «TX» non è un numero.")});
+        row("stored text not a number", {"TX", "Esterno", "Unitario", "2", "0.1", "0.2", "1.0"}, "",
+            {box("warning", "Attenzione", "Il dato di riferimento per «TX» non è un numero.")});
         row("overflow", {"ZZ", "Esterno", "Unitario", "100.00", "0.08", "0.455", "7.00"}, "",
             {box("warning", "Attenzione",
                  "Il risparmio calcolato non è un numero finito: controlla i dati di "
@@ -251,8 +264,8 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, result);
         QFETCH(QStringList, boxes);
-        Widget &w = fill({inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5],
-                          inputs[6]});
+        Widget &w =
+            fill({inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5], inputs[6]});
         w.Calcola();
         QCOMPARE(m_fixture->recorder.shown, boxes);
         QCOMPARE(w.lineEdit_Risparmio->text(), result);
@@ -264,17 +277,18 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QStringList>("boxes");
         QTest::newRow("no database")
-            << "" << QStringList{box("warning", "Attenzione",
-                                     "Il database 'velandra.sqlite' non esiste.")};
+            << ""
+            << QStringList{
+                   box("warning", "Attenzione", "Il database 'velandra.sqlite' non esiste.")};
         QTest::newRow("database error")
             << "DROP TABLE Ambiente;"
             << QStringList{box("critical", "Errore database",
                                "Errore durante la lettura dei dati di riferimento:\n"
                                "no such table: Ambiente")};
-        QTest::newRow("no row")
-            << "DELETE FROM TabellaRend WHERE rowid = 2;"
-            << QStringList{box("warning", "Attenzione",
-                               "Nessun dato di riferimento trovato per «Caldaia».")};
+        QTest::newRow("no row") << "DELETE FROM TabellaRend WHERE rowid = 2;"
+                                << QStringList{
+                                       box("warning", "Attenzione",
+                                           "Nessun dato di riferimento trovato per «Caldaia».")};
     }
 
     // A lookup that fails shows no result and says why; an earlier result for
@@ -379,36 +393,40 @@ private slots:
         m_fixture->recorder.saveAs = target;
         QTest::mouseClick(w.pushButton_SALVA, Qt::LeftButton);
 
-        const QString proposed = QDir::toNativeSeparators(
-            m_home + QStringLiteral("/Documents/Chiusura_MI_") + today_year_month_day() + QStringLiteral(".txt"));
+        const QString proposed =
+            QDir::toNativeSeparators(m_home + QStringLiteral("/Documents/Chiusura_MI_")
+                                     + today_year_month_day() + QStringLiteral(".txt"));
         QCOMPARE(m_fixture->recorder.shown,
                  QStringList({"dialog | Salva il file | " + proposed + " | File di testo (*.txt)",
                               box("information", "File salvato",
                                   "Testo salvato correttamente in:\n" + target)}));
         const QString stars(74, u'*');
         const QString rule(76, u'_');
-        const QString expected = QStringList({
-            "CHIUSURA OSCURANTE N:",
-            stars,
-            "DATI INSERITI:",
-            stars,
-            "",
-            "Provincia: MI",
-            "Tipo di generatore: Caldaia",
-            "Superficie [m²]: 1.50",
-            "Trasmittanza Infisso [W/m²K]: 2.8",
-            "Confine: Esterno",
-            "Tipo di chiusura oscurante iniziale: Persiana",
-            "Tipo di chiusura oscurante finale: Tenuta",
-            "Resistenza termica supplementare iniziale [m²K/W]: 0.1",
-            "Resistenza termica supplementare finale [m²K/W]: 0.3",
-            rule,
-            "Risparmio di energia primaria non rinnovabile [kWh/anno]: 24.89",
-            rule,
-            "Data: " + today_day_month_year(),
-            "",
-            "Il dichiarante (timbro e firma)",
-        }).join('\n') + '\n';
+        const QString expected =
+            QStringList({
+                            "CHIUSURA OSCURANTE N:",
+                            stars,
+                            "DATI INSERITI:",
+                            stars,
+                            "",
+                            "Provincia: MI",
+                            "Tipo di generatore: Caldaia",
+                            "Superficie [m²]: 1.50",
+                            "Trasmittanza Infisso [W/m²K]: 2.8",
+                            "Confine: Esterno",
+                            "Tipo di chiusura oscurante iniziale: Persiana",
+                            "Tipo di chiusura oscurante finale: Tenuta",
+                            "Resistenza termica supplementare iniziale [m²K/W]: 0.1",
+                            "Resistenza termica supplementare finale [m²K/W]: 0.3",
+                            rule,
+                            "Risparmio di energia primaria non rinnovabile [kWh/anno]: 24.89",
+                            rule,
+                            "Data: " + today_day_month_year(),
+                            "",
+                            "Il dichiarante (timbro e firma)",
+                        })
+                .join('\n')
+            + '\n';
         QCOMPARE(file_bytes(target), text_file_bytes(expected));
         QVERIFY(w.pushButton_SALVA->isEnabled());
     }
@@ -451,13 +469,15 @@ private slots:
         QTest::addColumn<QString>("userDirs");
         QTest::addColumn<QString>("proposedIn");
         const QString documenti = "XDG_DOCUMENTS_DIR=\"$HOME/Documenti\"\n";
-        QTest::newRow("Documents") << QStringList{"Documents", "Documenti"} << documenti
-                                   << "Documents";
+        QTest::newRow("Documents")
+            << QStringList{"Documents", "Documenti"} << documenti << "Documents";
         QTest::newRow("Documenti, named by the desktop")
             << QStringList{"Documenti"} << documenti << "Documenti";
-        QTest::newRow("Documenti, unnamed") << QStringList{"Documenti"} << "" << "";
+        QTest::newRow("Documenti, unnamed") << QStringList{"Documenti"} << ""
+                                            << "";
         QTest::newRow("named by the desktop, missing") << QStringList() << documenti << "";
-        QTest::newRow("no folder at all") << QStringList() << "" << "";
+        QTest::newRow("no folder at all") << QStringList() << ""
+                                          << "";
     }
 
     void proposedFolder()
@@ -489,8 +509,9 @@ private slots:
             qputenv("XDG_CONFIG_HOME", configHome);
 
         const QString folder = proposedIn.isEmpty() ? home : home + u'/' + proposedIn;
-        const QString proposed = QDir::toNativeSeparators(
-            folder + QStringLiteral("/Chiusura_MI_") + today_year_month_day() + QStringLiteral(".txt"));
+        const QString proposed =
+            QDir::toNativeSeparators(folder + QStringLiteral("/Chiusura_MI_")
+                                     + today_year_month_day() + QStringLiteral(".txt"));
         QCOMPARE(m_fixture->recorder.shown,
                  QStringList{"dialog | Salva il file | " + proposed + " | File di testo (*.txt)"});
     }
@@ -545,16 +566,16 @@ private slots:
         w.Calcola();
         m_fixture->recorder.saveAs = stem + "_2.txt";
         w.Salva();
-        QCOMPARE(m_fixture->recorder.shown,
-                 QStringList({"dialog | Salva il file | " + QDir::toNativeSeparators(stem + ".txt")
-                                  + " | File di testo (*.txt)",
-                              box("information", "File salvato",
-                                  "Testo salvato correttamente in:\n" + stem + ".txt"),
-                              "dialog | Salva il file | "
-                                  + QDir::toNativeSeparators(stem + "_2.txt")
-                                  + " | File di testo (*.txt)",
-                              box("information", "File salvato",
-                                  "Testo salvato correttamente in:\n" + stem + "_2.txt")}));
+        QCOMPARE(
+            m_fixture->recorder.shown,
+            QStringList({"dialog | Salva il file | " + QDir::toNativeSeparators(stem + ".txt")
+                             + " | File di testo (*.txt)",
+                         box("information", "File salvato",
+                             "Testo salvato correttamente in:\n" + stem + ".txt"),
+                         "dialog | Salva il file | " + QDir::toNativeSeparators(stem + "_2.txt")
+                             + " | File di testo (*.txt)",
+                         box("information", "File salvato",
+                             "Testo salvato correttamente in:\n" + stem + "_2.txt")}));
         QVERIFY(file_bytes(stem + ".txt").contains(text_file_bytes("[kWh/anno]: 24.89\n")));
         QVERIFY(file_bytes(stem + "_2.txt").contains(text_file_bytes("[kWh/anno]: 49.78\n")));
     }
@@ -626,8 +647,8 @@ private slots:
         undo();
 
         const QString errorBox = m_fixture->recorder.shown.last();
-        const QString errorStart =
-            box("critical", "Errore", "Si è verificato un errore durante il salvataggio del file:\n");
+        const QString errorStart = box(
+            "critical", "Errore", "Si è verificato un errore durante il salvataggio del file:\n");
         QVERIFY2(errorBox.startsWith(errorStart), qPrintable(errorBox));
         QVERIFY(errorBox.size() > errorStart.size()); // the system's description follows
         qInfo("%s", qPrintable(errorBox.mid(errorStart.size())));

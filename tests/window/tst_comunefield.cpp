@@ -17,11 +17,8 @@
 namespace {
 
 const QList<Comune> kComuni = {
-    {"Milano", 2404, "E"},
-    {"Bollate", 2000.0, "E"},
-    {"Nebbiosa", "tanti", "F"},
-    {"Vuota", QVariant(), "F"},
-    {"Sant'Elia", 4000, "F"},
+    {"Milano", 2404, "E"},      {"Bollate", 2000.0, "E"}, {"Nebbiosa", "tanti", "F"},
+    {"Vuota", QVariant(), "F"}, {"Sant'Elia", 4000, "F"},
 };
 
 // Answers each message box shown while it lives, noting its text and parent.
@@ -114,14 +111,20 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<bool>("settled");
         QTest::addColumn<QString>("boxText");
-        QTest::newRow("whole name") << "BOLLATE" << "Bollate" << true << "";
-        QTest::newRow("part of one") << "ebbio" << "Nebbiosa" << true << "";
-        QTest::newRow("apostrophe") << "sant'e" << "Sant'Elia" << true << "";
-        QTest::newRow("nothing typed") << "" << "Capoluogo di provincia" << true << "";
+        QTest::newRow("whole name") << "BOLLATE"
+                                    << "Bollate" << true << "";
+        QTest::newRow("part of one") << "ebbio"
+                                     << "Nebbiosa" << true << "";
+        QTest::newRow("apostrophe") << "sant'e"
+                                    << "Sant'Elia" << true << "";
+        QTest::newRow("nothing typed") << ""
+                                       << "Capoluogo di provincia" << true << "";
         QTest::newRow("several")
-            << "an" << "Capoluogo di provincia" << false
+            << "an"
+            << "Capoluogo di provincia" << false
             << "Più comuni della provincia contengono «an»: sceglilo dall'elenco.";
-        QTest::newRow("none") << "Roma" << "Capoluogo di provincia" << false
+        QTest::newRow("none") << "Roma"
+                              << "Capoluogo di provincia" << false
                               << "Nessun comune della provincia corrisponde a «Roma».";
     }
 
@@ -148,17 +151,19 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("highlighted");
-        QTest::newRow("prefix before inside")
-            << "san"
-            << QStringList{"San Biagio di Callalta", "San Fiorano", "San Fior",
-                           "Santa Lucia di Piave", "Caerano di San Marco",
-                           "Godega di Sant'Urbano", "Resana"}
-            << "San Biagio di Callalta";
+        QTest::newRow("prefix before inside") << "san" << QStringList{"San Biagio di Callalta",
+                                                                      "San Fiorano",
+                                                                      "San Fior",
+                                                                      "Santa Lucia di Piave",
+                                                                      "Caerano di San Marco",
+                                                                      "Godega di Sant'Urbano",
+                                                                      "Resana"}
+                                              << "San Biagio di Callalta";
         QTest::newRow("case and accents folded")
             << "SANTÀ" << QStringList{"Santa Lucia di Piave"} << "Santa Lucia di Piave";
         QTest::newRow("none starts with it")
-            << "an" << QStringList{"Caerano di San Marco", "Godega di Sant'Urbano", "Resana",
-                                   "San Biagio di Callalta", "San Fiorano", "San Fior",
+            << "an" << QStringList{"Caerano di San Marco",   "Godega di Sant'Urbano", "Resana",
+                                   "San Biagio di Callalta", "San Fiorano",           "San Fior",
                                    "Santa Lucia di Piave"}
             << "Caerano di San Marco";
         QTest::newRow("the name spelled, though not first")
@@ -171,9 +176,9 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QString, highlighted);
         QList<Comune> comuni;
-        for (const char *name : {"Caerano di San Marco", "Godega di Sant'Urbano", "Resana",
-                                 "San Biagio di Callalta", "San Fiorano", "San Fior",
-                                 "Santa Lucia di Piave"})
+        for (const char *name :
+             {"Caerano di San Marco", "Godega di Sant'Urbano", "Resana", "San Biagio di Callalta",
+              "San Fiorano", "San Fior", "Santa Lucia di Piave"})
             comuni.append({name, 2400, "E"});
         m_field->show_comuni(comuni);
         activate(*m_form);

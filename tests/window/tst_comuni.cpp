@@ -12,8 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -45,8 +45,8 @@ QStringList entries(const QComboBox *list)
 // days give 3.93.
 const FormInputs kFixtureInputs{"", "Esterno", "Unitario", "2", "0.1", "0.2", "1.0"};
 // A window on the bundled reference data.
-const FormInputs kBundledInputs{"", "Esterno", "Caldaia a gas naturale", "1.00", "0.12", "0.22",
-                                "2.80"};
+const FormInputs kBundledInputs{"",     "Esterno", "Caldaia a gas naturale", "1.00", "0.12",
+                                "0.22", "2.80"};
 
 } // namespace
 
@@ -151,25 +151,46 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QStringList>("boxes");
         const QStringList none;
-        QTest::newRow("capital") << "MI" << kCapital << "" << "4.72" << none;
-        QTest::newRow("stored as REAL") << "MI" << "Bollate" << "" << "3.93" << none;
-        QTest::newRow("apostrophes, stored as TEXT")
-            << "L'A" << "Rocca d'Alto" << "" << "5.89" << none;
-        QTest::newRow("last of its province") << "MI" << "Sant'Elia" << "" << "7.85" << none;
+        QTest::newRow("capital") << "MI" << kCapital << ""
+                                 << "4.72" << none;
+        QTest::newRow("stored as REAL") << "MI"
+                                        << "Bollate"
+                                        << ""
+                                        << "3.93" << none;
+        QTest::newRow("apostrophes, stored as TEXT") << "L'A"
+                                                     << "Rocca d'Alto"
+                                                     << ""
+                                                     << "5.89" << none;
+        QTest::newRow("last of its province") << "MI"
+                                              << "Sant'Elia"
+                                              << ""
+                                              << "7.85" << none;
         QTest::newRow("not a number")
-            << "MI" << "Nebbiosa" << "" << ""
+            << "MI"
+            << "Nebbiosa"
+            << ""
+            << ""
             << QStringList{box("warning", "Attenzione",
                                "Il dato di riferimento per «Nebbiosa» non è un numero.")};
         QTest::newRow("stored NULL")
-            << "MI" << "Vuota" << "" << ""
+            << "MI"
+            << "Vuota"
+            << ""
+            << ""
             << QStringList{box("warning", "Attenzione",
                                "Il dato di riferimento per «Vuota» non è un numero.")};
         QTest::newRow("row gone since the list was filled")
-            << "MI" << "Bollate" << "DELETE FROM Comuni WHERE Comune = 'Bollate';" << ""
+            << "MI"
+            << "Bollate"
+            << "DELETE FROM Comuni WHERE Comune = 'Bollate';"
+            << ""
             << QStringList{box("warning", "Attenzione",
                                "Nessun dato di riferimento trovato per «Bollate».")};
         QTest::newRow("table gone since the list was filled")
-            << "MI" << "Bollate" << "DROP TABLE Comuni;" << ""
+            << "MI"
+            << "Bollate"
+            << "DROP TABLE Comuni;"
+            << ""
             << QStringList{box("critical", "Errore database",
                                "Errore durante la lettura dei dati di riferimento:\n"
                                "no such table: Comuni")};
@@ -202,11 +223,14 @@ private slots:
         QTest::addColumn<QString>("comune");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("comuneLine");
-        QTest::newRow("capital") << kCapital << "4.72" << "";
-        QTest::newRow("stored as REAL")
-            << "Bollate" << "3.93" << "Comune: Bollate (gradi giorno: 2000, zona E)";
-        QTest::newRow("apostrophe")
-            << "Sant'Elia" << "7.85" << "Comune: Sant'Elia (gradi giorno: 4000, zona F)";
+        QTest::newRow("capital") << kCapital << "4.72"
+                                 << "";
+        QTest::newRow("stored as REAL") << "Bollate"
+                                        << "3.93"
+                                        << "Comune: Bollate (gradi giorno: 2000, zona E)";
+        QTest::newRow("apostrophe") << "Sant'Elia"
+                                    << "7.85"
+                                    << "Comune: Sant'Elia (gradi giorno: 4000, zona F)";
     }
 
     void reportNamesTheMunicipality()
@@ -283,8 +307,8 @@ private slots:
         row("part of one name, Tab", "BL", "cortina", "Tab", "Cortina d'Ampezzo", "", "28.37");
         row("part of one name, Return", "BL", "cortina", "Return", "Cortina d'Ampezzo", "",
             "28.37");
-        row("part of one name, then Calcola", "BL", "cortina", "Calcola", "Cortina d'Ampezzo",
-            "", "28.37");
+        row("part of one name, then Calcola", "BL", "cortina", "Calcola", "Cortina d'Ampezzo", "",
+            "28.37");
         row("part of one name, popup closed", "BL", "cortina", "Escape", "Cortina d'Ampezzo", "",
             "28.37");
         row("part of one name, Ctrl+Return", "BL", "cortina", "Ctrl+Return", "Cortina d'Ampezzo",
@@ -296,18 +320,17 @@ private slots:
         row("whole name inside another", "TN", "trento", "Return", "Trento", "", "16.43");
         // The names that start with the text come first ("Colle Santa Lucia"
         // is earlier in the table), each group in table order.
-        row("several, Return takes the first", "BL", "san", "Return", "San Gregorio nelle Alpi",
-            "", "21.88");
+        row("several, Return takes the first", "BL", "san", "Return", "San Gregorio nelle Alpi", "",
+            "21.88");
         row("several, Tab takes the first", "BL", "san", "Tab", "San Gregorio nelle Alpi", "",
             "21.88");
         row("several, Down moves on", "BL", "san", "Down Return", "San Nicolò di Comelico", "",
             "27.27");
-        row("several, before Caerano di San Marco", "TV", "san", "Return",
-            "San Biagio di Callalta", "", "15.0");
+        row("several, before Caerano di San Marco", "TV", "san", "Return", "San Biagio di Callalta",
+            "", "15.0");
         row("several, a click elsewhere", "BL", "san", "click outside", "Capoluogo di provincia",
             several, "19.48");
-        row("several, then Calcola", "BL", "san", "Calcola", "Capoluogo di provincia", several,
-            "");
+        row("several, then Calcola", "BL", "san", "Calcola", "Capoluogo di provincia", several, "");
         row("several, then Ctrl+Return", "BL", "san", "Ctrl+Return", "Capoluogo di provincia",
             several, "");
         row("none", "BL", "atlantide", "Return", "Capoluogo di provincia",
@@ -339,8 +362,8 @@ private slots:
             QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(-10, -10));
         } else {
             for (const QString &key : then.split(u' ')) {
-                const Qt::Key code = key == "Down" ? Qt::Key_Down
-                                     : key == "Tab" ? Qt::Key_Tab
+                const Qt::Key code = key == "Down"     ? Qt::Key_Down
+                                     : key == "Tab"    ? Qt::Key_Tab
                                      : key == "Escape" ? Qt::Key_Escape
                                                        : Qt::Key_Return;
                 const Qt::KeyboardModifiers modifiers =
@@ -370,7 +393,8 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("capital, click") << kCapital << "click";
         QTest::newRow("capital, Tab") << kCapital << "Tab";
-        QTest::newRow("municipality, click") << "Bollate" << "click";
+        QTest::newRow("municipality, click") << "Bollate"
+                                             << "click";
     }
 
     void enteringSelectsTheText()
@@ -466,8 +490,9 @@ private slots:
         QVERIFY(report.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList lines = QString::fromUtf8(report.readAll()).split(u'\n');
         QCOMPARE(lines[5], "Provincia: " + province);
-        QCOMPARE(lines[6], comuneLine.isEmpty() ? QStringLiteral("Tipo di generatore: Caldaia a gas naturale")
-                                                : "Comune: " + comune + u' ' + comuneLine);
+        QCOMPARE(lines[6], comuneLine.isEmpty()
+                               ? QStringLiteral("Tipo di generatore: Caldaia a gas naturale")
+                               : "Comune: " + comune + u' ' + comuneLine);
     }
 
     // Today's names and the other official ones, on the bundled tables: what
@@ -499,8 +524,8 @@ private slots:
                                    "Pieve del Grappa – già Paderno del Grappa"};
         const QStringList pieveDegreeDays = {"Crespano del Grappa (gradi giorno: 2818, zona E)",
                                              "Paderno del Grappa (gradi giorno: 2745, zona E)"};
-        row("merger, the first former one", "TV", "pieve del g", pieve, pieveDegreeDays,
-            "Return", "Crespano del Grappa", "oggi Pieve del Grappa", "18.04",
+        row("merger, the first former one", "TV", "pieve del g", pieve, pieveDegreeDays, "Return",
+            "Crespano del Grappa", "oggi Pieve del Grappa", "18.04",
             "Comune: Crespano del Grappa, oggi Pieve del Grappa (gradi giorno: 2818, zona E)");
         row("merger, the second former one", "TV", "pieve del g", pieve, pieveDegreeDays,
             "Down Return", "Paderno del Grappa", "oggi Pieve del Grappa", "17.57",
@@ -510,8 +535,8 @@ private slots:
             "Comune: Paderno del Grappa, oggi Pieve del Grappa (gradi giorno: 2745, zona E)");
         row("merger of a merger", "BL", "setteville",
             {"Setteville – già Alano di Piave", "Setteville – già Quero", "Setteville – già Vas"},
-            {"Alano di Piave (gradi giorno: 3071, zona F)",
-             "Quero (gradi giorno: 3022, zona F)", "Vas (gradi giorno: 2928, zona E)"},
+            {"Alano di Piave (gradi giorno: 3071, zona F)", "Quero (gradi giorno: 3022, zona F)",
+             "Vas (gradi giorno: 2928, zona E)"},
             "Down Return", "Quero", "oggi Setteville", "19.34",
             "Comune: Quero, oggi Setteville (gradi giorno: 3022, zona F)");
         row("ISTAT's spelling", "IM", "sanrem", {"Sanremo – San Remo"},
@@ -521,8 +546,8 @@ private slots:
             {"Bressanone (gradi giorno: 3507, zona F)"}, "Return", "Bressanone", "Brixen", "22.45",
             "Comune: Bressanone/Brixen (gradi giorno: 3507, zona F)");
         row("German name, left by Calcola", "BZ", "BRIXEN", {"Brixen – Bressanone"},
-            {"Bressanone (gradi giorno: 3507, zona F)"}, "Calcola", "Bressanone", "Brixen",
-            "22.45", "Comune: Bressanone/Brixen (gradi giorno: 3507, zona F)");
+            {"Bressanone (gradi giorno: 3507, zona F)"}, "Calcola", "Bressanone", "Brixen", "22.45",
+            "Comune: Bressanone/Brixen (gradi giorno: 3507, zona F)");
         row("Slovenian name", "TS", "trst", {"Trst – Trieste"},
             {"Trieste (gradi giorno: 2102, zona E)"}, "Return", "Trieste", "Trst", "13.45",
             "Comune: Trieste/Trst (gradi giorno: 2102, zona E)");
@@ -542,10 +567,10 @@ private slots:
             "Down Return", "Ruino", "oggi Colli Verdi", "19.84",
             "Comune: Ruino, oggi Colli Verdi (gradi giorno: 3100, zona F)");
         // The decree's own name comes first, and is taken as without the table.
-        row("decree's name", "IM", "san remo", {"San Remo"}, {""}, "Return", "San Remo", "",
-            "7.07", "Comune: San Remo (gradi giorno: 1105, zona C)");
-        row("decree's name before today's", "TV", "crespano",
-            {"Crespano del Grappa"}, {""}, "Return", "Crespano del Grappa", "", "18.04",
+        row("decree's name", "IM", "san remo", {"San Remo"}, {""}, "Return", "San Remo", "", "7.07",
+            "Comune: San Remo (gradi giorno: 1105, zona C)");
+        row("decree's name before today's", "TV", "crespano", {"Crespano del Grappa"}, {""},
+            "Return", "Crespano del Grappa", "", "18.04",
             "Comune: Crespano del Grappa (gradi giorno: 2818, zona E)");
     }
 
@@ -584,7 +609,7 @@ private slots:
             QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, second.center());
         } else {
             for (const QString &key : then.split(u' ')) {
-                const Qt::Key code = key == "Down" ? Qt::Key_Down
+                const Qt::Key code = key == "Down"  ? Qt::Key_Down
                                      : key == "Tab" ? Qt::Key_Tab
                                                     : Qt::Key_Return;
                 QTest::keyClick(popup, code);
@@ -681,7 +706,8 @@ private slots:
         QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
         Widget w;
         choose(w.comboBox_Prov, "TO");
-        QBENCHMARK {
+        QBENCHMARK
+        {
             w.load_comuni();
         }
         QCOMPARE(w.comboBox_Comune->count(), 316);

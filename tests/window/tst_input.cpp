@@ -1,9 +1,9 @@
 #include "calcolo/calcolo.h"
-#include "storage/praticafile.h"
+#include "pratica/pratica.h"
 #include "samplejob.h"
+#include "storage/praticafile.h"
 #include "testsupport.h"
 #include "widget.h"
-#include "pratica/pratica.h"
 
 #include <QTest>
 
@@ -56,32 +56,95 @@ private slots:
         QTest::addColumn<QString>("whileTyping");
         QTest::addColumn<QString>("afterLeaving");
         QTest::addColumn<QString>("message");
-        QTest::newRow("area comma") << "lineEdit_SUP" << "1,5" << "1.5" << "1.50" << "";
-        QTest::newRow("area integer") << "lineEdit_SUP" << "12" << "12" << "12.00" << "";
-        QTest::newRow("area upper bound") << "lineEdit_SUP" << "100" << "100" << "100.00" << "";
-        QTest::newRow("area zero") << "lineEdit_SUP" << "0" << "0" << "0.00" << "";
-        QTest::newRow("area too large") << "lineEdit_SUP" << "150" << "150" << "" << kRangeArea;
-        QTest::newRow("area lone point") << "lineEdit_SUP" << "." << "." << "" << kNotDecimal;
-        QTest::newRow("area lone comma") << "lineEdit_SUP" << "," << "." << "" << kNotDecimal;
-        QTest::newRow("area third decimal refused")
-            << "lineEdit_SUP" << "1.234" << "1.23" << "1.23" << "";
-        QTest::newRow("area letters refused") << "lineEdit_SUP" << "1a" << "1" << "1.00" << "";
-        QTest::newRow("area minus refused") << "lineEdit_SUP" << "-5" << "5" << "5.00" << "";
-        QTest::newRow("area exponent refused") << "lineEdit_SUP" << "1e2" << "12" << "12.00" << "";
-        QTest::newRow("area empty") << "lineEdit_SUP" << "" << "" << "" << "";
-        QTest::newRow("resistance comma")
-            << "lineEdit_ResIN" << "0,2" << "0.2" << "0.20" << "";
-        QTest::newRow("resistance too small")
-            << "lineEdit_ResIN" << "0.07" << "0.07" << "" << kRangeResistance;
-        QTest::newRow("final resistance too large")
-            << "lineEdit_ResFin" << "0.46" << "0.46" << "" << kRangeResistance;
-        QTest::newRow("final resistance bound")
-            << "lineEdit_ResFin" << "0.08" << "0.08" << "0.08" << "";
-        QTest::newRow("transmittance") << "lineEdit_trasmittanza" << "7" << "7" << "7.00" << "";
-        QTest::newRow("transmittance too large")
-            << "lineEdit_trasmittanza" << "7.5" << "7.5" << "" << kRangeTransmittance;
-        QTest::newRow("transmittance zero")
-            << "lineEdit_trasmittanza" << "0,0" << "0.0" << "0.00" << "";
+        QTest::newRow("area comma") << "lineEdit_SUP"
+                                    << "1,5"
+                                    << "1.5"
+                                    << "1.50"
+                                    << "";
+        QTest::newRow("area integer") << "lineEdit_SUP"
+                                      << "12"
+                                      << "12"
+                                      << "12.00"
+                                      << "";
+        QTest::newRow("area upper bound") << "lineEdit_SUP"
+                                          << "100"
+                                          << "100"
+                                          << "100.00"
+                                          << "";
+        QTest::newRow("area zero") << "lineEdit_SUP"
+                                   << "0"
+                                   << "0"
+                                   << "0.00"
+                                   << "";
+        QTest::newRow("area too large") << "lineEdit_SUP"
+                                        << "150"
+                                        << "150"
+                                        << "" << kRangeArea;
+        QTest::newRow("area lone point") << "lineEdit_SUP"
+                                         << "."
+                                         << "."
+                                         << "" << kNotDecimal;
+        QTest::newRow("area lone comma") << "lineEdit_SUP"
+                                         << ","
+                                         << "."
+                                         << "" << kNotDecimal;
+        QTest::newRow("area third decimal refused") << "lineEdit_SUP"
+                                                    << "1.234"
+                                                    << "1.23"
+                                                    << "1.23"
+                                                    << "";
+        QTest::newRow("area letters refused") << "lineEdit_SUP"
+                                              << "1a"
+                                              << "1"
+                                              << "1.00"
+                                              << "";
+        QTest::newRow("area minus refused") << "lineEdit_SUP"
+                                            << "-5"
+                                            << "5"
+                                            << "5.00"
+                                            << "";
+        QTest::newRow("area exponent refused") << "lineEdit_SUP"
+                                               << "1e2"
+                                               << "12"
+                                               << "12.00"
+                                               << "";
+        QTest::newRow("area empty") << "lineEdit_SUP"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("resistance comma") << "lineEdit_ResIN"
+                                          << "0,2"
+                                          << "0.2"
+                                          << "0.20"
+                                          << "";
+        QTest::newRow("resistance too small") << "lineEdit_ResIN"
+                                              << "0.07"
+                                              << "0.07"
+                                              << "" << kRangeResistance;
+        QTest::newRow("final resistance too large") << "lineEdit_ResFin"
+                                                    << "0.46"
+                                                    << "0.46"
+                                                    << "" << kRangeResistance;
+        QTest::newRow("final resistance bound") << "lineEdit_ResFin"
+                                                << "0.08"
+                                                << "0.08"
+                                                << "0.08"
+                                                << "";
+        QTest::newRow("transmittance") << "lineEdit_trasmittanza"
+                                       << "7"
+                                       << "7"
+                                       << "7.00"
+                                       << "";
+        QTest::newRow("transmittance too large") << "lineEdit_trasmittanza"
+                                                 << "7.5"
+                                                 << "7.5"
+                                                 << "" << kRangeTransmittance;
+        QTest::newRow("transmittance zero") << "lineEdit_trasmittanza"
+                                            << "0,0"
+                                            << "0.0"
+                                            << "0.00"
+                                            << "";
     }
 
     void typedEntries()
@@ -100,7 +163,8 @@ private slots:
         show_result(w);
         QTest::keyClick(edit, Qt::Key_Tab);
         QCOMPARE(edit->text(), afterLeaving);
-        QCOMPARE(m_fixture->recorder.shown, message.isEmpty() ? QStringList() : QStringList{inputError(message)});
+        QCOMPARE(m_fixture->recorder.shown,
+                 message.isEmpty() ? QStringList() : QStringList{inputError(message)});
         if (!message.isEmpty()) {
             QCOMPARE(w.focusWidget(), edit);
             QVERIFY(result_cleared(w));
@@ -135,8 +199,8 @@ private slots:
     {
         Widget &w = openWindow();
         openNumberFields(w);
-        for (QLineEdit *field : {w.lineEdit_SUP, w.lineEdit_ResIN, w.lineEdit_ResFin,
-                                 w.lineEdit_trasmittanza}) {
+        for (QLineEdit *field :
+             {w.lineEdit_SUP, w.lineEdit_ResIN, w.lineEdit_ResFin, w.lineEdit_trasmittanza}) {
             field->setFocus();
             show_result(w);
             QTest::keyClick(field, Qt::Key_1);
@@ -175,12 +239,24 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("text");
-        QTest::newRow("real") << "comboBox_ChiuIN" << "Persiana" << "0.1";
-        QTest::newRow("text with comma") << "comboBox_ChiuIN" << "Tapparella" << "0.15";
-        QTest::newRow("integer") << "comboBox_ChiuIN" << "Intera" << "1";
-        QTest::newRow("null") << "comboBox_ChiuIN" << "Vuota" << "";
-        QTest::newRow("three decimals, unchecked") << "comboBox_ChiuFin" << "Massima" << "0.455";
-        QTest::newRow("exponent form") << "comboBox_ChiuFin" << "Minima" << "5e-05";
+        QTest::newRow("real") << "comboBox_ChiuIN"
+                              << "Persiana"
+                              << "0.1";
+        QTest::newRow("text with comma") << "comboBox_ChiuIN"
+                                         << "Tapparella"
+                                         << "0.15";
+        QTest::newRow("integer") << "comboBox_ChiuIN"
+                                 << "Intera"
+                                 << "1";
+        QTest::newRow("null") << "comboBox_ChiuIN"
+                              << "Vuota"
+                              << "";
+        QTest::newRow("three decimals, unchecked") << "comboBox_ChiuFin"
+                                                   << "Massima"
+                                                   << "0.455";
+        QTest::newRow("exponent form") << "comboBox_ChiuFin"
+                                       << "Minima"
+                                       << "5e-05";
     }
 
     void shutterResistances()
@@ -240,8 +316,9 @@ private slots:
                                "Errore durante la lettura della resistenza termica supplementare:\n"
                                "no such table: Tabellatipochiusure")};
         QTest::newRow("no database")
-            << "" << QStringList{box("warning", "Attenzione",
-                                     "Il database 'velandra.sqlite' non esiste.")};
+            << ""
+            << QStringList{
+                   box("warning", "Attenzione", "Il database 'velandra.sqlite' non esiste.")};
     }
 
     void failedResistanceLookupKeepsTheField()
@@ -269,16 +346,36 @@ private slots:
         const QStringList noValue = {box("warning", "Attenzione",
                                          "Nessun valore di trasmittanza trovato per questa "
                                          "combinazione.")};
-        QTest::newRow("wood") << "Legno" << "Singolo" << "2.8" << none;
-        QTest::newRow("wood, one") << "Legno" << "Doppio" << "1.0" << none;
-        QTest::newRow("PVC") << "PVC" << "Singolo" << "2.6" << none;
-        QTest::newRow("text with comma") << "PVC" << "Doppio" << "1.5" << none;
-        QTest::newRow("integer") << "Metallo taglio termico" << "Singolo" << "3" << none;
-        QTest::newRow("metal") << "Metallo no taglio termico" << "Doppio" << "3.7" << none;
-        QTest::newRow("mixed") << "Misto" << "Doppio" << "1.9" << none;
-        QTest::newRow("no row") << "Legno" << "Triplo" << "" << noValue;
-        QTest::newRow("null value") << "Misto" << "Singolo" << "" << noValue;
-        QTest::newRow("unknown frame") << "Bambù" << "Singolo" << "" << none;
+        QTest::newRow("wood") << "Legno"
+                              << "Singolo"
+                              << "2.8" << none;
+        QTest::newRow("wood, one") << "Legno"
+                                   << "Doppio"
+                                   << "1.0" << none;
+        QTest::newRow("PVC") << "PVC"
+                             << "Singolo"
+                             << "2.6" << none;
+        QTest::newRow("text with comma") << "PVC"
+                                         << "Doppio"
+                                         << "1.5" << none;
+        QTest::newRow("integer") << "Metallo taglio termico"
+                                 << "Singolo"
+                                 << "3" << none;
+        QTest::newRow("metal") << "Metallo no taglio termico"
+                               << "Doppio"
+                               << "3.7" << none;
+        QTest::newRow("mixed") << "Misto"
+                               << "Doppio"
+                               << "1.9" << none;
+        QTest::newRow("no row") << "Legno"
+                                << "Triplo"
+                                << "" << noValue;
+        QTest::newRow("null value") << "Misto"
+                                    << "Singolo"
+                                    << "" << noValue;
+        QTest::newRow("unknown frame") << "Bambù"
+                                       << "Singolo"
+                                       << "" << none;
     }
 
     // The frame first, then the glass; the field starts with an older value.
@@ -330,14 +427,14 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("database error")
             << "DROP TABLE TabellaTelaioLegno;"
-            << QStringList{box("critical", "Errore database",
-                               "no such table: TabellaTelaioLegno")};
+            << QStringList{box("critical", "Errore database", "no such table: TabellaTelaioLegno")};
         QTest::newRow("no database")
-            << "" << QStringList{box("warning", "Attenzione",
-                                     "Il database 'velandra.sqlite' non esiste."),
-                                 box("critical", "Errore database",
-                                     "Impossibile leggere la trasmittanza: il database non è "
-                                     "disponibile.")};
+            << ""
+            << QStringList{
+                   box("warning", "Attenzione", "Il database 'velandra.sqlite' non esiste."),
+                   box("critical", "Errore database",
+                       "Impossibile leggere la trasmittanza: il database non è "
+                       "disponibile.")};
     }
 
     void failedTransmittanceLookupKeepsTheField()

@@ -6,30 +6,30 @@
 #include "testsupport.h"
 #include "widget.h"
 
-#include "pratica/chiusura.h"
 #include "base/numbers.h"
 #include "calcolo/calcolo.h"
 #include "documenti/dichiarazione.h"
-#include "storage/praticafile.h"
 #include "model/praticamodel.h"
-#include "praticapanel.h"
+#include "pratica/chiusura.h"
 #include "pratica/pratica.h"
+#include "praticapanel.h"
+#include "storage/praticafile.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QUndoStack>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -55,10 +55,10 @@ void held_to(Chiusura &c, double gradiGiorno, double coefficiente, double rendim
     c.gradiGiorno = gradiGiorno;
     c.coefficiente = coefficiente;
     c.rendimento = rendimento;
-    c.risparmio = number_text(*risparmio_netto(
-        {*parse_decimal(c.superficie), *parse_decimal(c.trasmittanza),
-         *parse_decimal(c.resistenzaIniziale), *parse_decimal(c.resistenzaFinale), gradiGiorno,
-         coefficiente, rendimento}));
+    c.risparmio = number_text(
+        *risparmio_netto({*parse_decimal(c.superficie), *parse_decimal(c.trasmittanza),
+                          *parse_decimal(c.resistenzaIniziale), *parse_decimal(c.resistenzaFinale),
+                          gradiGiorno, coefficiente, rendimento}));
 }
 
 // The full job as today's fixture data computes it: it opens without a
@@ -173,10 +173,14 @@ private slots:
         QTest::addColumn<QString>("finale");
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("modalita");
-        QTest::newRow("listed, no table") << false << "Tenuta" << "" << "Da tabella di riferimento";
-        QTest::newRow("listed") << true << "Tenuta" << "Persiana avvolgibile"
+        QTest::newRow("listed, no table") << false << "Tenuta"
+                                          << ""
+                                          << "Da tabella di riferimento";
+        QTest::newRow("listed") << true << "Tenuta"
+                                << "Persiana avvolgibile"
                                 << "Da tabella di riferimento";
-        QTest::newRow("typed") << true << "Altra" << "Altra chiusura oscurante"
+        QTest::newRow("typed") << true << "Altra"
+                               << "Altra chiusura oscurante"
                                << "Dichiarato dal fornitore";
     }
 
@@ -332,12 +336,14 @@ private slots:
         model->setData(model->index(0, PraticaModel::Posizione), "Soggiorno");
         model->setData(model->index(0, PraticaModel::Esposizione), "Sud");
         w.Pulisci();
-        const QString second = addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
+        const QString second =
+            addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
         w.Pulisci();
         choose(w.comboBox_ChiuIN, "Altra");
         choose(w.comboBox_ChiuFin, "Altra");
         w.checkBox->setChecked(true);
-        const QString third = addClosure({"MI", "Esterno", "Caldaia", "3.00", "0.12", "0.25", "3.10"});
+        const QString third =
+            addClosure({"MI", "Esterno", "Caldaia", "3.00", "0.12", "0.25", "3.10"});
         QCOMPARE(model->rowCount(), 3);
 
         // The second and third closures are of another province and heating
@@ -368,8 +374,12 @@ private slots:
         const auto block = [&](int n, QStringList place, QStringList values) {
             const bool capital = place.isEmpty() || !place[0].startsWith("Comune: ");
             const bool typedTransmittance = values[3].endsWith(" (inserito manualmente)");
-            return QStringList{"CHIUSURA OSCURANTE N: " + QString::number(n), stars,
-                               "DATI INSERITI:", stars, "", "Provincia: " + values[0]}
+            return QStringList{"CHIUSURA OSCURANTE N: " + QString::number(n),
+                               stars,
+                               "DATI INSERITI:",
+                               stars,
+                               "",
+                               "Provincia: " + values[0]}
                    + (capital ? QStringList{"Gradi giorno (capoluogo): 2404"} : QStringList())
                    + place
                    // The dossier's row as proposed when the closure was added.
@@ -394,29 +404,34 @@ private slots:
                                  rule,
                                  "Risparmio di energia primaria non rinnovabile [kWh/anno]: "
                                      + values[8],
-                                 rule, ""};
+                                 rule,
+                                 ""};
         };
         const qint64 total = *result_cents(first) + *result_cents(second) + *result_cents(third);
         const QString manual = " (inserito manualmente)";
         const QStringList lines =
             QStringList{"Dichiarazione del risparmio di energia primaria non rinnovabile", ""}
             + jobLines
-            + block(1,
-                    {"Comune: Alfa (gradi giorno: 2100, zona E)", "Posizione: Soggiorno",
-                     "Esposizione: Sud"},
-                    {"AA", "Unitario", "2.00", "1.0", "Seleziona", "Seleziona", "0.1", "0.2",
-                     first})
-            + block(2, {},
-                    {"MI", "Caldaia", "1.50", "2.8", "Seleziona", "Seleziona", "0.1", "0.3",
-                     second})
+            + block(
+                1,
+                {"Comune: Alfa (gradi giorno: 2100, zona E)", "Posizione: Soggiorno",
+                 "Esposizione: Sud"},
+                {"AA", "Unitario", "2.00", "1.0", "Seleziona", "Seleziona", "0.1", "0.2", first})
+            + block(
+                2, {},
+                {"MI", "Caldaia", "1.50", "2.8", "Seleziona", "Seleziona", "0.1", "0.3", second})
             + block(3, {},
                     {"MI", "Caldaia", "3.00", "3.10" + manual, "Altra", "Altra", "0.12" + manual,
                      "0.25" + manual, third})
             + expected_method_section()
-            + QStringList{equals, "Numero di chiusure oscuranti: 3",
+            + QStringList{equals,
+                          "Numero di chiusure oscuranti: 3",
                           "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: "
                               + cents_text(total),
-                          equals, "Luogo: Alfa", "Data: " + today_day_month_year(), "",
+                          equals,
+                          "Luogo: Alfa",
+                          "Data: " + today_day_month_year(),
+                          "",
                           "Il dichiarante (timbro e firma)"}
             + (jobFields[2].isEmpty() ? QStringList() : QStringList{jobFields[2].trimmed()});
         QCOMPARE(file_bytes(target), text_file_bytes(lines.join('\n') + '\n'));
@@ -458,17 +473,17 @@ private slots:
         QFETCH(bool, pdf);
         parts().committente->setText("Rossi & <Figli>");
         const QString first = addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
-        const QString second = addClosure({"MI", "Esterno", "Caldaia", "2.50", "0.1", "0.3", "2.8"});
+        const QString second =
+            addClosure({"MI", "Esterno", "Caldaia", "2.50", "0.1", "0.3", "2.8"});
         recorder().saveAs = m_folder->path(typed);
         recorder().filter = filter;
         panel().Dichiarazione();
         const QString target = m_folder->path(written);
         // The text keeps its own wording; the PDF is a document.
-        QCOMPARE(recorder().shown.last(),
-                 box("information", "File salvato",
-                     (pdf ? "Documento salvato correttamente in:\n"
-                          : "Testo salvato correttamente in:\n")
-                         + target));
+        QCOMPARE(recorder().shown.last(), box("information", "File salvato",
+                                              (pdf ? "Documento salvato correttamente in:\n"
+                                                   : "Testo salvato correttamente in:\n")
+                                                  + target));
         const QByteArray bytes = file_bytes(target);
         QCOMPARE(bytes.startsWith("%PDF-"), pdf);
         if (!pdf)
@@ -565,8 +580,8 @@ private slots:
         QTest::newRow("nothing unsaved") << false << false << int(QMessageBox::Cancel) << true;
         QTest::newRow("Annulla") << true << false << int(QMessageBox::Cancel) << false;
         QTest::newRow("Non salvare") << true << false << int(QMessageBox::Discard) << true;
-        QTest::newRow("result not added, Annulla") << true << true << int(QMessageBox::Cancel)
-                                                   << false;
+        QTest::newRow("result not added, Annulla")
+            << true << true << int(QMessageBox::Cancel) << false;
         QTest::newRow("result not added, Non salvare")
             << true << true << int(QMessageBox::Discard) << true;
     }
@@ -657,8 +672,8 @@ private slots:
                                      "La pratica contiene valori diversi dai dati di riferimento:\n"
                                      "Chiusura 2: gradi giorno 5000 nel file, 1415 nei dati di "
                                      "riferimento\n"
-                                     "Chiusura 2: risparmio " + edited.risparmio
-                                         + " kWh/anno nel file, "
+                                     "Chiusura 2: risparmio "
+                                         + edited.risparmio + " kWh/anno nel file, "
                                          + reference_job().chiusure[1].risparmio
                                          + " con i dati di riferimento\n\n"
                                            "Ricalcolando, la pratica si apre con i valori e i "
@@ -761,16 +776,15 @@ private slots:
         w.resize(room);
         QCoreApplication::processEvents();
         QTableView *view = parts().table;
-        QVERIFY(view->rowViewportPosition(4) + view->rowHeight(4)
-                <= view->viewport()->height());
+        QVERIFY(view->rowViewportPosition(4) + view->rowHeight(4) <= view->viewport()->height());
         QCOMPARE(view->rowViewportPosition(0), 0);
         // Every column but the position's is as wide as its contents.
         QVERIFY(!view->horizontalScrollBar()->isVisible());
         const int last = PraticaModel::ColumnCount - 1;
         QVERIFY(view->columnViewportPosition(last) + view->columnWidth(last)
                 <= view->viewport()->width());
-        for (QComboBox *list : panel().findChild<QGroupBox *>("groupBox_Chiusura")
-                                   ->findChildren<QComboBox *>())
+        for (QComboBox *list :
+             panel().findChild<QGroupBox *>("groupBox_Chiusura")->findChildren<QComboBox *>())
             QVERIFY2(list->width() >= list->sizeHint().width(), qPrintable(list->objectName()));
     }
 
@@ -799,7 +813,8 @@ private slots:
             big.chiusure.append(full_job().chiusure);
         const QDate today = QDate::currentDate();
         QByteArray bytes;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             bytes = pdf ? dichiarazione_pdf(big, today) : dichiarazione_text(big, today).toUtf8();
         }
         QVERIFY(bytes.startsWith(pdf ? "%PDF-" : "Dichiarazione del risparmio"));

@@ -5,37 +5,37 @@
 #include "samplejob.h"
 #include "testsupport.h"
 
-#include "pratica/chiusura.h"
-#include "storage/praticafile.h"
 #include "model/praticamodel.h"
-#include "praticapanel.h"
-#include "storage/praticherecenti.h"
-#include "recentimenu.h"
+#include "pratica/chiusura.h"
 #include "pratica/detrazione.h"
-#include "standardkeys.h"
 #include "pratica/pratica.h"
+#include "praticapanel.h"
+#include "recentimenu.h"
+#include "standardkeys.h"
+#include "storage/praticafile.h"
+#include "storage/praticherecenti.h"
 
 #include <QAbstractItemDelegate>
-#include <QClipboard>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QGroupBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QToolButton>
-#include <QWheelEvent>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUndoStack>
-#include <QApplication>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -111,8 +111,7 @@ class TestPraticaPanel : public QObject
         view->clearSelection();
         for (int row : rows)
             view->selectionModel()->select(view->model()->index(row, 0),
-                                           QItemSelectionModel::Select
-                                               | QItemSelectionModel::Rows);
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
     // A job that has unsaved changes.
@@ -161,19 +160,32 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("field");
-        QTest::newRow("client") << "label_Committente" << "Committente:" << "lineEdit_Committente";
-        QTest::newRow("building") << "label_Immobile" << "Indirizzo dell'immobile:"
+        QTest::newRow("client") << "label_Committente"
+                                << "Committente:"
+                                << "lineEdit_Committente";
+        QTest::newRow("building") << "label_Immobile"
+                                  << "Indirizzo dell'immobile:"
                                   << "lineEdit_Immobile";
-        QTest::newRow("declarant") << "label_Dichiarante" << "Dichiarante:"
+        QTest::newRow("declarant") << "label_Dichiarante"
+                                   << "Dichiarante:"
                                    << "lineEdit_Dichiarante";
-        QTest::newRow("code") << "label_CodiceFiscale" << "Codice fiscale:"
+        QTest::newRow("code") << "label_CodiceFiscale"
+                              << "Codice fiscale:"
                               << "lineEdit_CodiceFiscale";
-        QTest::newRow("CAP") << "label_CAP" << "CAP:" << "lineEdit_CAP";
-        QTest::newRow("sheet") << "label_Foglio" << "Foglio:" << "lineEdit_Foglio";
-        QTest::newRow("end of works") << "label_FineLavori" << "Fine lavori:"
+        QTest::newRow("CAP") << "label_CAP"
+                             << "CAP:"
+                             << "lineEdit_CAP";
+        QTest::newRow("sheet") << "label_Foglio"
+                               << "Foglio:"
+                               << "lineEdit_Foglio";
+        QTest::newRow("end of works") << "label_FineLavori"
+                                      << "Fine lavori:"
                                       << "dateEdit_FineLavori";
-        QTest::newRow("costs") << "label_Spese" << "Spese sostenute [€]:" << "lineEdit_Spese";
-        QTest::newRow("year of payment") << "label_AnnoPagamento" << "Anno di pagamento:"
+        QTest::newRow("costs") << "label_Spese"
+                               << "Spese sostenute [€]:"
+                               << "lineEdit_Spese";
+        QTest::newRow("year of payment") << "label_AnnoPagamento"
+                                         << "Anno di pagamento:"
                                          << "spinBox_AnnoPagamento";
     }
 
@@ -198,16 +210,37 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("costs, plain") << "lineEdit_Spese" << "12345.67" << "12.345,67" << "";
-        QTest::newRow("costs, Italian") << "lineEdit_Spese" << "12.345,67" << "12.345,67" << "";
-        QTest::newRow("costs, ambiguous") << "lineEdit_Spese" << "1.234" << "" << "Spese";
-        QTest::newRow("CAP") << "lineEdit_CAP" << "32032" << "32032" << "";
-        QTest::newRow("CAP of four digits") << "lineEdit_CAP" << "3203" << "" << "CAP";
-        QTest::newRow("code in lower case") << "lineEdit_CodiceFiscale" << "rssmra80a01h501u"
-                                            << "RSSMRA80A01H501U" << "";
-        QTest::newRow("code of a wrong shape") << "lineEdit_CodiceFiscale" << "RSSMRA80"
-                                               << "" << "Codice fiscale";
-        QTest::newRow("year to come") << "lineEdit_AnnoCostruzione" << "2027" << ""
+        QTest::newRow("costs, plain") << "lineEdit_Spese"
+                                      << "12345.67"
+                                      << "12.345,67"
+                                      << "";
+        QTest::newRow("costs, Italian") << "lineEdit_Spese"
+                                        << "12.345,67"
+                                        << "12.345,67"
+                                        << "";
+        QTest::newRow("costs, ambiguous") << "lineEdit_Spese"
+                                          << "1.234"
+                                          << ""
+                                          << "Spese";
+        QTest::newRow("CAP") << "lineEdit_CAP"
+                             << "32032"
+                             << "32032"
+                             << "";
+        QTest::newRow("CAP of four digits") << "lineEdit_CAP"
+                                            << "3203"
+                                            << ""
+                                            << "CAP";
+        QTest::newRow("code in lower case") << "lineEdit_CodiceFiscale"
+                                            << "rssmra80a01h501u"
+                                            << "RSSMRA80A01H501U"
+                                            << "";
+        QTest::newRow("code of a wrong shape") << "lineEdit_CodiceFiscale"
+                                               << "RSSMRA80"
+                                               << ""
+                                               << "Codice fiscale";
+        QTest::newRow("year to come") << "lineEdit_AnnoCostruzione"
+                                      << "2027"
+                                      << ""
                                       << "Anno di costruzione";
     }
 
@@ -225,7 +258,8 @@ private slots:
         QCOMPARE(edit->text(), shown);
         QCOMPARE(recorder().shown.size(), refusal.isEmpty() ? 0 : 1);
         if (!refusal.isEmpty()) {
-            QVERIFY2(recorder().shown.first().contains(refusal), qPrintable(recorder().shown.first()));
+            QVERIFY2(recorder().shown.first().contains(refusal),
+                     qPrintable(recorder().shown.first()));
             QCOMPARE(m_panel->pratica().dati, DatiPratica());
             return;
         }
@@ -261,14 +295,14 @@ private slots:
         QTest::addColumn<QDate>("oggi");
         QTest::addColumn<QString>("scadenza");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("11 days before") << QDate(2026, 12, 4)
-                                        << "Invio al portale entro il 15/12/2026 (mancano 11 giorni)"
-                                        << false;
-        QTest::newRow("10 days before") << QDate(2026, 12, 5)
-                                        << "⚠ Invio al portale entro il 15/12/2026 (mancano 10 giorni)"
-                                        << true;
-        QTest::newRow("after") << QDate(2026, 12, 16)
-                               << "⚠ Termine scaduto il 15/12/2026: è possibile la remissione in bonis"
+        QTest::newRow("11 days before")
+            << QDate(2026, 12, 4) << "Invio al portale entro il 15/12/2026 (mancano 11 giorni)"
+            << false;
+        QTest::newRow("10 days before")
+            << QDate(2026, 12, 5) << "⚠ Invio al portale entro il 15/12/2026 (mancano 10 giorni)"
+            << true;
+        QTest::newRow("after") << QDate(
+            2026, 12, 16) << "⚠ Termine scaduto il 15/12/2026: è possibile la remissione in bonis"
                                << true;
     }
 
@@ -277,7 +311,8 @@ private slots:
         QFETCH(QDate, oggi);
         QFETCH(QString, scadenza);
         QFETCH(bool, bold);
-        m_panel->set_riferimenti({{{2026, QDate(2026, 1, 22)}}, {{2026, true, 5000, 6'000'000, 10}}});
+        m_panel->set_riferimenti(
+            {{{2026, QDate(2026, 1, 22)}}, {{2026, true, 5000, 6'000'000, 10}}});
         m_panel->set_oggi(oggi);
         auto *fine = m_panel->findChild<QDateEdit *>("dateEdit_FineLavori");
         fine->setDate(QDate(2026, 9, 16));
@@ -292,8 +327,10 @@ private slots:
         QCOMPARE(m_panel->findChild<QLabel *>("label_Detrazione")->text(),
                  detrazione_text(calcola_detrazione(1'234'567, 2026, true,
                                                     {{2026, true, 5000, 6'000'000, 10}})));
-        QVERIFY(m_panel->findChild<QLabel *>("label_Detrazione")->text().startsWith(
-            "Detrazione: 6.172,84 € (aliquota 50 %), in 10 rate annuali da 617,28 €"));
+        QVERIFY(m_panel->findChild<QLabel *>("label_Detrazione")
+                    ->text()
+                    .startsWith(
+                        "Detrazione: 6.172,84 € (aliquota 50 %), in 10 rate annuali da 617,28 €"));
         // Undone to the state before: no end of works, no deadline.
         while (m_panel->undo_stack()->canUndo())
             m_panel->undo_stack()->undo();
@@ -388,25 +425,41 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("difference");
         QTest::addColumn<QString>("press");
-        QTest::newRow("same building") << "" << "" << "" << "Annulla";
-        QTest::newRow("province, added") << "provincia" << "BL"
-                                         << "provincia BL invece di TV" << "Aggiungi comunque";
-        QTest::newRow("province, cancelled") << "provincia" << "BL"
-                                             << "provincia BL invece di TV" << "Annulla";
-        QTest::newRow("municipality") << "comune" << "Treviso"
-                                      << "comune Treviso invece di Conegliano" << "Annulla";
-        QTest::newRow("heating") << "impianto" << "Pompa di calore"
+        QTest::newRow("same building") << ""
+                                       << ""
+                                       << ""
+                                       << "Annulla";
+        QTest::newRow("province, added") << "provincia"
+                                         << "BL"
+                                         << "provincia BL invece di TV"
+                                         << "Aggiungi comunque";
+        QTest::newRow("province, cancelled") << "provincia"
+                                             << "BL"
+                                             << "provincia BL invece di TV"
+                                             << "Annulla";
+        QTest::newRow("municipality") << "comune"
+                                      << "Treviso"
+                                      << "comune Treviso invece di Conegliano"
+                                      << "Annulla";
+        QTest::newRow("heating") << "impianto"
+                                 << "Pompa di calore"
                                  << "impianto termico Pompa di calore invece di Caldaia"
                                  << "Aggiungi comunque";
         // Municipalities reached by another name are compared, and named, by
         // today's name; one by either name is one place.
         QTest::newRow("municipality by today's name")
-            << "comune oggi" << "Crespano del Grappa|Pieve del Grappa"
-            << "comune Pieve del Grappa invece di Conegliano" << "Annulla";
-        QTest::newRow("same municipality by another name")
-            << "comune oggi" << "Conegliano|Conegliano Veneto" << "" << "Annulla";
+            << "comune oggi"
+            << "Crespano del Grappa|Pieve del Grappa"
+            << "comune Pieve del Grappa invece di Conegliano"
+            << "Annulla";
+        QTest::newRow("same municipality by another name") << "comune oggi"
+                                                           << "Conegliano|Conegliano Veneto"
+                                                           << ""
+                                                           << "Annulla";
         QTest::newRow("two former ones of one municipality of today")
-            << "both oggi" << "Crespano del Grappa|Paderno del Grappa|Pieve del Grappa" << ""
+            << "both oggi"
+            << "Crespano del Grappa|Paderno del Grappa|Pieve del Grappa"
+            << ""
             << "Annulla";
     }
 
@@ -507,16 +560,16 @@ private slots:
                                   << "Bagno, piano 2";
         QTest::newRow("exposure") << int(PraticaModel::Esposizione) << "Nord-Ovest" << true
                                   << "Nord-Ovest";
-        QTest::newRow("horizontal") << int(PraticaModel::Esposizione) << "P-orizzontale" << true
-                                    << "P-orizzontale";
+        QTest::newRow("horizontal")
+            << int(PraticaModel::Esposizione) << "P-orizzontale" << true << "P-orizzontale";
         QTest::newRow("exposure emptied") << int(PraticaModel::Esposizione) << "" << true << "";
-        QTest::newRow("unknown exposure") << int(PraticaModel::Esposizione) << "Nordest" << false
-                                          << "Sud";
-        QTest::newRow("area read-only") << int(PraticaModel::Superficie) << "9.00" << false
-                                        << "1.50";
+        QTest::newRow("unknown exposure")
+            << int(PraticaModel::Esposizione) << "Nordest" << false << "Sud";
+        QTest::newRow("area read-only")
+            << int(PraticaModel::Superficie) << "9.00" << false << "1.50";
         QTest::newRow("number read-only") << int(PraticaModel::Numero) << "7" << false << "1";
-        QTest::newRow("municipality read-only") << int(PraticaModel::Comune) << "Roma" << false
-                                                << "MI";
+        QTest::newRow("municipality read-only")
+            << int(PraticaModel::Comune) << "Roma" << false << "MI";
     }
 
     void editingCells()
@@ -557,8 +610,8 @@ private slots:
         QStringList offered;
         for (int i = 0; i < editor->count(); ++i)
             offered << editor->itemText(i);
-        QCOMPARE(offered, QStringList({"", "Nord", "Nord-Est", "Est", "Sud-Est", "Sud",
-                                       "Sud-Ovest", "Ovest", "Nord-Ovest", "P-orizzontale"}));
+        QCOMPARE(offered, QStringList({"", "Nord", "Nord-Est", "Est", "Sud-Est", "Sud", "Sud-Ovest",
+                                       "Ovest", "Nord-Ovest", "P-orizzontale"}));
         editor->setCurrentIndex(editor->findText("Est"));
         // What the view does when the editor is left.
         emit view->itemDelegateForColumn(PraticaModel::Esposizione)->commitData(editor);
@@ -651,9 +704,9 @@ private slots:
         QTest::keyClicks(parts().committente, " bis");
         QVERIFY(m_panel->SalvaPraticaConNome());
         const QString deadline = " — invio entro il 15/12/2026";
-        const QStringList both = {
-            "&1 seconda.velandra — Rossi \"Mario\" && figli <srl> bis" + deadline,
-            "&2 prima.velandra — Rossi \"Mario\" && figli <srl>" + deadline};
+        const QStringList both = {"&1 seconda.velandra — Rossi \"Mario\" && figli <srl> bis"
+                                      + deadline,
+                                  "&2 prima.velandra — Rossi \"Mario\" && figli <srl>" + deadline};
         QCOMPARE(entries(*m_panel), both);
 
         PraticaPanel restarted;
@@ -661,7 +714,8 @@ private slots:
         QMenu *menu = restarted.findChild<QToolButton *>("toolButton_RECENTI")->menu();
         menu->actions().at(1)->trigger();
         QCOMPARE(restarted.pratica(), job);
-        QCOMPARE(entries(restarted).first(), "&1 prima.velandra — Rossi \"Mario\" && figli <srl>" + deadline);
+        QCOMPARE(entries(restarted).first(),
+                 "&1 prima.velandra — Rossi \"Mario\" && figli <srl>" + deadline);
 
         // Gone while the menu was open, then gone when it opens.
         QVERIFY(QFile::remove(file("seconda.velandra")));
@@ -863,8 +917,7 @@ private slots:
         QTest::addColumn<QList<int>>("selected");
         QTest::addColumn<QString>("status");
         QTest::newRow("one") << QList<int>{1} << "Rimossa 1 chiusura: Ctrl+Z per annullare";
-        QTest::newRow("three") << QList<int>{0, 2, 3}
-                               << "Rimosse 3 chiusure: Ctrl+Z per annullare";
+        QTest::newRow("three") << QList<int>{0, 2, 3} << "Rimosse 3 chiusure: Ctrl+Z per annullare";
     }
 
     void deleteKey()
@@ -1061,8 +1114,8 @@ private slots:
         QTest::newRow("redo, Windows") << "redo" << Keys{ctrlY, altShiftBackspace, ctrlShiftZ}
                                        << Keys{ctrlY, altShiftBackspace, ctrlShiftZ};
         QTest::newRow("save as, Linux without") << "save as" << Keys{} << Keys{ctrlShiftS};
-        QTest::newRow("save as, Linux desktop") << "save as" << Keys{ctrlShiftS}
-                                                << Keys{ctrlShiftS};
+        QTest::newRow("save as, Linux desktop")
+            << "save as" << Keys{ctrlShiftS} << Keys{ctrlShiftS};
         QTest::newRow("save as, Windows") << "save as" << Keys{} << Keys{ctrlShiftS};
     }
 
@@ -1095,9 +1148,8 @@ private slots:
         QTest::keySequence(table, QKeySequence(key));
         if (key == "Ctrl+Shift+S") {
             QCOMPARE(m_panel->pratica_model()->rowCount(), 0);
-            QCOMPARE(recorder().shown,
-                     QStringList{saveDialog(documents(
-                         "Pratica_" + today_year_month_day() + ".velandra"))});
+            QCOMPARE(recorder().shown, QStringList{saveDialog(documents(
+                                           "Pratica_" + today_year_month_day() + ".velandra"))});
         } else {
             QCOMPARE(m_panel->pratica_model()->rowCount(), 1);
             QCOMPARE(recorder().shown, QStringList());
@@ -1112,11 +1164,12 @@ private slots:
         auto *ripeti = m_panel->findChild<QToolButton *>("toolButton_RIPETI");
         QVERIFY(annulla && ripeti);
         QVERIFY(!annulla->icon().isNull() && !ripeti->icon().isNull());
-        const QString undoKey =
-            QKeySequence::keyBindings(QKeySequence::Undo).first().toString(QKeySequence::NativeText);
-        const QString redoKey =
-            QKeySequence::keyBindings(QKeySequence::Redo).value(0, QKeySequence("Ctrl+Shift+Z"))
-                .toString(QKeySequence::NativeText);
+        const QString undoKey = QKeySequence::keyBindings(QKeySequence::Undo)
+                                    .first()
+                                    .toString(QKeySequence::NativeText);
+        const QString redoKey = QKeySequence::keyBindings(QKeySequence::Redo)
+                                    .value(0, QKeySequence("Ctrl+Shift+Z"))
+                                    .toString(QKeySequence::NativeText);
         const auto state = [&] {
             return QStringList{annulla->isEnabled() ? "on" : "off", annulla->toolTip(),
                                ripeti->isEnabled() ? "on" : "off", ripeti->toolTip()};
@@ -1181,7 +1234,8 @@ private slots:
     {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("N") << int(PraticaModel::Numero) << "N: l'ordine delle chiusure nella pratica";
+        QTest::newRow("N") << int(PraticaModel::Numero)
+                           << "N: l'ordine delle chiusure nella pratica";
         QTest::newRow("Comune") << int(PraticaModel::Comune)
                                 << "Comune: nel modulo di calcolo; la chiusura si rimuove e si "
                                    "aggiunge di nuovo";
@@ -1230,7 +1284,8 @@ private slots:
         const QString path = file("grande.velandra");
         QString error;
         QVERIFY(write_pratica(path, big, &error));
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QVERIFY(m_panel->apri_pratica(path));
         }
         QCOMPARE(m_panel->pratica_model()->rowCount(), 500);

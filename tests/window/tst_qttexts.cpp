@@ -67,8 +67,8 @@ private slots:
             QVERIFY(QFile::copy(QStringLiteral(VELANDRA_SCRIPTED), program));
             QFile conf(work.filePath("bin/qt.conf"));
             QVERIFY(conf.open(QIODevice::WriteOnly));
-            conf.write("[Paths]\nPlugins=" + QFile::encodeName(QLibraryInfo::path(
-                                                  QLibraryInfo::PluginsPath))
+            conf.write("[Paths]\nPlugins="
+                       + QFile::encodeName(QLibraryInfo::path(QLibraryInfo::PluginsPath))
                        + "\nTranslations=" + QFile::encodeName(work.filePath("bin/translations"))
                        + '\n');
         }

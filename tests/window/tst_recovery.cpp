@@ -3,14 +3,14 @@
 // ended without removing it. The suite's data folder is a test one (test
 // mode), in a temporary home.
 
-#include "storage/praticafile.h"
-#include "model/praticamodel.h"
-#include "praticapanel.h"
-#include "storage/recoverycopy.h"
-#include "samplejob.h"
-#include "testsupport.h"
 #include "base/version.h"
+#include "model/praticamodel.h"
 #include "pratica/pratica.h"
+#include "praticapanel.h"
+#include "samplejob.h"
+#include "storage/praticafile.h"
+#include "storage/recoverycopy.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -108,8 +108,8 @@ private slots:
         QCOMPARE(QDir(recovery_folder()).filePath(copies().first()),
                  panel->recovery_copy()->path());
         QString error;
-        const std::optional<RecoveredJob> copy = read_recovery(panel->recovery_copy()->path(),
-                                                               &error);
+        const std::optional<RecoveredJob> copy =
+            read_recovery(panel->recovery_copy()->path(), &error);
         QVERIFY2(copy, qPrintable(error));
         QCOMPARE(copy->pratica, panel->pratica());
         QCOMPARE(copy->pratica.committente, QStringLiteral("Rossi"));
@@ -208,8 +208,9 @@ private slots:
             QCOMPARE(panel->pratica(), job.pratica);
             QCOMPARE(fx.window.windowTitle(), "pratica.velandra[*] – " + kProgramTitle);
             QVERIFY(fx.window.isWindowModified());
-            QTRY_COMPARE_WITH_TIMEOUT(copies(), QStringList{QFileInfo(panel->recovery_copy()->path()).fileName()},
-                                      kPatience);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                copies(), QStringList{QFileInfo(panel->recovery_copy()->path()).fileName()},
+                kPatience);
             fx.recorder.shown.clear();
             QVERIFY(panel->SalvaPratica());
             QCOMPARE(fx.recorder.shown, QStringList());
@@ -259,11 +260,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("another format")
-            << QByteArray(R"({"formato": "altro", "versione": 1})")
-            << "Il file non è una pratica di Velandra.";
-        QJsonObject job = QJsonDocument::fromJson(recovery_json(stale_job("A", QString()))).object();
-        job["recupero"] = QJsonObject{{"file", "pratica.velandra"}, {"scritta", "2026-12-15T17:30:05Z"}};
+        QTest::newRow("another format") << QByteArray(R"({"formato": "altro", "versione": 1})")
+                                        << "Il file non è una pratica di Velandra.";
+        QJsonObject job =
+            QJsonDocument::fromJson(recovery_json(stale_job("A", QString()))).object();
+        job["recupero"] =
+            QJsonObject{{"file", "pratica.velandra"}, {"scritta", "2026-12-15T17:30:05Z"}};
         QTest::newRow("a relative file") << QJsonDocument(job).toJson()
                                          << "La copia di sicurezza non indica il percorso "
                                             "completo del suo file: «pratica.velandra».";

@@ -2,8 +2,8 @@
 // and the rows copied for a spreadsheet of the desktop's locale.
 
 #include "pratica/dossier.h"
-#include "schedaportaledialog.h"
 #include "pratica/pratica.h"
+#include "schedaportaledialog.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -95,8 +95,8 @@ void TestSchedaPortale::copiesSelectedRows()
              "Superficie finestrata protetta [m²]\tResistenza termica supplementare (Rsupp) "
              "[Km²/W]\tEsposizione\tModalità di calcolo\tFattore di trasmissione solare (gtot)\t"
              "Materiale schermature\tMeccanismo di regolazione\n"
-             "2\tPersiana avvolgibile\tEsterna\t1" + point + "50\t\t0" + point
-                 + "22\tSud\tDa tabella di riferimento\t\t\t\n");
+             "2\tPersiana avvolgibile\tEsterna\t1"
+                 + point + "50\t\t0" + point + "22\tSud\tDa tabella di riferimento\t\t\t\n");
 }
 
 QTEST_MAIN(TestSchedaPortale)

@@ -6,13 +6,13 @@
 #include "testsupport.h"
 #include "widget.h"
 
+#include "base/version.h"
+#include "model/praticamodel.h"
 #include "pratica/chiusura.h"
 #include "pratica/dossier.h"
-#include "model/praticamodel.h"
+#include "pratica/pratica.h"
 #include "praticapanel.h"
 #include "storage/recoverycopy.h"
-#include "base/version.h"
-#include "pratica/pratica.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -20,8 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTableView>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <QUndoStack>
 
@@ -91,25 +91,25 @@ QString expectedSaving(const Widget &w)
     const QString province = w.comboBox_Prov->currentText();
     const int comune = w.comboBox_Comune->currentIndex();
     const auto degreeDays =
-        comune > 0 ? referenceValue("SELECT GradiGiorno FROM Comuni WHERE Provincia = ? AND "
-                                    "Comune = ?",
-                                    {province, w.comboBox_Comune->itemText(comune)})
-                   : referenceValue("SELECT GradiGiorno FROM Provincie WHERE Provincia = ?",
-                                    {province});
+        comune > 0
+            ? referenceValue("SELECT GradiGiorno FROM Comuni WHERE Provincia = ? AND "
+                             "Comune = ?",
+                             {province, w.comboBox_Comune->itemText(comune)})
+            : referenceValue("SELECT GradiGiorno FROM Provincie WHERE Provincia = ?", {province});
     const auto coefficient = referenceValue("SELECT Coeff FROM Ambiente WHERE Confine = ?",
                                             {w.comboBox_Amb->currentText()});
-    const auto efficiency = referenceValue(
-        "SELECT Rendim FROM TabellaRend WHERE [Impianto termico] = ?",
-        {w.comboBox_impterm->currentText()});
+    const auto efficiency =
+        referenceValue("SELECT Rendim FROM TabellaRend WHERE [Impianto termico] = ?",
+                       {w.comboBox_impterm->currentText()});
     if (!sup || !resIn || !resFin || !u || !degreeDays || !coefficient || !efficiency
         || *resIn >= *resFin || *u == 0)
         return QString();
     const double withInitial = 0.6 * (1 / (1 / *u + *resIn)) + 0.4 * *u;
     const double withFinal = 0.6 * (1 / (1 / *u + *resFin)) + 0.4 * *u;
     // Multiplied left to right, as the result is defined.
-    const double saving = *sup * (*u - withFinal) * 0.0216 * *coefficient * *degreeDays * *efficiency
-                          - *sup * (*u - withInitial) * 0.0216 * *coefficient * *degreeDays
-                                * *efficiency;
+    const double saving =
+        *sup * (*u - withFinal) * 0.0216 * *coefficient * *degreeDays * *efficiency
+        - *sup * (*u - withInitial) * 0.0216 * *coefficient * *degreeDays * *efficiency;
     if (!std::isfinite(saving))
         return QString();
     return number_text(*parse_decimal(two_decimals_text(saving)));
@@ -139,8 +139,8 @@ class TestSoak : public QObject
     // Mostly numbers a user would type, sometimes anything.
     QString randomText()
     {
-        static const QStringList plausible = {"1,5", "2", "0.1", "0,3", "7", "100", "0.08",
-                                              "0,45", "12.5", "0", "3,25", "0.2"};
+        static const QStringList plausible = {"1,5",  "2",    "0.1",  "0,3", "7",    "100",
+                                              "0.08", "0,45", "12.5", "0",   "3,25", "0.2"};
         if (below(3) > 0)
             return plausible[below(int(plausible.size()))];
         static const QString alphabet = QStringLiteral("0123456789.,,. e-a\t");
@@ -154,19 +154,20 @@ class TestSoak : public QObject
     void fillInTheForm(Widget &w)
     {
         m_actions << QStringLiteral("fill in the form:");
-        for (QComboBox *list : {w.comboBox_Prov, w.comboBox_Amb, w.comboBox_impterm,
-                                w.comboBox_ChiuIN, w.comboBox_ChiuFin, w.comboBox_tipotelaio,
-                                w.comboBox_tipovetro}) {
+        for (QComboBox *list :
+             {w.comboBox_Prov, w.comboBox_Amb, w.comboBox_impterm, w.comboBox_ChiuIN,
+              w.comboBox_ChiuFin, w.comboBox_tipotelaio, w.comboBox_tipovetro}) {
             if (!list->isEnabled() || list->count() < 2)
                 continue;
             int index = below(list->count());
             if (list->itemText(index) == QLatin1String("Seleziona"))
                 index = (index + 1) % list->count();
-            m_actions << QStringLiteral("  choose %1 in %2").arg(list->itemText(index), list->objectName());
+            m_actions << QStringLiteral("  choose %1 in %2")
+                             .arg(list->itemText(index), list->objectName());
             list->setCurrentIndex(index);
         }
-        for (QLineEdit *field : {w.lineEdit_SUP, w.lineEdit_ResIN, w.lineEdit_ResFin,
-                                 w.lineEdit_trasmittanza}) {
+        for (QLineEdit *field :
+             {w.lineEdit_SUP, w.lineEdit_ResIN, w.lineEdit_ResFin, w.lineEdit_trasmittanza}) {
             if (!field->isEnabled())
                 continue;
             const QString text = randomText();
@@ -228,7 +229,8 @@ class TestSoak : public QObject
             if (!list->isEnabled() || list->count() == 0)
                 return;
             const int index = below(list->count());
-            m_actions << QStringLiteral("choose %1 in %2").arg(list->itemText(index), list->objectName());
+            m_actions
+                << QStringLiteral("choose %1 in %2").arg(list->itemText(index), list->objectName());
             list->setCurrentIndex(index);
         } else if (roll < 20) {
             const QString text = randomText();
@@ -254,8 +256,8 @@ class TestSoak : public QObject
             QTest::keyClick(field, Qt::Key_Delete);
         } else if (roll < 26) {
             const int key = below(2) ? Qt::Key_Tab : Qt::Key_Return;
-            m_actions << QStringLiteral("%1 in %2").arg(key == Qt::Key_Tab ? "Tab" : "Return",
-                                                         field->objectName());
+            m_actions << QStringLiteral("%1 in %2")
+                             .arg(key == Qt::Key_Tab ? "Tab" : "Return", field->objectName());
             field->setFocus();
             QTest::keyClick(field, Qt::Key(key));
         } else if (roll < 27) {
@@ -295,8 +297,9 @@ class TestSoak : public QObject
                 const int comune = w.comboBox_Comune->currentIndex();
                 QCOMPARE(bytes.contains("\nComune: "), comune > 0);
                 if (comune > 0)
-                    QVERIFY(bytes.contains("\nComune: " + w.comboBox_Comune->itemText(comune).toUtf8()
-                                           + " (gradi giorno: "));
+                    QVERIFY(
+                        bytes.contains("\nComune: " + w.comboBox_Comune->itemText(comune).toUtf8()
+                                       + " (gradi giorno: "));
             }
         }
     }
@@ -327,9 +330,10 @@ class TestSoak : public QObject
                                      "edificio? | "))
                     continue;
                 QVERIFY2(!added, qPrintable(shown));
-                if (shown == box("warning", "Attenzione",
-                                 "La chiusura non dà alcun risparmio: non viene aggiunta alla "
-                                 "pratica."))
+                if (shown
+                    == box("warning", "Attenzione",
+                           "La chiusura non dà alcun risparmio: non viene aggiunta alla "
+                           "pratica."))
                     QCOMPARE(*parse_decimal(w.lineEdit_Risparmio->text()), 0.0);
                 else {
                     QCOMPARE(shown, box("warning", "Attenzione",
@@ -359,7 +363,8 @@ class TestSoak : public QObject
                     picked << QString::number(row + 1);
                 }
             }
-            m_actions << QStringLiteral("%1 rows %2").arg(key ? "Delete" : "Rimuovi", picked.join(u' '));
+            m_actions
+                << QStringLiteral("%1 rows %2").arg(key ? "Delete" : "Rimuovi", picked.join(u' '));
             if (key) {
                 // Keys need the window a desktop would have active.
                 QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -376,9 +381,13 @@ class TestSoak : public QObject
             const int row = below(rows);
             const int column = below(PraticaModel::ColumnCount);
             QStringList values = esposizioni();
-            values << "" << "Nordest" << randomText();
+            values << ""
+                   << "Nordest" << randomText();
             const QString value = values[below(int(values.size()))];
-            m_actions << QStringLiteral("edit row %1, column %2: \"%3\"").arg(row + 1).arg(column).arg(value);
+            m_actions << QStringLiteral("edit row %1, column %2: \"%3\"")
+                             .arg(row + 1)
+                             .arg(column)
+                             .arg(value);
             // As the table's editors do.
             view->model()->setData(view->model()->index(row, column), value);
         } else if (roll < 10) {
@@ -440,11 +449,10 @@ class TestSoak : public QObject
         const QString copy = panel->recovery_copy()->path();
         QString error;
         if (unsaved) {
-            QTRY_VERIFY_WITH_TIMEOUT(read_recovery(copy, &error).value_or(RecoveredJob()).pratica
-                                         == job,
-                                     60000);
-            QVERIFY(QFile::copy(copy, recovery_folder() + QStringLiteral("/ucciso-%1.velandra")
-                                                              .arg(m_recovered)));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                read_recovery(copy, &error).value_or(RecoveredJob()).pratica == job, 60000);
+            QVERIFY(QFile::copy(
+                copy, recovery_folder() + QStringLiteral("/ucciso-%1.velandra").arg(m_recovered)));
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(copy), 60000);
         }
@@ -481,7 +489,8 @@ class TestSoak : public QObject
         const PraticaParts panel(w.groupBox_Pratica);
         qint64 sum = 0;
         for (int row = 0; row < model->rowCount(); ++row) {
-            if (model->index(row, PraticaModel::Numero).data().toString() != QString::number(row + 1))
+            if (model->index(row, PraticaModel::Numero).data().toString()
+                != QString::number(row + 1))
                 return QStringLiteral("row %1 is not numbered %1").arg(row + 1);
             const auto result = cents(model->index(row, PraticaModel::Risparmio).data().toString());
             if (!result)
@@ -490,9 +499,9 @@ class TestSoak : public QObject
         }
         const QString prefix = QStringLiteral("Risparmio totale [kWh/anno]: ");
         const QString label = panel.totale->text();
-        if (model->rowCount() == 0 ? label != "Nessuna chiusura oscurante nella pratica"
-                                   : !label.startsWith(prefix)
-                                         || cents(label.mid(prefix.size())) != sum)
+        if (model->rowCount() == 0
+                ? label != "Nessuna chiusura oscurante nella pratica"
+                : !label.startsWith(prefix) || cents(label.mid(prefix.size())) != sum)
             return "the total \"" + label + "\" is not the sum of the rows";
         if (panel.aggiungi->isEnabled() && w.lineEdit_Risparmio->text().isEmpty())
             return "\"Aggiungi alla pratica\" enabled without a result";
@@ -600,8 +609,8 @@ private slots:
                              : database == "broken" ? kBrokenSql
                                                     : nullptr);
         if (database == "bundled")
-            QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite",
-                                folder.path("velandra.sqlite")));
+            QVERIFY(
+                QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
         const QByteArray bytes = folder.databaseBytes();
 
         ModalRecorder recorder;
@@ -633,8 +642,8 @@ private slots:
                                      .arg(m_actions.mid(shownFrom).join(u'\n'))));
             }
             results += !w.lineEdit_Risparmio->text().isEmpty();
-            municipalResults += !w.lineEdit_Risparmio->text().isEmpty()
-                                && w.comboBox_Comune->currentIndex() > 0;
+            municipalResults +=
+                !w.lineEdit_Risparmio->text().isEmpty() && w.comboBox_Comune->currentIndex() > 0;
             boxes += int(recorder.shown.size());
             recorder.shown.clear();
             if (!w.isActiveWindow())
@@ -645,8 +654,8 @@ private slots:
         qInfo("%d actions on the %s database, seed %u: a result shown after %d (%d of them for a "
               "municipality), %d boxes and dialogs answered, %d reports saved, %d closures added "
               "to the job and %d removed, %d kills (%d jobs recovered)",
-              steps, qPrintable(database), seed, results, municipalResults, boxes, m_saved,
-              m_added, m_removed, m_kills, m_recovered);
+              steps, qPrintable(database), seed, results, municipalResults, boxes, m_saved, m_added,
+              m_removed, m_kills, m_recovered);
     }
 };
 

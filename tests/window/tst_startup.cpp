@@ -14,8 +14,7 @@ namespace {
 QString itemName(QLayoutItem *item)
 {
     if (QWidget *widget = item->widget())
-        return QString::fromLatin1(widget->metaObject()->className()) + u' '
-               + widget->objectName();
+        return QString::fromLatin1(widget->metaObject()->className()) + u' ' + widget->objectName();
     if (QSpacerItem *spacer = item->spacerItem()) {
         const QSizePolicy policy = spacer->sizePolicy();
         return QStringLiteral("spacer %1x%2 %3/%4")
@@ -29,7 +28,7 @@ QString itemName(QLayoutItem *item)
 
 QList<QComboBox *> lists(Widget &w)
 {
-    return {w.comboBox_Prov,     w.comboBox_Amb,        w.comboBox_impterm,  w.comboBox_ChiuIN,
+    return {w.comboBox_Prov,    w.comboBox_Amb,        w.comboBox_impterm,  w.comboBox_ChiuIN,
             w.comboBox_ChiuFin, w.comboBox_tipotelaio, w.comboBox_tipovetro};
 }
 
@@ -41,9 +40,13 @@ QStringList entries(QComboBox *list)
     return texts;
 }
 
-const QStringList kTables = {"Provincie",           "Ambiente",       "TabellaRend",
-                             "Tabellatipochiusure", "Tabellatipochiusurefinali",
-                             "Tipo di telaio",      "Tipo di vetro"};
+const QStringList kTables = {"Provincie",
+                             "Ambiente",
+                             "TabellaRend",
+                             "Tabellatipochiusure",
+                             "Tabellatipochiusurefinali",
+                             "Tipo di telaio",
+                             "Tipo di vetro"};
 
 QStringList queryErrors(const QString &description)
 {
@@ -140,7 +143,8 @@ private slots:
         QCOMPARE(found, items);
         // The form's own widgets, not the parts a list makes for itself, nor
         // the job's panel beside them.
-        for (QWidget *widget : window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QWidget *widget :
+             window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (widget == form.groupBox_Pratica)
                 continue;
             const QSizePolicy policy = widget->sizePolicy();
@@ -238,13 +242,16 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("label");
-        QTest::newRow("province") << "comboBox_Prov" << "Inserisci la sigla della provincia:";
-        QTest::newRow("municipality") << "comboBox_Comune" << "Inserisci il comune:";
+        QTest::newRow("province") << "comboBox_Prov"
+                                  << "Inserisci la sigla della provincia:";
+        QTest::newRow("municipality") << "comboBox_Comune"
+                                      << "Inserisci il comune:";
         QTest::newRow("area") << "lineEdit_SUP"
                               << "Inserisci la superficie [m²] della chiusura oscurante:";
-        QTest::newRow("final resistance")
-            << "lineEdit_ResFin" << "Resistenza termica supplementare finale [m² K /W]:";
-        QTest::newRow("glass") << "comboBox_tipovetro" << "Inserisci il tipo di vetro dell'infisso:";
+        QTest::newRow("final resistance") << "lineEdit_ResFin"
+                                          << "Resistenza termica supplementare finale [m² K /W]:";
+        QTest::newRow("glass") << "comboBox_tipovetro"
+                               << "Inserisci il tipo di vetro dell'infisso:";
         QTest::newRow("transmittance") << "lineEdit_trasmittanza"
                                        << "Trasmittanza solo infisso [W/m² K]:";
         QTest::newRow("result") << "lineEdit_Risparmio"
@@ -350,7 +357,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QStringList missing;
         for (int i = 0; i < 14; ++i)
-            missing.append(box("warning", "Attenzione", "Il database 'velandra.sqlite' non esiste."));
+            missing.append(
+                box("warning", "Attenzione", "Il database 'velandra.sqlite' non esiste."));
         QTest::newRow("missing file") << "missing" << missing;
         QTest::newRow("empty file") << "empty" << queryErrors("no such table: %table");
         QTest::newRow("not a database") << "text" << queryErrors("file is not a database");
@@ -475,8 +483,8 @@ private slots:
         QVERIFY(entries(w.comboBox_ChiuIN).contains("Altra"));
         QVERIFY(entries(w.comboBox_ChiuFin).contains("Altra"));
         QCOMPARE(entries(w.comboBox_tipotelaio),
-                 QStringList({"Legno", "PVC", "Metallo taglio termico",
-                              "Metallo no taglio termico", "Misto", "Seleziona"}));
+                 QStringList({"Legno", "PVC", "Metallo taglio termico", "Metallo no taglio termico",
+                              "Misto", "Seleziona"}));
         for (auto [list, field] : {std::pair{w.comboBox_ChiuIN, w.lineEdit_ResIN},
                                    std::pair{w.comboBox_ChiuFin, w.lineEdit_ResFin}}) {
             for (int i = 0; i < list->count(); ++i) {
@@ -524,7 +532,8 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         QTemporaryDir runtime;
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
         // Its recovery copies away from the user's own.
         QTemporaryDir data;

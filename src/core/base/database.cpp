@@ -29,12 +29,12 @@ QVariant column_value(sqlite3_stmt *statement, int column)
 DbConnection open_database(const QString &file, QString *error)
 {
     sqlite3 *db = nullptr;
-    const int opened = sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
-                                       nullptr);
+    const int opened =
+        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     DbConnection connection(db, sqlite3_close);
     if (opened != SQLITE_OK) {
-        *error = db ? QString::fromUtf8(sqlite3_errmsg(db))
-                    : QString::fromUtf8(sqlite3_errstr(opened));
+        *error =
+            db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(opened));
         connection.reset();
     }
     return connection;

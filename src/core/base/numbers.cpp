@@ -1,6 +1,5 @@
 #include "base/numbers.h"
 
-
 #include <QLocale>
 
 #include <array>
@@ -52,9 +51,9 @@ QString number_text(double value)
     const double magnitude = std::fabs(value);
     const bool fixed = magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e16);
     std::array<char, 64> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      fixed ? std::chars_format::fixed
-                                            : std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                      fixed ? std::chars_format::fixed : std::chars_format::scientific);
     QString text = QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
     if (fixed && !text.contains(u'.'))
         text += QLatin1String(".0");

@@ -23,10 +23,10 @@ BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number, Dett
         block.dati.append({label, value, manual});
     };
     const auto piece_label = [perPiece](const char *label, const char *unit) {
-        return QString::fromUtf8(label) + (perPiece ? QStringLiteral(" ") + QString::fromUtf8(unit)
-                                                          + QStringLiteral(" per pezzo: ")
-                                                    : QStringLiteral(" ") + QString::fromUtf8(unit)
-                                                          + QStringLiteral(": "));
+        return QString::fromUtf8(label)
+               + (perPiece ? QStringLiteral(" ") + QString::fromUtf8(unit)
+                                 + QStringLiteral(" per pezzo: ")
+                           : QStringLiteral(" ") + QString::fromUtf8(unit) + QStringLiteral(": "));
     };
     field(QStringLiteral("Provincia: "), c.provincia);
     if (!c.comune.isEmpty()) {
@@ -61,8 +61,7 @@ BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number, Dett
         field(QStringLiteral("Fattore dell'impianto termico (Rendim): "),
               factor_text(c.rendimento));
     field(piece_label("Superficie", "[m²]"), c.superficie);
-    field(QStringLiteral("Trasmittanza Infisso [W/m²K]: "), c.trasmittanza,
-          c.trasmittanzaManuale);
+    field(QStringLiteral("Trasmittanza Infisso [W/m²K]: "), c.trasmittanza, c.trasmittanzaManuale);
     if (declared && !c.trasmittanzaManuale) {
         field(QStringLiteral("Tipo di telaio: "), c.telaio);
         field(QStringLiteral("Tipo di vetro: "), c.vetro);

@@ -1,7 +1,7 @@
 #include "documenti/closureboxes.h"
 
-#include "pdf/pdfdocument.h"
 #include "documenti/bloccochiusura.h"
+#include "pdf/pdfdocument.h"
 
 namespace {
 
@@ -63,11 +63,10 @@ qreal add_lines(PageFlow &flow, const ShapedParagraph &paragraph, qreal y)
 } // namespace
 
 ClosureBoxes::ClosureBoxes(qreal width)
-    : m_width(width),
-      m_regular(text_font(10), width - 2 * kTextLeft),
-      m_bold(text_font(10, QFont::Bold), width - 2 * kTextLeft)
-{
-}
+    : m_width(width)
+    , m_regular(text_font(10), width - 2 * kTextLeft)
+    , m_bold(text_font(10, QFont::Bold), width - 2 * kTextLeft)
+{}
 
 void ClosureBoxes::add(PageFlow &flow, const BloccoChiusura &block)
 {
@@ -86,8 +85,8 @@ void ClosureBoxes::add(PageFlow &flow, const BloccoChiusura &block)
     // The box's own border and the border the cells share make one.
     const qreal height =
         kMargin + title.height() + kCellFrame + bodyHeight + kCellFrame + kBoxBottom;
-    const qreal titleCell = flow.startKeptBlock(kMargin + kBorder + kTextTop, height)
-                            + kMargin + kBorder;
+    const qreal titleCell =
+        flow.startKeptBlock(kMargin + kBorder + kTextTop, height) + kMargin + kBorder;
     addCell(flow, titleCell, title.height() + kCellFrame, kHeadingGrey);
     add_lines(flow, title, titleCell + kTextTop);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pratica/chiusura.h"
-#include "pdf/pageflow.h"
 #include "documenti/bloccochiusura.h"
+#include "pdf/pageflow.h"
+#include "pratica/chiusura.h"
 
 #include <QColor>
 

@@ -1,13 +1,13 @@
 #include "documenti/dichiarazione.h"
 
-#include "calcolo/calcolo.h"
-#include "documenti/closureboxes.h"
 #include "base/numbers.h"
+#include "calcolo/calcolo.h"
+#include "documenti/bloccochiusura.h"
+#include "documenti/closureboxes.h"
 #include "pdf/pageflow.h"
 #include "pdf/pdfdocument.h"
 #include "pdf/pdftextdocument.h"
 #include "pdf/pdfwriter.h"
-#include "documenti/bloccochiusura.h"
 #include "pratica/pratica.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -168,8 +168,8 @@ std::unique_ptr<TextBlock> text_block(const QString &html, qreal width, int fram
     use_copyable_text(&document);
     document.setDocumentMargin(0);
     document.setTextWidth(width);
-    document.setHtml(QStringLiteral("<html><body style=\"font-size: 10pt\">%1</body></html>")
-                         .arg(html));
+    document.setHtml(
+        QStringLiteral("<html><body style=\"font-size: 10pt\">%1</body></html>").arg(html));
     block->height = document.size().height();
     const QList<QTextFrame *> tables = document.rootFrame()->childFrames();
     if (frame < tables.size()) {
@@ -234,8 +234,7 @@ QString footer_text(int page, int pages)
 
 // The flow's pages one by one, each between a header naming the job and the
 // date and a footer with its number.
-void print_pages(const PageFlow &flow, const QString &subject, const QDate &date,
-                 PdfWriter &writer)
+void print_pages(const PageFlow &flow, const QString &subject, const QDate &date, PdfWriter &writer)
 {
     const QSizeF page = writer.pageSize();
     const auto band = [&](const QString &html) {
@@ -246,11 +245,11 @@ void print_pages(const PageFlow &flow, const QString &subject, const QDate &date
         text->setHtml(html);
         return text;
     };
-    const auto header = band(
-        QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
-                       "style=\"font-size: 8pt\"><tr><td>%1</td><td align=\"right\">%2</td>"
-                       "</tr></table>")
-            .arg(subject.toHtmlEscaped(), date.toString(QStringLiteral("dd/MM/yyyy"))));
+    const auto header =
+        band(QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
+                            "style=\"font-size: 8pt\"><tr><td>%1</td><td align=\"right\">%2</td>"
+                            "</tr></table>")
+                 .arg(subject.toHtmlEscaped(), date.toString(QStringLiteral("dd/MM/yyyy"))));
     // Every footer's line stands where rich text puts one at the page's foot;
     // each page's number is only shaped.
     const int pages = flow.pageCount();
@@ -266,7 +265,8 @@ void print_pages(const PageFlow &flow, const QString &subject, const QDate &date
             writer.newPage();
         draw_text_document(writer, *header, QPointF());
         flow.drawPage(writer, k, QPointF(0, kBand - k * flow.pageHeight()));
-        for (const QGlyphRun &run : numbers.paragraph(footer_text(k + 1, pages)).lines.first().glyphs)
+        for (const QGlyphRun &run :
+             numbers.paragraph(footer_text(k + 1, pages)).lines.first().glyphs)
             writer.drawGlyphRun(QPointF(0, footerTop), run);
     }
 }
@@ -280,7 +280,8 @@ QString dichiarazione_text(const Pratica &pratica, const QDate &date,
     if (const QStringList job = righe_pratica(pratica, riferimenti, date); !job.isEmpty())
         lines << job << QString();
     for (int i = 0; i < pratica.chiusure.size(); ++i)
-        lines << block_lines(chiusura_block(pratica.chiusure[i], i + 1, Dettaglio::Dichiarazione), Segni::Manuali)
+        lines << block_lines(chiusura_block(pratica.chiusure[i], i + 1, Dettaglio::Dichiarazione),
+                             Segni::Manuali)
               << QString();
     const QStringList metodo = metodo_lines();
     lines << metodo.first() << QString(metodo.first().size(), u'-') << metodo.mid(1) << QString();

@@ -1,10 +1,10 @@
 #include "documenti/righepratica.h"
 
-#include "pratica/codicefiscale.h"
-#include "pratica/comuninomi.h"
 #include "base/database.h"
 #include "base/importi.h"
 #include "base/numbers.h"
+#include "pratica/codicefiscale.h"
+#include "pratica/comuninomi.h"
 #include "pratica/pratica.h"
 
 #include <cmath>

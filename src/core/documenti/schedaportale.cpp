@@ -1,10 +1,10 @@
 #include "documenti/schedaportale.h"
 
-#include "pratica/dossier.h"
 #include "base/numbers.h"
 #include "pdf/pdfdocument.h"
 #include "pdf/pdftextdocument.h"
 #include "pdf/pdfwriter.h"
+#include "pratica/dossier.h"
 #include "pratica/pratica.h"
 
 #include <QTextDocument>
@@ -18,17 +18,16 @@ qint64 risparmio_portale(qint64 totalCents)
 
 const QStringList &colonne_portale()
 {
-    static const QStringList titles = {
-        "Tipo schermatura",
-        "Installazione",
-        "Superficie schermatura [m²]",
-        "Superficie finestrata protetta [m²]",
-        "Resistenza termica supplementare (Rsupp) [Km²/W]",
-        "Esposizione",
-        "Modalità di calcolo",
-        "Fattore di trasmissione solare (gtot)",
-        "Materiale schermature",
-        "Meccanismo di regolazione"};
+    static const QStringList titles = {"Tipo schermatura",
+                                       "Installazione",
+                                       "Superficie schermatura [m²]",
+                                       "Superficie finestrata protetta [m²]",
+                                       "Resistenza termica supplementare (Rsupp) [Km²/W]",
+                                       "Esposizione",
+                                       "Modalità di calcolo",
+                                       "Fattore di trasmissione solare (gtot)",
+                                       "Materiale schermature",
+                                       "Meccanismo di regolazione"};
     return titles;
 }
 
@@ -71,11 +70,10 @@ QList<QStringList> righe_portale(const QList<Chiusura> &chiusure)
         const Chiusura &c = chiusure[i];
         rows.append({QString::number(i + 1), c.tipoSchermatura, c.installazione,
                      group_area(c.superficie, c.pezzi),
-                     c.superficieFinestrata.isEmpty()
-                         ? QString()
-                         : group_area(c.superficieFinestrata, c.pezzi),
-                     portal_number(c.resistenzaFinale), c.esposizione, c.modalitaCalcolo,
-                     QString(), c.materiale, c.meccanismo});
+                     c.superficieFinestrata.isEmpty() ? QString()
+                                                      : group_area(c.superficieFinestrata, c.pezzi),
+                     portal_number(c.resistenzaFinale), c.esposizione, c.modalitaCalcolo, QString(),
+                     c.materiale, c.meccanismo});
     }
     return rows;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pratica/chiusura.h"
 #include "documenti/righepratica.h"
+#include "pratica/chiusura.h"
 #include "pratica/pratica.h"
 
 #include <QByteArray>

@@ -121,8 +121,7 @@ EditFieldCommand::EditFieldCommand(int field, Apply apply, QString before, QStri
     , m_apply(std::move(apply))
     , m_before(std::move(before))
     , m_after(std::move(after))
-{
-}
+{}
 
 // The field shows the new text already when the command is pushed.
 void EditFieldCommand::redo()
@@ -154,8 +153,7 @@ EditDatiCommand::EditDatiCommand(PraticaModel *model, CampoDati field, DatiPrati
     , m_field(field)
     , m_before(std::move(before))
     , m_after(std::move(after))
-{
-}
+{}
 
 void EditDatiCommand::redo()
 {

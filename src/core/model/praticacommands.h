@@ -48,8 +48,7 @@ private:
 class EditCellCommand : public QUndoCommand
 {
 public:
-    EditCellCommand(PraticaModel *model, const QModelIndex &index, QVariant before,
-                    QVariant after);
+    EditCellCommand(PraticaModel *model, const QModelIndex &index, QVariant before, QVariant after);
     void redo() override;
     void undo() override;
 
@@ -140,8 +139,7 @@ class UndoableCells : public QIdentityProxyModel
 {
 public:
     UndoableCells(PraticaModel *model, QUndoStack *stack, QObject *parent);
-    bool setData(const QModelIndex &index, const QVariant &value,
-                 int role = Qt::EditRole) override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 private:
     PraticaModel *m_model;

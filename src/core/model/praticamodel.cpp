@@ -1,8 +1,8 @@
 #include "model/praticamodel.h"
 
-#include "pratica/dossier.h"
 #include "base/numbers.h"
 #include "base/tsv.h"
+#include "pratica/dossier.h"
 
 #include <algorithm>
 
@@ -48,8 +48,7 @@ QString comune_oggi(const Chiusura &chiusura)
 
 PraticaModel::PraticaModel(QObject *parent)
     : QAbstractTableModel(parent)
-{
-}
+{}
 
 int PraticaModel::rowCount(const QModelIndex &parent) const
 {
@@ -99,8 +98,9 @@ QVariant PraticaModel::headerData(int section, Qt::Orientation orientation, int 
         return QVariant();
     if (orientation == Qt::Vertical)
         return QString::number(section + 1);
-    static const QStringList titles = {"N", "Comune", "Posizione", "Esposizione", "Pezzi", "Superficie [m²]",
-                                       "Risparmio [kWh/anno]"};
+    static const QStringList titles = {
+        "N",     "Comune",          "Posizione",           "Esposizione",
+        "Pezzi", "Superficie [m²]", "Risparmio [kWh/anno]"};
     return titles.value(section);
 }
 

@@ -17,8 +17,8 @@ qreal kept_block_top(qreal end, qreal lead, qreal height, qreal pageHeight)
     if (height >= pageHeight)
         return end;
     const int page = page_at(end, pageHeight);
-    const bool fits = page_at(end + lead, pageHeight) == page
-                      && page_at(end + lead + height, pageHeight) == page;
+    const bool fits =
+        page_at(end + lead, pageHeight) == page && page_at(end + lead + height, pageHeight) == page;
     return fits ? end : (page + 1) * pageHeight;
 }
 

@@ -51,9 +51,10 @@ class ParagraphShapes
 {
 public:
     ParagraphShapes(const QFont &font, qreal width, Qt::Alignment alignment = Qt::AlignLeft)
-        : m_font(font), m_width(width), m_alignment(alignment)
-    {
-    }
+        : m_font(font)
+        , m_width(width)
+        , m_alignment(alignment)
+    {}
 
     const ShapedParagraph &paragraph(const QString &text);
 
@@ -68,7 +69,9 @@ private:
 class PageFlow
 {
 public:
-    explicit PageFlow(qreal pageHeight) : m_pageHeight(pageHeight) {}
+    explicit PageFlow(qreal pageHeight)
+        : m_pageHeight(pageHeight)
+    {}
 
     qreal pageHeight() const { return m_pageHeight; }
     int pageCount() const { return int(m_pages.size()); }

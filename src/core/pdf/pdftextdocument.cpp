@@ -30,7 +30,9 @@ public:
         QColor color;
     };
 
-    ShapeRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    ShapeRecorder()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {}
 
     const std::vector<Shape> &shapes() const { return m_shapes; }
 

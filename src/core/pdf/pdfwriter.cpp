@@ -1,9 +1,9 @@
 #include "pdf/pdfwriter.h"
 
+#include "base/version.h"
 #include "pdf/pdfdocument.h"
 #include "pdf/pdfsyntax.h"
 #include "pdf/truetypesubset.h"
-#include "base/version.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -77,7 +77,8 @@ struct PdfWriter::SizedFont
 };
 
 PdfWriter::PdfWriter(const QPageLayout &layout, const QString &title)
-    : m_layout(layout), m_title(title)
+    : m_layout(layout)
+    , m_title(title)
 {
     const QRect paint = layout.paintRectPixels(kWriterDpi);
     m_pageSize = layout.paintRectPixels(kLayoutDpi).size();
@@ -225,8 +226,9 @@ void PdfWriter::drawGlyphRun(const QPointF &origin, const QGlyphRun &run)
             // The advance the layout gave the glyph, next to what follows it
             // on its line, else the font's own.
             const bool followed = i + 1 < glyphs.size() && positions[i + 1].y() == positions[i].y();
-            const double advance = followed ? positions[i + 1].x() - positions[i].x()
-                                            : run.rawFont().advancesForGlyphIndexes({glyph}).value(0).x();
+            const double advance =
+                followed ? positions[i + 1].x() - positions[i].x()
+                         : run.rawFont().advancesForGlyphIndexes({glyph}).value(0).x();
             QByteArray ignored;
             width = font->widths.insert(glyph, append_number(ignored, advance * 1000 / size, 3));
             font->face->glyphs.insert(glyph);
@@ -356,14 +358,12 @@ std::pair<int, int> add_face(PdfObjects &objects, const QRawFont &font, const Tr
     const int fontFile = objects.reserve();
     objects.addStream(fontFile, "/Length1 " + QByteArray::number(file.size()) + '\n', file);
     const int descriptor = objects.reserve();
-    objects.add(descriptor, "<< /Type /FontDescriptor\n/FontName /" + name
-                                + "\n/Flags 4\n/FontBBox [" + units(facts.xMin) + ' '
-                                + units(facts.yMin) + ' ' + units(facts.xMax) + ' '
-                                + units(facts.yMax) + "]\n/ItalicAngle 0\n/Ascent "
-                                + units(facts.ascent) + "\n/Descent " + units(facts.descent)
-                                + "\n/CapHeight " + units(facts.ascent)
-                                + "\n/StemV 80\n/FontFile2 " + QByteArray::number(fontFile)
-                                + " 0 R\n>>");
+    objects.add(descriptor,
+                "<< /Type /FontDescriptor\n/FontName /" + name + "\n/Flags 4\n/FontBBox ["
+                    + units(facts.xMin) + ' ' + units(facts.yMin) + ' ' + units(facts.xMax) + ' '
+                    + units(facts.yMax) + "]\n/ItalicAngle 0\n/Ascent " + units(facts.ascent)
+                    + "\n/Descent " + units(facts.descent) + "\n/CapHeight " + units(facts.ascent)
+                    + "\n/StemV 80\n/FontFile2 " + QByteArray::number(fontFile) + " 0 R\n>>");
     const int characters = objects.reserve();
     objects.addStream(characters, QByteArray(), to_unicode(font, glyphs));
     return {descriptor, characters};
@@ -375,7 +375,8 @@ QByteArray PdfWriter::addFonts(PdfObjects &objects) const
 {
     QHash<const Face *, std::pair<int, int>> faceObjects;
     for (const auto &face : m_faces)
-        faceObjects.insert(face.get(), add_face(objects, face->font, face->facts, face->name, face->glyphs));
+        faceObjects.insert(face.get(),
+                           add_face(objects, face->font, face->facts, face->name, face->glyphs));
 
     // Each size of a face is a font of its own, for the advances its layout
     // gave the glyphs.
@@ -385,13 +386,12 @@ QByteArray PdfWriter::addFonts(PdfObjects &objects) const
             continue;
         const auto [descriptor, characters] = faceObjects.value(font->face);
         const int cidFont = objects.reserve();
-        objects.add(cidFont, "<< /Type /Font\n/Subtype /CIDFontType2\n/BaseFont /"
-                                 + font->face->name
-                                 + "\n/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
-                                   "/Supplement 0 >>\n/FontDescriptor "
-                                 + QByteArray::number(descriptor)
-                                 + " 0 R\n/CIDToGIDMap /Identity\n/W "
-                                 + widths_array(font->widths) + "\n>>");
+        objects.add(cidFont,
+                    "<< /Type /Font\n/Subtype /CIDFontType2\n/BaseFont /" + font->face->name
+                        + "\n/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
+                          "/Supplement 0 >>\n/FontDescriptor "
+                        + QByteArray::number(descriptor) + " 0 R\n/CIDToGIDMap /Identity\n/W "
+                        + widths_array(font->widths) + "\n>>");
         const int type0 = objects.reserve();
         objects.add(type0, "<< /Type /Font\n/Subtype /Type0\n/BaseFont /" + font->face->name
                                + "\n/Encoding /Identity-H\n/DescendantFonts ["
@@ -427,15 +427,13 @@ QByteArray PdfWriter::document() const
         kids += QByteArray::number(page) + " 0 R\n";
     }
 
-    objects.add(resources,
-                "<<\n/Font <<\n" + addFonts(objects) + ">>\n/ProcSet [/PDF /Text]\n>>");
+    objects.add(resources, "<<\n/Font <<\n" + addFonts(objects) + ">>\n/ProcSet [/PDF /Text]\n>>");
     objects.add(pages, "<<\n/Type /Pages\n/Kids [\n" + kids + "]\n/Count "
                            + QByteArray::number(qsizetype(m_pages.size())) + "\n>>");
     objects.add(catalog, "<<\n/Type /Catalog\n/Pages " + QByteArray::number(pages) + " 0 R\n>>");
     objects.add(info, "<<\n/Title " + pdf_text_string(m_title) + "\n/Creator "
                           + pdf_text_string(QStringLiteral("Velandra")) + "\n/Producer "
-                          + pdf_text_string(kProgramTitle)
-                          + "\n/CreationDate (D:"
+                          + pdf_text_string(kProgramTitle) + "\n/CreationDate (D:"
                           + QDateTime::currentDateTimeUtc().toString(u"yyyyMMddhhmmss").toLatin1()
                           + "Z)\n>>");
     return objects.file(catalog, info);

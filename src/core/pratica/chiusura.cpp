@@ -9,9 +9,8 @@ bool Chiusura::operator==(const Chiusura &other) const
 {
     const auto fields = [](const Chiusura &c) {
         return std::tie(c.provincia, c.comune, c.comuneGradiGiorno, c.comuneZona, c.comuneOggi,
-                        c.comuneOggiTipo, c.confine,
-                        c.impianto, c.superficie, c.telaio, c.vetro, c.trasmittanzaManuale,
-                        c.trasmittanza, c.chiusuraIniziale, c.chiusuraFinale,
+                        c.comuneOggiTipo, c.confine, c.impianto, c.superficie, c.telaio, c.vetro,
+                        c.trasmittanzaManuale, c.trasmittanza, c.chiusuraIniziale, c.chiusuraFinale,
                         c.resistenzaIniziale, c.resistenzaFinale, c.risparmio, c.gradiGiorno,
                         c.coefficiente, c.rendimento, c.posizione, c.esposizione, c.pezzi,
                         c.tipoSchermatura, c.installazione, c.superficieFinestrata,
@@ -29,8 +28,8 @@ std::optional<AltroNome> altro_nome(const Chiusura &chiusura)
 
 const QStringList &esposizioni()
 {
-    static const QStringList values = {"Nord", "Nord-Est", "Est", "Sud-Est", "Sud",
-                                       "Sud-Ovest", "Ovest", "Nord-Ovest", "P-orizzontale"};
+    static const QStringList values = {"Nord",      "Nord-Est", "Est",        "Sud-Est",      "Sud",
+                                       "Sud-Ovest", "Ovest",    "Nord-Ovest", "P-orizzontale"};
     return values;
 }
 

@@ -59,8 +59,8 @@ bool company_shape(QStringView code)
 // digits count as the letters of the same rank.
 int odd_value(QChar c)
 {
-    static constexpr int values[26] = {1,  0,  5,  7,  9,  13, 15, 17, 19, 21, 2,  4,  18,
-                                       20, 11, 3,  6,  8,  12, 14, 16, 10, 22, 25, 24, 23};
+    static constexpr int values[26] = {1,  0,  5, 7, 9, 13, 15, 17, 19, 21, 2,  4,  18,
+                                       20, 11, 3, 6, 8, 12, 14, 16, 10, 22, 25, 24, 23};
     return values[is_digit(c) ? c.unicode() - u'0' : c.unicode() - u'A'];
 }
 

@@ -1,7 +1,7 @@
 #include "pratica/datipratica.h"
 
-#include "pratica/codicefiscale.h"
 #include "base/importi.h"
+#include "pratica/codicefiscale.h"
 #include "pratica/pratica.h"
 
 #include <tuple>
@@ -78,8 +78,7 @@ QString motivo_anno_pagamento(int anno)
         .arg(kMaxAnnoPagamento);
 }
 
-std::optional<int> read_anno_costruzione(const QString &text, const QDate &oggi,
-                                          QString *motivo)
+std::optional<int> read_anno_costruzione(const QString &text, const QDate &oggi, QString *motivo)
 {
     motivo->clear();
     if (text.isEmpty())

@@ -52,8 +52,14 @@ constexpr int kMinAnnoCostruzione = 1000;
 constexpr int kMinAnnoPagamento = 2000;
 constexpr int kMaxAnnoPagamento = 2100;
 // The date field's range for the end of works.
-inline QDate min_fine_lavori() { return QDate(2000, 1, 1); }
-inline QDate max_fine_lavori() { return QDate(2100, 12, 31); }
+inline QDate min_fine_lavori()
+{
+    return QDate(2000, 1, 1);
+}
+inline QDate max_fine_lavori()
+{
+    return QDate(2100, 12, 31);
+}
 
 // Each field's check, as the panel and the job file apply it: the reason a
 // value is refused, naming the field, or an empty text when it is taken. An
@@ -68,8 +74,7 @@ QString motivo_anno_pagamento(int anno);
 
 // A year of construction as typed: four digits, not after today's year. An
 // empty text gives none and no reason.
-std::optional<int> read_anno_costruzione(const QString &text, const QDate &oggi,
-                                          QString *motivo);
+std::optional<int> read_anno_costruzione(const QString &text, const QDate &oggi, QString *motivo);
 // Costs as typed, in cents (see importi.h), up to 10.000.000,00 €. An empty
 // text gives none and no reason.
 std::optional<qint64> read_spese(const QString &text, QString *motivo);

@@ -1,8 +1,8 @@
 #include "pratica/detrazione.h"
 
 #include "base/database.h"
-#include "pratica/datipratica.h"
 #include "base/importi.h"
+#include "pratica/datipratica.h"
 
 #include <cmath>
 
@@ -113,19 +113,17 @@ QString detrazione_text(const Detrazione &detrazione)
     if (!detrazione.aliquota)
         return QStringLiteral("Aliquota non disponibile per l'anno %1").arg(detrazione.anno);
     const AliquotaDetrazione &aliquota = *detrazione.aliquota;
-    QString rate = aliquota.rate == 1
-                       ? QStringLiteral("in 1 rata annuale da %1")
-                             .arg(importo_euro_text(detrazione.rate.first()))
-                       : QStringLiteral("in %1 rate annuali da %2")
-                             .arg(aliquota.rate)
-                             .arg(importo_euro_text(detrazione.rate.last()));
+    QString rate = aliquota.rate == 1 ? QStringLiteral("in 1 rata annuale da %1")
+                                            .arg(importo_euro_text(detrazione.rate.first()))
+                                      : QStringLiteral("in %1 rate annuali da %2")
+                                            .arg(aliquota.rate)
+                                            .arg(importo_euro_text(detrazione.rate.last()));
     if (detrazione.rate.first() != detrazione.rate.last())
         rate += QStringLiteral(" (la prima da %1)").arg(importo_euro_text(detrazione.rate.first()));
-    const QString limite =
-        detrazione.limitata
-            ? QStringLiteral(", ridotta al limite di %1 per unità immobiliare")
-                  .arg(importo_euro_text(aliquota.limiteCents))
-            : QString();
+    const QString limite = detrazione.limitata
+                               ? QStringLiteral(", ridotta al limite di %1 per unità immobiliare")
+                                     .arg(importo_euro_text(aliquota.limiteCents))
+                               : QString();
     return QStringLiteral("Detrazione: %1 (aliquota %2 %")
                .arg(importo_euro_text(detrazione.importoCents),
                     percent_text(aliquota.centesimiPercento))

@@ -18,8 +18,7 @@ const QStringList &installazioni()
 
 const QStringList &modalita_calcolo()
 {
-    static const QStringList values = {"Dichiarato dal fornitore",
-                                       "Calcolato secondo UNI EN 13125",
+    static const QStringList values = {"Dichiarato dal fornitore", "Calcolato secondo UNI EN 13125",
                                        "Da tabella di riferimento"};
     return values;
 }
@@ -41,7 +40,8 @@ void proponi_dossier(Chiusura *chiusura, sqlite3 *db)
 {
     QString error;
     const std::optional<QVariantList> tipo = select_column(
-        db, "SELECT \"Tipo schermatura\" FROM TabellaTipoSchermatura WHERE \"Tipo di chiusura\" = ?",
+        db,
+        "SELECT \"Tipo schermatura\" FROM TabellaTipoSchermatura WHERE \"Tipo di chiusura\" = ?",
         {chiusura->chiusuraFinale}, 1, &error);
     if (tipo && !tipo->isEmpty() && tipi_schermatura().contains(tipo->first().toString()))
         chiusura->tipoSchermatura = tipo->first().toString();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pratica/chiusura.h"
 #include "calcolo/limiti.h"
+#include "pratica/chiusura.h"
 
 #include <QList>
 #include <QString>

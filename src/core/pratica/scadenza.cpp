@@ -15,8 +15,8 @@ constexpr int kMaxRighe = 1000;
 QList<AperturaPortale> aperture_portale(sqlite3 *db)
 {
     QString error;
-    const auto rows = select_rows(db, "SELECT Anno, Apertura FROM AperturePortale", {},
-                                  kMaxRighe, &error);
+    const auto rows =
+        select_rows(db, "SELECT Anno, Apertura FROM AperturePortale", {}, kMaxRighe, &error);
     QList<AperturaPortale> aperture;
     if (!rows)
         return aperture;
@@ -39,16 +39,15 @@ Scadenza calcola_scadenza(const QDate &fineLavori, int annoPagamento,
             scadenza.apertura = apertura.apertura;
             break;
         }
-    scadenza.inizio = scadenza.apertura && fineLavori < *scadenza.apertura ? *scadenza.apertura
-                                                                           : fineLavori;
+    scadenza.inizio =
+        scadenza.apertura && fineLavori < *scadenza.apertura ? *scadenza.apertura : fineLavori;
     scadenza.termine = scadenza.inizio.addDays(kGiorniInvio);
     scadenza.giorniMancanti = oggi.daysTo(scadenza.termine);
     return scadenza;
 }
 
 std::optional<Scadenza> scadenza_pratica(const DatiPratica &dati,
-                                         const QList<AperturaPortale> &aperture,
-                                         const QDate &oggi)
+                                         const QList<AperturaPortale> &aperture, const QDate &oggi)
 {
     if (!dati.fineLavori)
         return std::nullopt;
@@ -84,12 +83,11 @@ bool scadenza_vicina(const Scadenza &scadenza)
 
 QString scadenza_documento_text(const Scadenza &scadenza)
 {
-    const QString from =
-        scadenza.inizio == scadenza.apertura
-            ? QStringLiteral("dall'apertura del portale %1, il %2")
-                  .arg(scadenza.anno)
-                  .arg(scadenza.inizio.toString(kDateFormat))
-            : QStringLiteral("dalla fine dei lavori");
+    const QString from = scadenza.inizio == scadenza.apertura
+                             ? QStringLiteral("dall'apertura del portale %1, il %2")
+                                   .arg(scadenza.anno)
+                                   .arg(scadenza.inizio.toString(kDateFormat))
+                             : QStringLiteral("dalla fine dei lavori");
     return QStringLiteral("Invio al portale entro il %1 (%2 giorni %3)")
         .arg(scadenza.termine.toString(kDateFormat))
         .arg(kGiorniInvio)

@@ -45,8 +45,7 @@ Scadenza calcola_scadenza(const QDate &fineLavori, int annoPagamento,
                           const QList<AperturaPortale> &aperture, const QDate &oggi);
 // None without an end of works.
 std::optional<Scadenza> scadenza_pratica(const DatiPratica &dati,
-                                         const QList<AperturaPortale> &aperture,
-                                         const QDate &oggi);
+                                         const QList<AperturaPortale> &aperture, const QDate &oggi);
 
 // The label's text: "Invio al portale entro il 28/09/2025 (mancano 12 giorni)",
 // "Invio al portale entro oggi, 28/09/2025" or "Termine scaduto il 28/09/2025:

@@ -35,8 +35,8 @@ const char *transmittance_statement(const QString &telaio)
     return nullptr;
 }
 
-std::optional<QVariantList> first_row(sqlite3 *db, const char *statement,
-                                      const QStringList &keys, QString *error)
+std::optional<QVariantList> first_row(sqlite3 *db, const char *statement, const QStringList &keys,
+                                      QString *error)
 {
     const auto rows = select_rows(db, statement, keys, 1, error);
     if (!rows)
@@ -46,8 +46,7 @@ std::optional<QVariantList> first_row(sqlite3 *db, const char *statement,
 
 } // namespace
 
-std::optional<QVariantList> read_gradi_giorno(sqlite3 *db, const QString &provincia,
-                                              QString *error)
+std::optional<QVariantList> read_gradi_giorno(sqlite3 *db, const QString &provincia, QString *error)
 {
     return first_row(db, "SELECT GradiGiorno FROM Provincie WHERE [Provincia] = ?", {provincia},
                      error);
@@ -56,22 +55,19 @@ std::optional<QVariantList> read_gradi_giorno(sqlite3 *db, const QString &provin
 std::optional<QVariantList> read_gradi_giorno_comune(sqlite3 *db, const QString &provincia,
                                                      const QString &comune, QString *error)
 {
-    return first_row(db,
-                     "SELECT GradiGiorno, Zona FROM Comuni WHERE Provincia = ? AND Comune = ?",
+    return first_row(db, "SELECT GradiGiorno, Zona FROM Comuni WHERE Provincia = ? AND Comune = ?",
                      {provincia, comune}, error);
 }
 
-std::optional<QVariantList> read_coefficiente(sqlite3 *db, const QString &confine,
-                                              QString *error)
+std::optional<QVariantList> read_coefficiente(sqlite3 *db, const QString &confine, QString *error)
 {
     return first_row(db, "SELECT Coeff FROM Ambiente WHERE [Confine] = ?", {confine}, error);
 }
 
-std::optional<QVariantList> read_rendimento(sqlite3 *db, const QString &impianto,
-                                            QString *error)
+std::optional<QVariantList> read_rendimento(sqlite3 *db, const QString &impianto, QString *error)
 {
-    return first_row(db, "SELECT Rendim FROM TabellaRend WHERE [Impianto termico] = ?",
-                     {impianto}, error);
+    return first_row(db, "SELECT Rendim FROM TabellaRend WHERE [Impianto termico] = ?", {impianto},
+                     error);
 }
 
 std::optional<QVariantList> read_resistenza_iniziale(sqlite3 *db, const QString &tipo,
@@ -83,8 +79,7 @@ std::optional<QVariantList> read_resistenza_iniziale(sqlite3 *db, const QString 
                      {tipo}, error);
 }
 
-std::optional<QVariantList> read_resistenza_finale(sqlite3 *db, const QString &tipo,
-                                                   QString *error)
+std::optional<QVariantList> read_resistenza_finale(sqlite3 *db, const QString &tipo, QString *error)
 {
     return first_row(db,
                      "SELECT [Resistenza supp] FROM Tabellatipochiusurefinali WHERE [Tipo di "

@@ -23,11 +23,9 @@ std::optional<QVariantList> read_gradi_giorno(sqlite3 *db, const QString &provin
 std::optional<QVariantList> read_gradi_giorno_comune(sqlite3 *db, const QString &provincia,
                                                      const QString &comune, QString *error);
 // Coeff of a boundary.
-std::optional<QVariantList> read_coefficiente(sqlite3 *db, const QString &confine,
-                                              QString *error);
+std::optional<QVariantList> read_coefficiente(sqlite3 *db, const QString &confine, QString *error);
 // Rendim of a heating system.
-std::optional<QVariantList> read_rendimento(sqlite3 *db, const QString &impianto,
-                                            QString *error);
+std::optional<QVariantList> read_rendimento(sqlite3 *db, const QString &impianto, QString *error);
 // Resistenza supp of a shutter of the initial list, or of the final list.
 std::optional<QVariantList> read_resistenza_iniziale(sqlite3 *db, const QString &tipo,
                                                      QString *error);

@@ -31,6 +31,5 @@ struct VerificaRiferimenti
 // None on a database error, with the engine's description in *error. A
 // database without municipalities leaves a closure's municipality and its
 // degree days as they are, as the form without its list does.
-std::optional<VerificaRiferimenti> verifica_riferimenti(sqlite3 *db,
-                                                        const QList<Chiusura> &chiusure,
-                                                        QString *error);
+std::optional<VerificaRiferimenti>
+verifica_riferimenti(sqlite3 *db, const QList<Chiusura> &chiusure, QString *error);

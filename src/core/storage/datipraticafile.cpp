@@ -1,9 +1,9 @@
 #include "storage/datipraticafile.h"
 
-#include "pratica/codicefiscale.h"
 #include "base/importi.h"
-#include "storage/jsonreader.h"
+#include "pratica/codicefiscale.h"
 #include "pratica/pratica.h"
+#include "storage/jsonreader.h"
 
 #include <QRegularExpression>
 
@@ -60,9 +60,9 @@ void write_dati_json(const DatiPratica &dati, QJsonObject &json)
     for (const DatiKey &key : kDatiTextKeys)
         json[QLatin1String(key.key)] = dati.*key.field;
     json[QLatin1String(kAnnoCostruzioneKey)] = optional_json(dati.annoCostruzione);
-    json[QLatin1String(kFineLavoriKey)] =
-        dati.fineLavori ? QJsonValue(dati.fineLavori->toString(Qt::ISODate))
-                        : QJsonValue(QJsonValue::Null);
+    json[QLatin1String(kFineLavoriKey)] = dati.fineLavori
+                                              ? QJsonValue(dati.fineLavori->toString(Qt::ISODate))
+                                              : QJsonValue(QJsonValue::Null);
     json[QLatin1String(kSpeseKey)] =
         dati.speseCents ? QJsonValue(spese_text(*dati.speseCents)) : QJsonValue(QJsonValue::Null);
     json[QLatin1String(kAbitazionePrincipaleKey)] = dati.abitazionePrincipale;
@@ -81,8 +81,7 @@ void read_dati_json(JsonReader &reader, DatiPratica *dati, const QDate &oggi)
                             return std::nullopt;
                         return int(year);
                     });
-    reader.nullable(kFineLavoriKey, &dati->fineLavori,
-                    QStringLiteral("una data AAAA-MM-GG o null"),
+    reader.nullable(kFineLavoriKey, &dati->fineLavori, QStringLiteral("una data AAAA-MM-GG o null"),
                     [](const QJsonValue &value) -> std::optional<QDate> {
                         const QString text = value.toString();
                         const QDate date = QDate::fromString(text, Qt::ISODate);

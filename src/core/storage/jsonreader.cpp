@@ -5,9 +5,10 @@
 #include <cmath>
 
 JsonReader::JsonReader(const QJsonObject &json, QString where, QString *error)
-    : m_json(json), m_where(std::move(where)), m_error(error)
-{
-}
+    : m_json(json)
+    , m_where(std::move(where))
+    , m_error(error)
+{}
 
 void JsonReader::text(const char *key, QString *out, bool number)
 {
@@ -18,8 +19,8 @@ void JsonReader::text(const char *key, QString *out, bool number)
         return fail(QStringLiteral("il campo «%1» %2 non è un testo.").arg(key, m_where));
     *out = value.toString();
     if (number && !parse_decimal(*out))
-        return fail(QStringLiteral("il campo «%1» %2 non è un numero: «%3».")
-                        .arg(key, m_where, *out));
+        return fail(
+            QStringLiteral("il campo «%1» %2 non è un numero: «%3».").arg(key, m_where, *out));
 }
 
 void JsonReader::number(const char *key, double *out)
@@ -38,8 +39,7 @@ void JsonReader::whole_number(const char *key, int *out, int minimum, int maximu
     if (!m_ok)
         return;
     const double number = value.toDouble();
-    if (!value.isDouble() || number != std::floor(number) || number < minimum
-        || number > maximum)
+    if (!value.isDouble() || number != std::floor(number) || number < minimum || number > maximum)
         return fail(QStringLiteral("il campo «%1» %2 non è un numero intero da %3 a %4.")
                         .arg(QLatin1String(key), m_where)
                         .arg(minimum)

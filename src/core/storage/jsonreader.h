@@ -24,7 +24,7 @@ public:
     void boolean(const char *key, bool *out);
 
     // Null, or a value the read function takes; `kind` names what it must be.
-    template <typename T, typename Read>
+    template<typename T, typename Read>
     void nullable(const char *key, std::optional<T> *out, const QString &kind, Read read)
     {
         const QJsonValue value = find(key);

@@ -1,14 +1,14 @@
 #include "storage/praticafile.h"
 
-#include "calcolo/calcolo.h"
-#include "storage/datipraticafile.h"
-#include "pratica/dossier.h"
-#include "storage/jsonreader.h"
-#include "calcolo/limiti.h"
 #include "base/numbers.h"
+#include "calcolo/calcolo.h"
+#include "calcolo/limiti.h"
+#include "pratica/dossier.h"
+#include "pratica/pratica.h"
+#include "storage/datipraticafile.h"
+#include "storage/jsonreader.h"
 #include "storage/previousversion.h"
 #include "storage/savefile.h"
-#include "pratica/pratica.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -91,8 +91,6 @@ const char *const kComuneOggiKey = "comune_oggi";
 const char *const kComuneOggiTipoKey = "comune_oggi_tipo";
 const char *const kJobKeys[] = {"committente", "immobile", "dichiarante"};
 
-
-
 QJsonObject chiusura_json(const Chiusura &c)
 {
     QJsonObject json;
@@ -110,7 +108,6 @@ QJsonObject chiusura_json(const Chiusura &c)
     }
     return json;
 }
-
 
 // Why the closure's row of the dossier holds a value the panel cannot give,
 // or nothing when it holds none.
@@ -220,7 +217,6 @@ QString impossible_values(const Chiusura &c, int number)
     return QString();
 }
 
-
 std::optional<Chiusura> read_chiusura(const QJsonValue &value, int number, int version,
                                       QString *error)
 {
@@ -301,8 +297,7 @@ QByteArray pratica_json(const Pratica &pratica)
     return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 
-std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error,
-                                         const QDate &oggi)
+std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error, const QDate &oggi)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
@@ -348,8 +343,8 @@ std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error
         return std::nullopt;
     const QJsonArray chiusure = json.value(QStringLiteral("chiusure")).toArray();
     for (qsizetype i = 0; i < chiusure.size(); ++i) {
-        const std::optional<Chiusura> c = read_chiusura(chiusure.at(i), int(i) + 1,
-                                                          int(version.toDouble()), error);
+        const std::optional<Chiusura> c =
+            read_chiusura(chiusure.at(i), int(i) + 1, int(version.toDouble()), error);
         if (!c)
             return std::nullopt;
         pratica.chiusure.append(*c);

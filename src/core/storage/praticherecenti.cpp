@@ -29,8 +29,7 @@ bool same_file(const QString &a, const QString &b)
 
 PraticheRecenti::PraticheRecenti(const QString &settingsFile)
     : m_settings(settingsFile, QSettings::IniFormat)
-{
-}
+{}
 
 QString PraticheRecenti::user_file()
 {

@@ -23,8 +23,7 @@ struct PraticaRecente
 
     bool operator==(const PraticaRecente &other) const
     {
-        return file == other.file && committente == other.committente
-               && scadenza == other.scadenza;
+        return file == other.file && committente == other.committente && scadenza == other.scadenza;
     }
 };
 

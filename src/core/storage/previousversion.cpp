@@ -15,8 +15,7 @@ bool keep_previous_version(const QString &path, QString *error)
     bool copied = previous.open(QIODevice::ReadOnly) && backup.open(QIODevice::WriteOnly);
     while (copied && !previous.atEnd()) {
         const QByteArray piece = previous.read(1 << 20);
-        copied = previous.error() == QFileDevice::NoError
-                 && backup.write(piece) == piece.size();
+        copied = previous.error() == QFileDevice::NoError && backup.write(piece) == piece.size();
     }
     if (copied && backup.commit())
         return true;

@@ -1,8 +1,8 @@
 #include "storage/recoverycopy.h"
 
+#include "pratica/pratica.h"
 #include "storage/praticafile.h"
 #include "storage/savefile.h"
-#include "pratica/pratica.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,8 +40,8 @@ std::optional<RecoveredJob> with_recovery_data(const QByteArray &bytes, Pratica 
 {
     const QJsonValue data = QJsonDocument::fromJson(bytes).object().value(kRecoveryKey);
     const QJsonValue file = data.toObject().value(kFileKey);
-    const QDateTime written = QDateTime::fromString(
-        data.toObject().value(kWrittenKey).toString(), Qt::ISODateWithMs);
+    const QDateTime written =
+        QDateTime::fromString(data.toObject().value(kWrittenKey).toString(), Qt::ISODateWithMs);
     if (!data.isObject() || !file.isString() || !written.isValid()) {
         *error = QStringLiteral("Il file non è una copia di sicurezza: non dice a quale file "
                                 "appartiene e quando è stata scritta.");
@@ -106,8 +106,8 @@ bool write_recovery(const QString &path, const RecoveredJob &job, QString *error
 QList<StaleCopy> stale_copies()
 {
     QDir folder(recovery_folder());
-    const QFileInfoList files = folder.entryInfoList({QLatin1Char('*') + kCopySuffix},
-                                                     QDir::Files, QDir::Time);
+    const QFileInfoList files =
+        folder.entryInfoList({QLatin1Char('*') + kCopySuffix}, QDir::Files, QDir::Time);
     QList<StaleCopy> copies;
     for (const QFileInfo &file : files) {
         std::shared_ptr<QLockFile> lock = lock_for(file.filePath());
@@ -119,7 +119,8 @@ QList<StaleCopy> stale_copies()
         copies.append(copy);
     }
     // The lock of a program that ended before its first copy, let go.
-    for (const QFileInfo &lockFile : folder.entryInfoList({QLatin1Char('*') + kLockSuffix}, QDir::Files)) {
+    for (const QFileInfo &lockFile :
+         folder.entryInfoList({QLatin1Char('*') + kLockSuffix}, QDir::Files)) {
         QString copyPath = lockFile.filePath();
         copyPath.replace(copyPath.size() - kLockSuffix.size(), kLockSuffix.size(), kCopySuffix);
         if (!QFileInfo::exists(copyPath))
@@ -147,8 +148,8 @@ RecoveryCopy::RecoveryCopy(std::function<Pratica()> pratica, std::function<QStri
     , m_pratica(std::move(pratica))
     , m_originale(std::move(originale))
 {
-    m_path = recovery_folder() + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces)
-             + kCopySuffix;
+    m_path =
+        recovery_folder() + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces) + kCopySuffix;
     m_lock = lock_for(m_path);
 
     m_quiet.setSingleShot(true);
@@ -225,8 +226,8 @@ void RecoveryCopy::write_now()
         QString error;
         if (write_recovery(path, job, &error))
             error.clear();
-        QMetaObject::invokeMethod(this, [this, error] { emit written(error); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, error] { emit written(error); }, Qt::QueuedConnection);
     });
 }
 

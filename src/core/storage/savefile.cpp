@@ -27,8 +27,8 @@ bool save_whole(const QString &path, const QByteArray &bytes, QIODevice::OpenMod
     // A user's document: written in place only where no temporary file can
     // be made beside it.
     file.setDirectWriteFallback(true);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | mode)
-        && write_all(file, bytes) && file.commit())
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | mode) && write_all(file, bytes)
+        && file.commit())
         return true;
     *error = file.errorString();
     return false;
