@@ -81,8 +81,8 @@ std::optional<qint64> read_importo(const QString &text, QString *motivo)
         const QStringView before = QStringView(amount).first(last);
         // Used more than once, it can only group thousands.
         if (amount.count(separator) == 1) {
-            const bool couldGroup = after.size() == 3 && before.size() >= 1 && before.size() <= 3
-                                    && before != u"0";
+            const bool couldGroup =
+                after.size() == 3 && before.size() >= 1 && before.size() <= 3 && before != u"0";
             if (couldGroup)
                 return refuse(QStringLiteral("«%1» è ambiguo: migliaia o decimali? Scrivere "
                                              "anche i centesimi, %2.")
@@ -105,7 +105,7 @@ std::optional<qint64> read_importo(const QString &text, QString *motivo)
         return notAnAmount();
     qint64 cents = *value * 100;
     if (!decimals.isEmpty())
-        cents += decimals.toInt() * (decimals.size() == 1 ? 10 : 1);
+        cents += qint64(decimals.toInt()) * (decimals.size() == 1 ? 10 : 1);
     if (*value > kMaxImportoCents || cents > kMaxImportoCents)
         return refuse(QStringLiteral("«%1» supera il massimo di %2.")
                           .arg(text.trimmed(), importo_euro_text(kMaxImportoCents)));

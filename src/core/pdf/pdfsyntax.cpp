@@ -5,7 +5,8 @@
 double append_number(QByteArray &out, double value, int decimals)
 {
     char text[40];
-    char *end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    char *end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
     if (decimals > 0) {
         while (end[-1] == '0')
             --end;
@@ -81,13 +82,12 @@ void PdfObjects::addStream(int number, const QByteArray &dictionary, const QByte
 QByteArray PdfObjects::file(int root, int info)
 {
     const qsizetype xref = m_file.size();
-    const QByteArray count = QByteArray::number(qsizetype(m_offsets.size() + 1));
+    const QByteArray count = QByteArray::number(qsizetype(m_offsets.size()) + 1);
     m_file += "xref\n0 " + count + "\n0000000000 65535 f \n";
     for (const qsizetype offset : m_offsets)
         m_file += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    m_file += "trailer\n<<\n/Size " + count + "\n/Info " + QByteArray::number(info)
-              + " 0 R\n/Root " + QByteArray::number(root) + " 0 R\n>>\nstartxref\n"
-              + QByteArray::number(xref) + "\n%%EOF\n";
+    m_file += "trailer\n<<\n/Size " + count + "\n/Info " + QByteArray::number(info) + " 0 R\n/Root "
+              + QByteArray::number(root) + " 0 R\n>>\nstartxref\n" + QByteArray::number(xref)
+              + "\n%%EOF\n";
     return m_file;
 }
-

@@ -128,7 +128,8 @@ QByteArray font_file(const QList<std::pair<QByteArray, QByteArray>> &tables)
     // The whole file sums to a fixed number through the head table's
     // adjustment.
     if (headAt >= 0)
-        qToBigEndian<quint32>(0xB1B0AFBA - checksum(file), file.data() + 12 + 16 * count + headAt + 8);
+        qToBigEndian<quint32>(0xB1B0AFBA - checksum(file),
+                              file.data() + 12 + 16 * qsizetype(count) + headAt + 8);
     return file;
 }
 
@@ -166,8 +167,8 @@ QByteArray truetype_subset(const QRawFont &font, const QList<quint32> &glyphs)
     const QByteArray loca = font.fontTable("loca");
     const QByteArray hhea = font.fontTable("hhea");
     QByteArray hmtx = font.fontTable("hmtx");
-    if (head.size() < 54 || maxp.size() < 6 || glyf.isEmpty() || loca.isEmpty()
-        || hhea.isEmpty() || hmtx.isEmpty())
+    if (head.size() < 54 || maxp.size() < 6 || glyf.isEmpty() || loca.isEmpty() || hhea.isEmpty()
+        || hmtx.isEmpty())
         return {};
     const int glyphCount = read16(maxp, 4);
     const QList<quint32> offsets =
@@ -200,7 +201,8 @@ QByteArray truetype_subset(const QRawFont &font, const QList<quint32> &glyphs)
             newGlyf.append(outline(glyph));
             pad_to_four(newGlyf);
         } else {
-            const qsizetype at = glyph < longMetrics ? 4 * glyph : 4 * longMetrics + 2 * (glyph - longMetrics);
+            const qsizetype at =
+                glyph < longMetrics ? 4 * glyph : 4 * longMetrics + 2 * (glyph - longMetrics);
             const qsizetype size = glyph < longMetrics ? 4 : 2;
             if (at + size <= hmtx.size())
                 std::fill_n(hmtx.data() + at, size, '\0');
@@ -213,10 +215,14 @@ QByteArray truetype_subset(const QRawFont &font, const QList<quint32> &glyphs)
 
     // What a PDF reader needs of a TrueType font, in the order of their tags.
     QList<std::pair<QByteArray, QByteArray>> tables = {
-        {"cvt ", font.fontTable("cvt ")}, {"fpgm", font.fontTable("fpgm")},
-        {"glyf", newGlyf},  {"head", head},
-        {"hhea", hhea},      {"hmtx", hmtx},
-        {"loca", newLoca},  {"maxp", maxp},
+        {"cvt ", font.fontTable("cvt ")},
+        {"fpgm", font.fontTable("fpgm")},
+        {"glyf", newGlyf},
+        {"head", head},
+        {"hhea", hhea},
+        {"hmtx", hmtx},
+        {"loca", newLoca},
+        {"maxp", maxp},
         {"prep", font.fontTable("prep")},
     };
     tables.erase(std::remove_if(tables.begin(), tables.end(),

@@ -1,15 +1,15 @@
 #include "riferimenti/verifica.h"
 
-#include "calcolo/calcolo.h"
 #include "base/database.h"
 #include "base/numbers.h"
+#include "calcolo/calcolo.h"
 #include "riferimenti/queries.h"
 #include "storage/praticafile.h"
 
 #include <QHash>
 
-#include <functional>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -48,7 +48,9 @@ Lookup statement(const char *sql, const QStringList &keys)
 class Tabelle
 {
 public:
-    explicit Tabelle(sqlite3 *db) : m_db(db) {}
+    explicit Tabelle(sqlite3 *db)
+        : m_db(db)
+    {}
 
     bool failed() const { return !m_error.isEmpty(); }
     const QString &error() const { return m_error; }
@@ -66,8 +68,7 @@ public:
             m_error = error;
             return std::nullopt;
         }
-        const std::optional<QVariantList> first =
-            found->isEmpty() ? std::nullopt : std::optional(*found);
+        std::optional<QVariantList> first = found->isEmpty() ? std::nullopt : std::optional(*found);
         m_rows.insert(lookup.cacheKey, first);
         return first;
     }
@@ -90,10 +91,12 @@ class Verifica
 {
 public:
     Verifica(Tabelle &tabelle, bool comuni, const Chiusura &chiusura, int number)
-        : m_tabelle(tabelle), m_comuni(comuni), m_file(chiusura), m_oggi(chiusura),
-          m_number(number)
-    {
-    }
+        : m_tabelle(tabelle)
+        , m_comuni(comuni)
+        , m_file(chiusura)
+        , m_oggi(chiusura)
+        , m_number(number)
+    {}
 
     QString rifiuto;
     QStringList differenze;
@@ -103,14 +106,13 @@ public:
         check_degree_days();
         check_number(&Chiusura::coefficiente, "il confine", m_file.confine, read_coefficiente,
                      "coefficiente del confine");
-        check_number(&Chiusura::rendimento, "l'impianto termico", m_file.impianto,
-                     read_rendimento, "fattore dell'impianto termico");
+        check_number(&Chiusura::rendimento, "l'impianto termico", m_file.impianto, read_rendimento,
+                     "fattore dell'impianto termico");
         check_resistance(&Chiusura::chiusuraIniziale, &Chiusura::resistenzaIniziale,
                          read_resistenza_iniziale, "il tipo di chiusura iniziale",
                          "resistenza iniziale");
         check_resistance(&Chiusura::chiusuraFinale, &Chiusura::resistenzaFinale,
-                         read_resistenza_finale, "il tipo di chiusura finale",
-                         "resistenza finale");
+                         read_resistenza_finale, "il tipo di chiusura finale", "resistenza finale");
         check_transmittance();
         if (ok() && !differenze.isEmpty())
             recompute();
@@ -154,8 +156,7 @@ private:
     // The value a name selects in its table, as the form reads it; none,
     // with the refusal, for a name the table lacks or a value that is no
     // number.
-    std::optional<double> table_number(const char *what, const QString &name,
-                                       const Lookup &lookup)
+    std::optional<double> table_number(const char *what, const QString &name, const Lookup &lookup)
     {
         if (!ok())
             return std::nullopt;
@@ -200,11 +201,11 @@ private:
             return;
         const QString provincia = m_file.provincia;
         const QString comune = m_file.comune;
-        const std::optional<QVariantList> row = m_tabelle.row(
-            {QStringLiteral("comune\x1f") + provincia + u'\x1f' + comune,
-             [provincia, comune](sqlite3 *db, QString *error) {
-                 return read_gradi_giorno_comune(db, provincia, comune, error);
-             }});
+        const std::optional<QVariantList> row =
+            m_tabelle.row({QStringLiteral("comune\x1f") + provincia + u'\x1f' + comune,
+                           [provincia, comune](sqlite3 *db, QString *error) {
+                               return read_gradi_giorno_comune(db, provincia, comune, error);
+                           }});
         if (!ok())
             return;
         if (!row) {
@@ -253,8 +254,7 @@ private:
 
     // A value shown in a field from the table: its text as the form shows
     // it, a comma read as the point.
-    std::optional<QString> table_text(const char *what, const QString &name,
-                                      const Lookup &lookup)
+    std::optional<QString> table_text(const char *what, const QString &name, const Lookup &lookup)
     {
         if (!table_number(what, name, lookup))
             return std::nullopt;
@@ -295,8 +295,7 @@ private:
         const QList<std::pair<const char *, QString>> lists = {
             {"SELECT [Tipo di telaio] FROM [Tipo di telaio] WHERE [Tipo di telaio] = ?",
              m_file.telaio},
-            {"SELECT [Tipo di vetro] FROM [Tipo di vetro] WHERE [Tipo di vetro] = ?",
-             m_file.vetro},
+            {"SELECT [Tipo di vetro] FROM [Tipo di vetro] WHERE [Tipo di vetro] = ?", m_file.vetro},
         };
         const char *kinds[] = {"il tipo di telaio", "il tipo di vetro"};
         for (int i = 0; i < lists.size(); ++i) {
@@ -361,9 +360,8 @@ private:
 
 } // namespace
 
-std::optional<VerificaRiferimenti> verifica_riferimenti(sqlite3 *db,
-                                                        const QList<Chiusura> &chiusure,
-                                                        QString *error)
+std::optional<VerificaRiferimenti>
+verifica_riferimenti(sqlite3 *db, const QList<Chiusura> &chiusure, QString *error)
 {
     Tabelle tabelle(db);
     const bool comuni =

@@ -18,7 +18,7 @@
 // the job's general data; older files open with none of it set.
 constexpr int kPraticaVersion = 3;
 // A job of thousands of closures stays well below this.
-constexpr qint64 kPraticaMaxBytes = 8 * 1024 * 1024;
+constexpr qint64 kPraticaMaxBytes = qint64(8) * 1024 * 1024;
 
 QByteArray pratica_json(const Pratica &pratica);
 // The job in the bytes, or none with the reason, in Italian, in *error. Each

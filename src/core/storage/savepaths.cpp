@@ -9,11 +9,10 @@
 // which for the installed program is its read-only data folder.
 QString proposed_folder()
 {
-    const QString documents = QDir::homePath() + QStringLiteral("/Documents");
+    QString documents = QDir::homePath() + QStringLiteral("/Documents");
     if (QFileInfo(documents).isDir())
         return documents;
-    const QString desktopDocuments =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString desktopDocuments = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!desktopDocuments.isEmpty() && QFileInfo(desktopDocuments).isDir())
         return desktopDocuments;
     return QDir::homePath();
