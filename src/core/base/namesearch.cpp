@@ -3,9 +3,18 @@
 QString search_key(const QString &text)
 {
     QString key;
+    bool gap = false;
     for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            key.append(c);
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        if (!c.isLetterOrNumber()) {
+            gap = !key.isEmpty();
+            continue;
+        }
+        if (gap)
+            key.append(u' ');
+        gap = false;
+        key.append(c);
     }
     return key.toCaseFolded();
 }

@@ -5,10 +5,12 @@
 #include <QStringList>
 
 // Finding a name of a list by typing part of it, as people type: in any case,
-// with or without accents. Apostrophes and blanks count as they are.
+// with or without accents, hyphens and apostrophes.
 
 // The text as names are compared: case and diacritics folded ("Forlì" and
-// "FORLI" both give "forli").
+// "FORLI" both give "forli"), and each run of what is neither a letter nor a
+// digit (hyphens, apostrophes, dots, blanks) one blank, none at either end:
+// "Giardini-Naxos" and "giardini naxos", "Vo'" and "vo" are one name.
 QString search_key(const QString &text);
 
 // What a typed text comes to in a list of names: the name it spells, else the
