@@ -516,6 +516,137 @@ private slots:
         QCOMPARE(*read, full_job());
     }
 
+    // A job file of each past format version, written by the program's own
+    // code as it was at that version (tests/data/README.md), opens with
+    // today's reader as the job it holds, what its version lacks unset; saved
+    // again and read back, it is the same job. The files never change.
+    void pastVersions_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("version");
+        // Each closure's row of the dossier: pieces, shutter type,
+        // installation, glazed area, calculation mode, material, mechanism.
+        QTest::addColumn<QStringList>("dossierMI");
+        QTest::addColumn<QStringList>("dossierBL");
+        // The general data: codice fiscale, CAP, sezione, foglio, particella,
+        // subalterno, year of construction, end of works, costs in cents,
+        // main home, year of payment; an empty text is unset.
+        QTest::addColumn<QStringList>("dati");
+        // Version 1 has no dossier row: one piece, nothing else set.
+        const QStringList noDossier = {"1", "", "", "", "", "", ""};
+        // Shutter type, installation and mode as the form proposed them
+        // from the final shutter; the rest set in the job's table.
+        const QStringList dossierMI = {"2",      "Persiana avvolgibile",      "Esterna",
+                                       "1.20",   "Da tabella di riferimento", "PVC",
+                                       "Manuale"};
+        const QStringList dossierBL = {"1", "Altra chiusura oscurante",  "Esterna",
+                                       "",  "Da tabella di riferimento", "Legno",
+                                       ""};
+        const QStringList noDati = {"", "", "", "", "", "", "", "", "", "no", ""};
+        QTest::newRow("version 1")
+            << "pratica-v1.velandra" << 1 << noDossier << noDossier << noDati;
+        QTest::newRow("version 2")
+            << "pratica-v2.velandra" << 2 << dossierMI << dossierBL << noDati;
+        // Costs of 4.880,00 €, in cents.
+        QTest::newRow("version 3")
+            << "pratica-v3.velandra" << 3 << dossierMI << dossierBL
+            << QStringList{"RSSMRA80A01F205X", "20121",  "",    "12",  "345", "7", "1965",
+                           "2026-03-16",       "488000", "yes", "2026"};
+    }
+
+    void pastVersions()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, version);
+        QFETCH(QStringList, dossierMI);
+        QFETCH(QStringList, dossierBL);
+        QFETCH(QStringList, dati);
+        const QString path = QStringLiteral(VELANDRA_TEST_DATA "/") + file;
+        QCOMPARE(QJsonDocument::fromJson(file_bytes(path)).object()["versione"].toInt(), version);
+        QString error;
+        const std::optional<Pratica> read = read_pratica(path, &error);
+        QVERIFY2(read, qPrintable(error));
+        QCOMPARE(read->committente, "Mario Rossi");
+        QCOMPARE(read->immobile, "Via Roma 1, Milano");
+        QCOMPARE(read->dichiarante, "Ing. Anna Bianchi");
+        QCOMPARE(read->chiusure.size(), 2);
+
+        // Each closure as the form showed it: province, municipality,
+        // boundary, heating, area, frame, glass, whether the transmittance was
+        // typed, transmittance, the two shutters with their resistances, the
+        // saving, and the table's position and exposure.
+        const auto shown = [](const Chiusura &c) {
+            return QStringList{c.provincia,
+                               c.comune,
+                               c.confine,
+                               c.impianto,
+                               c.superficie,
+                               c.telaio,
+                               c.vetro,
+                               c.trasmittanzaManuale ? "typed" : "from the table",
+                               c.trasmittanza,
+                               c.chiusuraIniziale,
+                               c.resistenzaIniziale,
+                               c.chiusuraFinale,
+                               c.resistenzaFinale,
+                               c.risparmio,
+                               c.posizione,
+                               c.esposizione};
+        };
+        const auto dossier = [](const Chiusura &c) {
+            return QStringList{QString::number(c.pezzi),
+                               c.tipoSchermatura,
+                               c.installazione,
+                               c.superficieFinestrata,
+                               c.modalitaCalcolo,
+                               c.materiale,
+                               c.meccanismo};
+        };
+        // The savings by hand, with tc(R) = 0.6 / (1/U + R) + 0.4 U:
+        // MI: U 2.8, tc(0.12) 2.37749, tc(0.26) 2.09222; 1.50 × 0.28526 ×
+        // 0.0216 × 1 × 2404 × 1.36 = 30.2178. BL: U 3.10, tc(0.10) 2.65985,
+        // tc(0.3) 2.20373; 2.25 × 0.45612 × 0.0216 × 0.4 × 3043 × 1.61 =
+        // 43.4410.
+        const Chiusura &mi = read->chiusure[0];
+        QCOMPARE(shown(mi),
+                 (QStringList{"MI", "", "Esterno", "Caldaia a gas naturale", "1.50", "Legno",
+                              "Vetrocamera 4-16-4 (aria)", "from the table", "2.8",
+                              "Tapparella in PVC", "0.12",
+                              "Tapparella in PVC con riempimento in schiuma - permeabilità bassa",
+                              "0.26", "30.22", "Soggiorno, piano 1", "Sud"}));
+        QCOMPARE(mi.gradiGiorno, 2404.0);
+        QCOMPARE(mi.coefficiente, 1.0);
+        QCOMPARE(mi.rendimento, 1.36);
+        QCOMPARE(dossier(mi), dossierMI);
+        const Chiusura &bl = read->chiusure[1];
+        QCOMPARE(shown(bl), (QStringList{"BL", "", "Ambiente non riscaldato con una parete esterna",
+                                         "Caldaia a gasolio", "2.25", "Seleziona", "Seleziona",
+                                         "typed", "3.10", "Altra", "0.10",
+                                         "Scuri in legno (25-30 mm) - permeabilità bassa", "0.3",
+                                         "43.44", "Camera, piano 2", "Nord-Est"}));
+        QCOMPARE(bl.gradiGiorno, 3043.0);
+        QCOMPARE(bl.coefficiente, 0.4);
+        QCOMPARE(bl.rendimento, 1.61);
+        QCOMPARE(dossier(bl), dossierBL);
+        for (const Chiusura &c : read->chiusure)
+            QVERIFY(c.comuneOggi.isEmpty() && c.comuneOggiTipo.isEmpty());
+
+        const DatiPratica &d = read->dati;
+        const auto year = [](const std::optional<int> &y) {
+            return y ? QString::number(*y) : QString();
+        };
+        QCOMPARE((QStringList{d.codiceFiscale, d.cap, d.sezione, d.foglio, d.particella,
+                              d.subalterno, year(d.annoCostruzione),
+                              d.fineLavori ? d.fineLavori->toString(Qt::ISODate) : QString(),
+                              d.speseCents ? QString::number(*d.speseCents) : QString(),
+                              d.abitazionePrincipale ? "yes" : "no", year(d.annoPagamento)}),
+                 dati);
+
+        const std::optional<Pratica> again = pratica_from_json(pratica_json(*read), &error);
+        QVERIFY2(again, qPrintable(error));
+        QVERIFY(*again == *read);
+    }
+
     void badFiles()
     {
         QFETCH(QByteArray, bytes);
