@@ -1,5 +1,6 @@
 #include "datipraticafields.h"
-#include "ui_praticapanel.h"
+#include "ui_committentetab.h"
+#include "ui_lavoritab.h"
 
 #include "base/importi.h"
 #include "model/praticacommands.h"
@@ -21,7 +22,8 @@ namespace {
 // refused, naming the field.
 struct DatiTextField
 {
-    QLineEdit *Ui::PraticaPanel::*field;
+    // The field's object name, in either tab's form.
+    const char *field;
     CampoDati campo;
     QString (*shown)(const DatiPratica &);
     QString (*read)(const QString &text, const QDate &oggi, DatiPratica *dati);
@@ -37,7 +39,7 @@ QString catastale(const QString &etichetta, const QString &text, QString *value)
 }
 
 const DatiTextField kDatiTextFields[] = {
-    {&Ui::PraticaPanel::lineEdit_CodiceFiscale, CampoDati::CodiceFiscale,
+    {"lineEdit_CodiceFiscale", CampoDati::CodiceFiscale,
      [](const DatiPratica &d) { return d.codiceFiscale; },
      [](const QString &text, const QDate &, DatiPratica *d) {
          const QString codice = codice_fiscale_normalizzato(text);
@@ -46,34 +48,32 @@ const DatiTextField kDatiTextFields[] = {
              d->codiceFiscale = codice;
          return motivo;
      }},
-    {&Ui::PraticaPanel::lineEdit_CAP, CampoDati::Cap, [](const DatiPratica &d) { return d.cap; },
+    {"lineEdit_CAP", CampoDati::Cap, [](const DatiPratica &d) { return d.cap; },
      [](const QString &text, const QDate &, DatiPratica *d) {
          const QString motivo = motivo_cap(text.trimmed());
          if (motivo.isEmpty())
              d->cap = text.trimmed();
          return motivo;
      }},
-    {&Ui::PraticaPanel::lineEdit_Sezione, CampoDati::Sezione,
-     [](const DatiPratica &d) { return d.sezione; },
+    {"lineEdit_Sezione", CampoDati::Sezione, [](const DatiPratica &d) { return d.sezione; },
      [](const QString &text, const QDate &, DatiPratica *d) {
          return catastale(QStringLiteral("Sezione"), text, &d->sezione);
      }},
-    {&Ui::PraticaPanel::lineEdit_Foglio, CampoDati::Foglio,
-     [](const DatiPratica &d) { return d.foglio; },
+    {"lineEdit_Foglio", CampoDati::Foglio, [](const DatiPratica &d) { return d.foglio; },
      [](const QString &text, const QDate &, DatiPratica *d) {
          return catastale(QStringLiteral("Foglio"), text, &d->foglio);
      }},
-    {&Ui::PraticaPanel::lineEdit_Particella, CampoDati::Particella,
+    {"lineEdit_Particella", CampoDati::Particella,
      [](const DatiPratica &d) { return d.particella; },
      [](const QString &text, const QDate &, DatiPratica *d) {
          return catastale(QStringLiteral("Particella"), text, &d->particella);
      }},
-    {&Ui::PraticaPanel::lineEdit_Subalterno, CampoDati::Subalterno,
+    {"lineEdit_Subalterno", CampoDati::Subalterno,
      [](const DatiPratica &d) { return d.subalterno; },
      [](const QString &text, const QDate &, DatiPratica *d) {
          return catastale(QStringLiteral("Subalterno"), text, &d->subalterno);
      }},
-    {&Ui::PraticaPanel::lineEdit_AnnoCostruzione, CampoDati::AnnoCostruzione,
+    {"lineEdit_AnnoCostruzione", CampoDati::AnnoCostruzione,
      [](const DatiPratica &d) {
          return d.annoCostruzione ? QString::number(*d.annoCostruzione) : QString();
      },
@@ -84,7 +84,7 @@ const DatiTextField kDatiTextFields[] = {
              d->annoCostruzione = anno;
          return motivo;
      }},
-    {&Ui::PraticaPanel::lineEdit_Spese, CampoDati::Spese,
+    {"lineEdit_Spese", CampoDati::Spese,
      [](const DatiPratica &d) { return d.speseCents ? importo_text(*d.speseCents) : QString(); },
      [](const QString &text, const QDate &, DatiPratica *d) {
          QString motivo;
@@ -97,28 +97,37 @@ const DatiTextField kDatiTextFields[] = {
 
 } // namespace
 
-DatiPraticaFields::DatiPraticaFields(Ui::PraticaPanel *ui, PraticaModel *model, QUndoStack *undo,
-                                     QWidget *panel)
+DatiPraticaFields::DatiPraticaFields(QWidget *committentePage, QWidget *lavoriPage,
+                                     PraticaModel *model, QUndoStack *undo, QWidget *panel)
     : QObject(panel)
-    , m_ui(ui)
+    , m_committente(std::make_unique<Ui::CommittenteTab>())
+    , m_lavori(std::make_unique<Ui::LavoriTab>())
     , m_model(model)
     , m_undo(undo)
     , m_panel(panel)
 {
+    m_committente->setupUi(committentePage);
+    m_lavori->setupUi(lavoriPage);
+    setup_testi();
     for (const DatiTextField &entry : kDatiTextFields) {
-        QLineEdit *field = (*m_ui).*entry.field;
+        const QString name = QString::fromLatin1(entry.field);
+        QLineEdit *field = committentePage->findChild<QLineEdit *>(name);
+        if (!field)
+            field = lavoriPage->findChild<QLineEdit *>(name);
+        Q_ASSERT(field);
+        m_textFields.append(field);
         connect(field, &QLineEdit::editingFinished, this, [this, field] { commit_text(field); });
     }
-    m_ui->lineEdit_CAP->setMaxLength(5);
-    m_ui->lineEdit_AnnoCostruzione->setMaxLength(4);
-    m_ui->lineEdit_Spese->setPlaceholderText(QStringLiteral("12.345,67"));
+    m_committente->lineEdit_CAP->setMaxLength(5);
+    m_committente->lineEdit_AnnoCostruzione->setMaxLength(4);
+    m_lavori->lineEdit_Spese->setPlaceholderText(QStringLiteral("12.345,67"));
     // Marked by a sign in the field, not by colour alone.
-    m_codiceErrato = m_ui->lineEdit_CodiceFiscale->addAction(
+    m_codiceErrato = m_committente->lineEdit_CodiceFiscale->addAction(
         m_panel->style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
     m_codiceErrato->setToolTip(QString::fromUtf8(kAvvisoCodiceFiscale));
 
     // Unset is the day before the first the field takes, shown as nothing.
-    QDateEdit *fine = m_ui->dateEdit_FineLavori;
+    QDateEdit *fine = m_lavori->dateEdit_FineLavori;
     fine->setDateRange(min_fine_lavori().addDays(-1), max_fine_lavori());
     fine->setSpecialValueText(tr("non impostata"));
     connect(fine, &QDateEdit::dateChanged, this, [this](const QDate &date) {
@@ -129,32 +138,88 @@ DatiPraticaFields::DatiPraticaFields(Ui::PraticaPanel *ui, PraticaModel *model, 
             after.fineLavori = date;
         edit(CampoDati::FineLavori, after);
     });
-    connect(m_ui->checkBox_AbitazionePrincipale, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_lavori->checkBox_AbitazionePrincipale, &QCheckBox::toggled, this, [this](bool on) {
         DatiPratica after = m_model->dati();
         after.abitazionePrincipale = on;
         edit(CampoDati::AbitazionePrincipale, after);
     });
-    m_ui->spinBox_AnnoPagamento->setRange(kMinAnnoPagamento, kMaxAnnoPagamento);
-    connect(m_ui->spinBox_AnnoPagamento, &QSpinBox::valueChanged, this, [this](int anno) {
+    m_lavori->spinBox_AnnoPagamento->setRange(kMinAnnoPagamento, kMaxAnnoPagamento);
+    connect(m_lavori->spinBox_AnnoPagamento, &QSpinBox::valueChanged, this, [this](int anno) {
         DatiPratica after = m_model->dati();
         after.annoPagamento = anno;
         edit(CampoDati::AnnoPagamento, after);
     });
-    m_ui->label_AvvertenzaDetrazione->setText(QString::fromUtf8(kAvvertenzaDetrazione));
-    connect(m_model, &PraticaModel::datiChanged, this, &DatiPraticaFields::show);
-    show();
+    m_lavori->label_AvvertenzaDetrazione->setText(QString::fromUtf8(kAvvertenzaDetrazione));
+    connect(m_model, &PraticaModel::datiChanged, this, &DatiPraticaFields::show_dati);
+    show_dati();
+}
+
+DatiPraticaFields::~DatiPraticaFields() = default;
+
+// Each text's edits go on the stack, one run of typing as one edit.
+void DatiPraticaFields::setup_testi()
+{
+    const std::pair<QLineEdit *, QString> fields[] = {
+        {m_committente->lineEdit_Committente, tr("committente")},
+        {m_committente->lineEdit_Immobile, tr("immobile")},
+        {m_committente->lineEdit_Dichiarante, tr("dichiarante")},
+    };
+    for (int i = 0; i < int(std::size(fields)); ++i) {
+        const auto &[field, name] = fields[i];
+        m_testi.append(QString());
+        // The field signals an edit before it signals the change of its text,
+        // so the text kept here is still the one before the edit.
+        connect(field, &QLineEdit::textEdited, this,
+                [this, i, field = field, name = name](const QString &text) {
+                    auto *command = new EditFieldCommand(
+                        i, [field](const QString &shown) { field->setText(shown); }, m_testi[i],
+                        text);
+                    command->setText(tr("Modifica %1").arg(name));
+                    m_undo->push(command);
+                });
+        connect(field, &QLineEdit::textChanged, this,
+                [this, i](const QString &text) { m_testi[i] = text; });
+    }
+}
+
+QString DatiPraticaFields::committente() const
+{
+    return m_committente->lineEdit_Committente->text();
+}
+
+QString DatiPraticaFields::immobile() const
+{
+    return m_committente->lineEdit_Immobile->text();
+}
+
+QString DatiPraticaFields::dichiarante() const
+{
+    return m_committente->lineEdit_Dichiarante->text();
+}
+
+void DatiPraticaFields::show_testi(const QString &committente, const QString &immobile,
+                                   const QString &dichiarante)
+{
+    m_committente->lineEdit_Committente->setText(committente);
+    m_committente->lineEdit_Immobile->setText(immobile);
+    m_committente->lineEdit_Dichiarante->setText(dichiarante);
+}
+
+void DatiPraticaFields::show_comune(const QString &comune)
+{
+    m_committente->label_ComuneImmobileValore->setText(comune);
 }
 
 void DatiPraticaFields::set_riferimenti(const RiferimentiPratica &riferimenti)
 {
     m_riferimenti = riferimenti;
-    show();
+    show_dati();
 }
 
 void DatiPraticaFields::set_oggi(const QDate &oggi)
 {
     m_oggi = oggi;
-    show();
+    show_dati();
 }
 
 QDate DatiPraticaFields::oggi() const
@@ -170,8 +235,9 @@ void DatiPraticaFields::edit(CampoDati campo, const DatiPratica &after)
 
 void DatiPraticaFields::commit_text(QLineEdit *field)
 {
-    for (const DatiTextField &entry : kDatiTextFields) {
-        if ((*m_ui).*entry.field != field)
+    for (int i = 0; i < m_textFields.size(); ++i) {
+        const DatiTextField &entry = kDatiTextFields[i];
+        if (m_textFields[i] != field)
             continue;
         const DatiPratica before = m_model->dati();
         if (field->text() == entry.shown(before))
@@ -193,45 +259,45 @@ void DatiPraticaFields::commit_text(QLineEdit *field)
 
 void DatiPraticaFields::commit_texts()
 {
-    for (const DatiTextField &entry : kDatiTextFields)
-        commit_text((*m_ui).*entry.field);
+    for (QLineEdit *field : m_textFields)
+        commit_text(field);
 }
 
-void DatiPraticaFields::show()
+void DatiPraticaFields::show_dati()
 {
     const DatiPratica &dati = m_model->dati();
-    for (const DatiTextField &entry : kDatiTextFields) {
-        QLineEdit *field = (*m_ui).*entry.field;
-        const QSignalBlocker blocker(field);
-        field->setText(entry.shown(dati));
+    for (int i = 0; i < m_textFields.size(); ++i) {
+        const QSignalBlocker blocker(m_textFields[i]);
+        m_textFields[i]->setText(kDatiTextFields[i].shown(dati));
     }
     {
-        const QSignalBlocker blocker(m_ui->dateEdit_FineLavori);
-        m_ui->dateEdit_FineLavori->setDate(dati.fineLavori.value_or(min_fine_lavori().addDays(-1)));
+        const QSignalBlocker blocker(m_lavori->dateEdit_FineLavori);
+        m_lavori->dateEdit_FineLavori->setDate(
+            dati.fineLavori.value_or(min_fine_lavori().addDays(-1)));
     }
     {
-        const QSignalBlocker blocker(m_ui->checkBox_AbitazionePrincipale);
-        m_ui->checkBox_AbitazionePrincipale->setChecked(dati.abitazionePrincipale);
+        const QSignalBlocker blocker(m_lavori->checkBox_AbitazionePrincipale);
+        m_lavori->checkBox_AbitazionePrincipale->setChecked(dati.abitazionePrincipale);
     }
     {
-        const QSignalBlocker blocker(m_ui->spinBox_AnnoPagamento);
-        m_ui->spinBox_AnnoPagamento->setValue(anno_pagamento(dati, oggi()));
+        const QSignalBlocker blocker(m_lavori->spinBox_AnnoPagamento);
+        m_lavori->spinBox_AnnoPagamento->setValue(anno_pagamento(dati, oggi()));
     }
     const bool codiceErrato =
         !dati.codiceFiscale.isEmpty()
         && esito_codice_fiscale(dati.codiceFiscale) == EsitoCodiceFiscale::ControlloErrato;
     m_codiceErrato->setVisible(codiceErrato);
-    m_ui->label_AvvisoCodiceFiscale->setText(codiceErrato ? QString::fromUtf8(kAvvisoCodiceFiscale)
-                                                          : QString());
-    m_ui->label_AvvisoCodiceFiscale->setVisible(codiceErrato);
+    m_committente->label_AvvisoCodiceFiscale->setText(
+        codiceErrato ? QString::fromUtf8(kAvvisoCodiceFiscale) : QString());
+    m_committente->label_AvvisoCodiceFiscale->setVisible(codiceErrato);
 
     show_scadenza(dati);
 
     const std::optional<Detrazione> detrazione =
         detrazione_pratica(dati, m_riferimenti.aliquote, oggi());
-    m_ui->label_Detrazione->setText(detrazione ? detrazione_text(*detrazione) : QString());
-    m_ui->label_Detrazione->setVisible(detrazione.has_value());
-    m_ui->label_AvvertenzaDetrazione->setVisible(detrazione && detrazione->aliquota);
+    m_lavori->label_Detrazione->setText(detrazione ? detrazione_text(*detrazione) : QString());
+    m_lavori->label_Detrazione->setVisible(detrazione.has_value());
+    m_lavori->label_AvvertenzaDetrazione->setVisible(detrazione && detrazione->aliquota);
 }
 
 void DatiPraticaFields::show_scadenza(const DatiPratica &dati)
@@ -246,9 +312,5 @@ void DatiPraticaFields::show_scadenza(const DatiPratica &dati)
     }
     // Stands out by its weight and a sign, not by colour alone.
     const bool vicina = scadenza && scadenza_vicina(*scadenza);
-    m_ui->label_Scadenza->setText(vicina ? QStringLiteral("⚠ ") + scadenzaText : scadenzaText);
-    QFont font = m_ui->label_Scadenza->font();
-    font.setBold(vicina);
-    m_ui->label_Scadenza->setFont(font);
-    m_ui->label_Scadenza->setVisible(scadenza.has_value());
+    emit scadenzaChanged(vicina ? QStringLiteral("⚠ ") + scadenzaText : scadenzaText, vicina);
 }

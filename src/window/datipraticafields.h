@@ -5,6 +5,9 @@
 
 #include <QDate>
 #include <QObject>
+#include <QStringList>
+
+#include <memory>
 
 class PraticaModel;
 class QAction;
@@ -13,19 +16,37 @@ class QUndoStack;
 class QWidget;
 
 namespace Ui {
-class PraticaPanel;
-}
+class CommittenteTab;
+class LavoriTab;
+} // namespace Ui
 
-// The job's general data in the panel's fields: each edit read, checked and
-// pushed on the undo stack, a value a field cannot hold refused with a box
-// that names the field, and what follows from the data shown beside it: the
-// warning on the code, the deadline, the relief.
+// The job's tabs "Committente e immobile" and "Lavori e detrazione", each
+// with its own form held here: the job's three texts and its general data,
+// each edit read, checked and pushed on the undo stack, a value a field cannot
+// hold refused with a box that names the field, and what follows from the
+// data shown beside it: the warning on the code, the relief, and the deadline,
+// which the panel shows under the tabs.
 class DatiPraticaFields : public QObject
 {
     Q_OBJECT
 
 public:
-    DatiPraticaFields(Ui::PraticaPanel *ui, PraticaModel *model, QUndoStack *undo, QWidget *panel);
+    // The forms are set up on the two pages, which stay the panel's.
+    DatiPraticaFields(QWidget *committentePage, QWidget *lavoriPage, PraticaModel *model,
+                      QUndoStack *undo, QWidget *panel);
+    ~DatiPraticaFields() override;
+
+    // The job's free texts as typed.
+    QString committente() const;
+    QString immobile() const;
+    QString dichiarante() const;
+    // Sets the texts as a job holds them, outside the undo stack.
+    void show_testi(const QString &committente, const QString &immobile,
+                    const QString &dichiarante);
+    // The job's municipality, its closures'.
+    void show_comune(const QString &comune);
+    // The fields as the model holds the data, and what follows from it.
+    void show_dati();
 
     // The reference data the deadline and the relief are computed from.
     const RiferimentiPratica &riferimenti() const { return m_riferimenti; }
@@ -37,14 +58,22 @@ public:
     // Each text being typed into the data, as when its field loses the focus.
     void commit_texts();
 
+signals:
+    // The deadline's line, empty when none is known; vicina when it is near.
+    void scadenzaChanged(const QString &text, bool vicina);
+
 private:
     void commit_text(QLineEdit *field);
+    void setup_testi();
     void edit(CampoDati campo, const DatiPratica &after);
-    // The fields as the model holds the data, and what follows from it.
-    void show();
     void show_scadenza(const DatiPratica &dati);
 
-    Ui::PraticaPanel *m_ui;
+    std::unique_ptr<Ui::CommittenteTab> m_committente;
+    std::unique_ptr<Ui::LavoriTab> m_lavori;
+    // The data's text fields, in the order of their table.
+    QList<QLineEdit *> m_textFields;
+    // Each free text as it was before the edit being signalled.
+    QStringList m_testi;
     PraticaModel *m_model;
     QUndoStack *m_undo;
     QWidget *m_panel;

@@ -1,4 +1,5 @@
 #include "praticapanel.h"
+
 #include "ui_praticapanel.h"
 
 #include "chiusuraselezionata.h"
@@ -85,9 +86,10 @@ PraticaPanel::PraticaPanel(QWidget *parent)
     m_copy = new RecoveryCopy([this] { return pratica(); }, [this] { return m_praticaPath; }, this);
     m_recenti = std::make_unique<PraticheRecenti>();
     setup_table();
-    setup_fields();
+    m_dati = new DatiPraticaFields(m_ui->tab_Committente, m_ui->tab_Lavori, m_model, m_undo, this);
+    connect(m_dati, &DatiPraticaFields::scadenzaChanged, this, &PraticaPanel::show_scadenza);
+    m_dati->show_dati();
     setup_shortcuts();
-    m_dati = new DatiPraticaFields(m_ui.get(), m_model, m_undo, this);
 
     connect(m_ui->pushButton_AGGIUNGI, &QPushButton::clicked, this, &PraticaPanel::Aggiungi);
     connect(m_ui->pushButton_RIMUOVI, &QPushButton::clicked, this, &PraticaPanel::Rimuovi);
@@ -151,30 +153,15 @@ void PraticaPanel::setup_table()
                             + table->horizontalScrollBar()->sizeHint().height());
 }
 
-// Each field's edits go on the stack, one run of typing as one edit.
-void PraticaPanel::setup_fields()
+// The deadline's line under the tabs, standing out by its weight and a
+// sign when near, not by colour alone.
+void PraticaPanel::show_scadenza(const QString &text, bool vicina)
 {
-    const std::pair<QLineEdit *, QString> fields[] = {
-        {m_ui->lineEdit_Committente, tr("committente")},
-        {m_ui->lineEdit_Immobile, tr("immobile")},
-        {m_ui->lineEdit_Dichiarante, tr("dichiarante")},
-    };
-    for (int i = 0; i < int(std::size(fields)); ++i) {
-        const auto &[field, name] = fields[i];
-        m_fieldTexts.append(QString());
-        // The field signals an edit before it signals the change of its text,
-        // so the text kept here is still the one before the edit.
-        connect(field, &QLineEdit::textEdited, this,
-                [this, i, field = field, name = name](const QString &text) {
-                    auto *command = new EditFieldCommand(
-                        i, [field](const QString &shown) { field->setText(shown); },
-                        m_fieldTexts[i], text);
-                    command->setText(tr("Modifica %1").arg(name));
-                    m_undo->push(command);
-                });
-        connect(field, &QLineEdit::textChanged, this,
-                [this, i](const QString &text) { m_fieldTexts[i] = text; });
-    }
+    m_ui->label_Scadenza->setText(text);
+    QFont font = m_ui->label_Scadenza->font();
+    font.setBold(vicina);
+    m_ui->label_Scadenza->setFont(font);
+    m_ui->label_Scadenza->setVisible(!text.isEmpty());
 }
 
 void PraticaPanel::set_riferimenti(const RiferimentiPratica &riferimenti)
@@ -277,15 +264,15 @@ bool PraticaPanel::offer_pending() const
 
 Pratica PraticaPanel::pratica() const
 {
-    return {m_ui->lineEdit_Committente->text(), m_ui->lineEdit_Immobile->text(),
-            m_ui->lineEdit_Dichiarante->text(), m_model->chiusure(), m_model->dati()};
+    return {m_dati->committente(), m_dati->immobile(), m_dati->dichiarante(), m_model->chiusure(),
+            m_model->dati()};
 }
 
 bool PraticaPanel::pratica_is_empty() const
 {
-    return m_model->rowCount() == 0 && m_ui->lineEdit_Committente->text().isEmpty()
-           && m_ui->lineEdit_Immobile->text().isEmpty()
-           && m_ui->lineEdit_Dichiarante->text().isEmpty() && m_model->dati() == DatiPratica();
+    return m_model->rowCount() == 0 && m_dati->committente().isEmpty()
+           && m_dati->immobile().isEmpty() && m_dati->dichiarante().isEmpty()
+           && m_model->dati() == DatiPratica();
 }
 
 void PraticaPanel::set_current_file(const QString &path)
@@ -311,8 +298,7 @@ void PraticaPanel::show_pratica_state()
     m_ui->pushButton_DICHIARAZIONE->setEnabled(rows > 0);
     m_ui->pushButton_PORTALE->setEnabled(rows > 0);
     // The job's municipality is its closures'.
-    m_ui->label_ComuneImmobileValore->setText(
-        rows == 0 ? QString() : comune_shown(m_model->chiusure().first()));
+    m_dati->show_comune(rows == 0 ? QString() : comune_shown(m_model->chiusure().first()));
     show_selected_chiusura();
 }
 
@@ -496,9 +482,7 @@ void PraticaPanel::NuovaPratica()
 {
     if (!maybe_save())
         return;
-    for (QLineEdit *field :
-         {m_ui->lineEdit_Committente, m_ui->lineEdit_Immobile, m_ui->lineEdit_Dichiarante})
-        field->clear();
+    m_dati->show_testi(QString(), QString(), QString());
     m_model->setChiusure({});
     m_model->setDati({});
     m_undo->clear();
@@ -543,9 +527,7 @@ bool PraticaPanel::apri_pratica(const QString &path)
 void PraticaPanel::show_pratica(const Pratica &pratica)
 {
     commit_open_editor();
-    m_ui->lineEdit_Committente->setText(pratica.committente);
-    m_ui->lineEdit_Immobile->setText(pratica.immobile);
-    m_ui->lineEdit_Dichiarante->setText(pratica.dichiarante);
+    m_dati->show_testi(pratica.committente, pratica.immobile, pratica.dichiarante);
     m_model->setChiusure(pratica.chiusure);
     m_model->setDati(pratica.dati);
     m_undo->clear();

@@ -101,9 +101,9 @@ signals:
 
 private:
     void setup_table();
-    void setup_fields();
     void setup_shortcuts();
     void show_undo_state();
+    void show_scadenza(const QString &text, bool vicina);
     void set_current_file(const QString &path);
     void tell_document();
     void show_pratica_state();
@@ -132,8 +132,6 @@ private:
     QString m_praticaPath;
     std::optional<Chiusura> m_offered;
     VerificaApertura m_verifica;
-    // Each building field's text, for the undo of its next edit.
-    QStringList m_fieldTexts;
     DatiPraticaFields *m_dati = nullptr;
     RecoveryCopy *m_copy = nullptr;
     std::unique_ptr<PraticheRecenti> m_recenti;
