@@ -69,7 +69,12 @@ BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number, Dett
     field(QStringLiteral("Confine: "), c.confine);
     if (declared)
         field(QStringLiteral("Coefficiente del confine (Coeff): "), factor_text(c.coefficiente));
-    field(QStringLiteral("Tipo di chiusura oscurante iniziale: "), c.chiusuraIniziale);
+    // The declaration says that the works install a closure where there was
+    // none; the form's report names the list's entry as for any type.
+    field(QStringLiteral("Tipo di chiusura oscurante iniziale: "),
+          declared && nessuna_chiusura(c.chiusuraIniziale)
+              ? c.chiusuraIniziale + QStringLiteral(" (installazione nuova)")
+              : c.chiusuraIniziale);
     field(QStringLiteral("Tipo di chiusura oscurante finale: "), c.chiusuraFinale);
     field(QStringLiteral("Resistenza termica supplementare iniziale [m²K/W]: "),
           c.resistenzaIniziale, resistenza_inserita(c.chiusuraIniziale));

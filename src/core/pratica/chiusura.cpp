@@ -38,6 +38,11 @@ bool resistenza_inserita(const QString &tipoChiusura)
     return tipoChiusura == QLatin1String("Altra");
 }
 
+bool nessuna_chiusura(const QString &tipoChiusura)
+{
+    return tipoChiusura == QLatin1String("Nessuna chiusura oscurante");
+}
+
 std::optional<qint64> result_cents(const QString &risparmio)
 {
     // Beyond this a double no longer holds every cent, and a sum of many

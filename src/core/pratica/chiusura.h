@@ -64,6 +64,10 @@ const QStringList &esposizioni();
 // "Altra": the shutter type whose resistance the technician types.
 bool resistenza_inserita(const QString &tipoChiusura);
 
+// "Nessuna chiusura oscurante": the initial type of a closure installed where
+// there was none, whose supplementary resistance is 0.
+bool nessuna_chiusura(const QString &tipoChiusura);
+
 // A result text in cents, exactly as it reads: "24.89" is 2489. None for a
 // text that is not a number, not a whole number of cents, or too large to add
 // up exactly.

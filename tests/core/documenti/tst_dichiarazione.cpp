@@ -477,6 +477,25 @@ private slots:
         QVERIFY(!chiusura_lines(c).join('\n').contains(kManual));
     }
 
+    // A closure installed where there was none: the declaration says so, the
+    // form's report names the entry alone.
+    void newInstallation()
+    {
+        Chiusura c = example_closure();
+        c.chiusuraIniziale = "Nessuna chiusura oscurante";
+        c.resistenzaIniziale = "0.0";
+        c.chiusuraFinale = "Persiana o scuro a lamelle";
+        c.resistenzaFinale = "0.08";
+        Pratica job;
+        job.chiusure = {c};
+        const QStringList declared = dichiarazione_text(job, kDate).split('\n');
+        QVERIFY(declared.contains("Tipo di chiusura oscurante iniziale: Nessuna chiusura oscurante "
+                                  "(installazione nuova)"));
+        QVERIFY(declared.contains("Resistenza termica supplementare iniziale [m²K/W]: 0.0"));
+        const QStringList report = chiusura_lines(c);
+        QVERIFY(report.contains("Tipo di chiusura oscurante iniziale: Nessuna chiusura oscurante"));
+    }
+
     void keptBlockTop_data()
     {
         QTest::addColumn<qreal>("end");
