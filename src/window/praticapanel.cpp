@@ -1,5 +1,6 @@
 #include "praticapanel.h"
 
+#include "guida.h"
 #include "ui_praticapanel.h"
 
 #include "chiusuraselezionata.h"
@@ -34,6 +35,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolButton>
 #include <QUndoStack>
 
 namespace {
@@ -201,6 +203,15 @@ void PraticaPanel::setup_shortcuts()
                                            style()->standardIcon(QStyle::SP_ArrowForward)));
     m_ui->toolButton_ANNULLA->setDefaultAction(m_undoAction);
     m_ui->toolButton_RIPETI->setDefaultAction(m_redoAction);
+    // Beside the tabs, where it takes no room from the job's buttons.
+    auto *guida = new QToolButton(m_ui->tabWidget_Pratica);
+    guida->setObjectName(QStringLiteral("toolButton_GUIDA"));
+    guida->setText(QStringLiteral("?"));
+    guida->setToolTip(tr("Guida (F1)"));
+    guida->setAccessibleName(tr("Guida"));
+    guida->setAutoRaise(true);
+    m_ui->tabWidget_Pratica->setCornerWidget(guida, Qt::TopRightCorner);
+    connect(guida, &QToolButton::clicked, this, [this] { GuidaWindow::open_guida(window()); });
     for (auto changed : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
         connect(m_undo, changed, this, &PraticaPanel::show_undo_state);
     for (auto changed : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})

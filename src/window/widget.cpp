@@ -1,5 +1,7 @@
 #include "widget.h"
 
+#include "guida.h"
+
 #include "base/version.h"
 #include "calcolo/calcolo.h"
 #include "calcolo/limiti.h"
@@ -140,6 +142,11 @@ Widget::Widget(QWidget *parent)
     // The job panel keeps these keys for its own fields: in its table they
     // confirm an open edit, as Return does.
     groupBox_Pratica->installEventFilter(this);
+
+    // F1 anywhere in the window opens the manual.
+    auto *guidaShortcut = new QShortcut(QKeySequence::HelpContents, this);
+    guidaShortcut->setContext(Qt::WindowShortcut);
+    connect(guidaShortcut, &QShortcut::activated, this, [this] { GuidaWindow::open_guida(this); });
 }
 
 // The longest entries ("Ambiente non riscaldato con almeno due pareti
