@@ -21,6 +21,7 @@
 #include "storage/praticherecenti.h"
 #include "storage/recoverycopy.h"
 #include "storage/savepaths.h"
+#include "wheelguard.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -127,6 +128,9 @@ PraticaPanel::PraticaPanel(QWidget *parent)
     connect(m_ui->tableView_Pratica->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PraticaPanel::show_pratica_state);
     show_pratica_state();
+    // The end of works, the payment's year and the dossier's lists change
+    // under the wheel only once aimed at.
+    WheelGuard::guard_children(this);
 }
 
 // The stack empties itself as it goes, after this part of the panel.

@@ -1,5 +1,7 @@
 #include "wheelguard.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QWidget>
 
@@ -9,8 +11,19 @@ WheelGuard::WheelGuard(QWidget *widget)
 
 void WheelGuard::guard(QWidget *widget)
 {
+    if (widget->findChild<WheelGuard *>(QString(), Qt::FindDirectChildrenOnly))
+        return;
     widget->setFocusPolicy(Qt::StrongFocus);
     widget->installEventFilter(new WheelGuard(widget));
+}
+
+void WheelGuard::guard_children(QWidget *root)
+{
+    for (QComboBox *list : root->findChildren<QComboBox *>())
+        guard(list);
+    // Spin boxes, and the date fields built on them.
+    for (QAbstractSpinBox *spin : root->findChildren<QAbstractSpinBox *>())
+        guard(spin);
 }
 
 // An ignored wheel event goes on to the parent, as one the widget does not use.

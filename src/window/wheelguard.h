@@ -12,8 +12,11 @@ class WheelGuard : public QObject
     Q_OBJECT
 
 public:
-    // Guards the widget for as long as it lives.
+    // Guards the widget for as long as it lives; once is enough.
     static void guard(QWidget *widget);
+    // Guards every list, spin box and date field under the widget, made so
+    // far.
+    static void guard_children(QWidget *root);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

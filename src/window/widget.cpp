@@ -14,6 +14,7 @@
 #include "saveoutcome.h"
 #include "storage/savefile.h"
 #include "storage/savepaths.h"
+#include "wheelguard.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -142,6 +143,9 @@ Widget::Widget(QWidget *parent)
     // The job panel keeps these keys for its own fields: in its table they
     // confirm an open edit, as Return does.
     groupBox_Pratica->installEventFilter(this);
+    // A passing wheel changes no list or field of the window, the form's
+    // included: only one aimed at by a click or the keyboard.
+    WheelGuard::guard_children(this);
 
     // F1 anywhere in the window opens the manual.
     auto *guidaShortcut = new QShortcut(QKeySequence::HelpContents, this);

@@ -1,13 +1,18 @@
 #include "testsupport.h"
 #include "widget.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSpacerItem>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -525,6 +530,53 @@ private slots:
     }
 
     // The real program, started in the folder the build made, on the bundled data.
+    // A passing wheel changes no control of the window: each takes it only
+    // once it has the focus, by a click or the keyboard.
+    void wheelNeedsTheFocus_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("form's list") << "comboBox_Prov";
+        QTest::newRow("end of works") << "dateEdit_FineLavori";
+        QTest::newRow("payment's year") << "spinBox_AnnoPagamento";
+    }
+
+    void wheelNeedsTheFocus()
+    {
+        QFETCH(QString, control);
+        FixtureWindow fx;
+        Widget &w = fx.window;
+        choose(w.comboBox_Prov, "MI");
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto *target = w.findChild<QWidget *>(control);
+        QVERIFY(target);
+        const auto shown = [target] {
+            if (auto *list = qobject_cast<QComboBox *>(target))
+                return list->currentText();
+            return qobject_cast<QAbstractSpinBox *>(target)->text();
+        };
+        const auto wheel = [target] {
+            const QPointF at = target->rect().center();
+            QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &event);
+        };
+        // A set date, since an unset one does not step.
+        if (auto *date = qobject_cast<QDateEdit *>(target))
+            date->setDate(QDate(2026, 12, 12));
+        QCOMPARE(target->focusPolicy(), Qt::StrongFocus);
+        const QString before = shown();
+        w.lineEdit_SUP->setFocus();
+        QVERIFY(!target->hasFocus());
+        wheel();
+        QCOMPARE(shown(), before);
+        target->setFocus();
+        QVERIFY(target->hasFocus());
+        wheel();
+        QVERIFY2(shown() != before, qPrintable(before));
+    }
+
     void programStartsQuietly()
     {
         QProcess program;
