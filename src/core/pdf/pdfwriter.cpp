@@ -287,25 +287,39 @@ void PdfWriter::fillPath(const QPainterPath &path, const QColor &color)
 namespace {
 
 // Each glyph's character, the first in the font's map that leads to it, for
-// a reader's search and copy.
+// a reader's search and copy. The basic plane is looked through first; the
+// planes of symbols and of rarer ideographs only for glyphs it leaves
+// unnamed, since most fonts have none there.
 QByteArray to_unicode(const QRawFont &font, const QSet<quint32> &glyphs)
 {
-    QHash<quint32, char16_t> characters;
+    QHash<quint32, char32_t> characters;
     constexpr int kChunk = 256;
-    for (int first = 0x20; first < 0x10000 && characters.size() < glyphs.size(); first += kChunk) {
-        QChar chars[kChunk];
+    for (char32_t first = 0x20; first < 0x30000 && characters.size() < glyphs.size();
+         first += kChunk) {
+        // Each code point as one or two UTF-16 units; the font's map gives
+        // one glyph for each code point.
+        QChar chars[2 * kChunk];
+        char32_t points[kChunk];
+        int units = 0;
         int count = 0;
-        for (int c = first; c < first + kChunk; ++c) {
-            if (!QChar::isSurrogate(char32_t(c)))
-                chars[count++] = QChar(char16_t(c));
+        for (char32_t c = first; c < first + kChunk; ++c) {
+            if (QChar::isSurrogate(c))
+                continue;
+            points[count++] = c;
+            if (QChar::requiresSurrogates(c)) {
+                chars[units++] = QChar(QChar::highSurrogate(c));
+                chars[units++] = QChar(QChar::lowSurrogate(c));
+            } else {
+                chars[units++] = QChar(char16_t(c));
+            }
         }
-        quint32 found[kChunk];
-        int foundCount = kChunk;
-        if (!font.glyphIndexesForChars(chars, count, found, &foundCount))
+        quint32 found[2 * kChunk];
+        int foundCount = 2 * kChunk;
+        if (!font.glyphIndexesForChars(chars, units, found, &foundCount))
             continue;
-        for (int i = 0; i < foundCount; ++i) {
+        for (int i = 0; i < std::min(foundCount, count); ++i) {
             if (found[i] != 0 && glyphs.contains(found[i]) && !characters.contains(found[i]))
-                characters.insert(found[i], chars[i].unicode());
+                characters.insert(found[i], points[i]);
         }
     }
     QList<quint32> mapped = characters.keys();
@@ -321,7 +335,14 @@ QByteArray to_unicode(const QRawFont &font, const QSet<quint32> &glyphs)
             cmap += '<';
             append_hex4(cmap, mapped[i]);
             cmap += "> <";
-            append_hex4(cmap, characters.value(mapped[i]));
+            // A character beyond the basic plane as its UTF-16 pair.
+            const char32_t character = characters.value(mapped[i]);
+            if (QChar::requiresSurrogates(character)) {
+                append_hex4(cmap, QChar::highSurrogate(character));
+                append_hex4(cmap, QChar::lowSurrogate(character));
+            } else {
+                append_hex4(cmap, character);
+            }
             cmap += ">\n";
         }
         cmap += "endbfchar\n";
@@ -349,7 +370,13 @@ QByteArray widths_array(const QHash<quint32, double> &widths)
 std::pair<int, int> add_face(PdfObjects &objects, const QRawFont &font, const TrueTypeFacts &facts,
                              const QByteArray &name, const QSet<quint32> &glyphs)
 {
-    const QByteArray file = truetype_subset(font, glyphs.values());
+    QList<quint32> kept = glyphs.values();
+    if (facts.whole) {
+        kept.clear();
+        for (int glyph = 0; glyph < facts.glyphCount; ++glyph)
+            kept << quint32(glyph);
+    }
+    const QByteArray file = truetype_subset(font, kept);
     const auto units = [&facts](int value) {
         QByteArray number;
         append_number(number, value * 1000.0 / facts.unitsPerEm, 6);

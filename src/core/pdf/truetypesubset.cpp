@@ -149,13 +149,19 @@ TrueTypeFacts truetype_facts(const QRawFont &font)
     facts.yMax = read16signed(head, 42);
     facts.ascent = read16signed(hhea, 4);
     facts.descent = read16signed(hhea, 6);
-    // The OS/2 table's embedding rights: 2 restricts the font to its
-    // licensee, 0x200 to bitmaps.
+    // The OS/2 table's embedding rights, read by their bits: 2 restricts
+    // the font to its licensee unless a laxer use (4 preview and print, 8
+    // editable) is also given, as older fonts may set several; 0x100 allows
+    // the whole font only; 0x200 only its bitmaps.
     const QByteArray os2 = font.fontTable("OS/2");
     const quint16 rights = os2.size() >= 10 ? read16(os2, 8) : 0;
     facts.weight = os2.size() >= 10 ? read16(os2, 4) : 0;
-    facts.embeddable = facts.unitsPerEm > 0 && rights != 0x0002 && !(rights & 0x0200)
+    const bool restricted = (rights & 0x0002) && !(rights & 0x000C);
+    facts.embeddable = facts.unitsPerEm > 0 && !restricted && !(rights & 0x0200)
                        && !font.fontTable("glyf").isEmpty() && !font.fontTable("loca").isEmpty();
+    facts.whole = rights & 0x0100;
+    const QByteArray maxp = font.fontTable("maxp");
+    facts.glyphCount = maxp.size() >= 6 ? read16(maxp, 4) : 0;
     return facts;
 }
 

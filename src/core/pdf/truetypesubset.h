@@ -15,12 +15,15 @@ QByteArray truetype_subset(const QRawFont &font, const QList<quint32> &glyphs);
 // What a PDF document's font descriptor says of the font, in its design
 // units: the size of its design square, the box round all its glyphs, and how
 // far it rises above and falls below the baseline; its own weight (400
-// regular, 700 bold); and whether a document may embed its outlines: TrueType
-// ones, which its maker does not keep to the screen or to bitmaps. All zero if
-// the font has no TrueType header.
+// regular, 700 bold); and whether a document may embed its outlines (TrueType
+// ones, which its maker does not keep to the screen or to bitmaps) and
+// whether only whole. All zero if the font has no TrueType header.
 struct TrueTypeFacts
 {
     bool embeddable = false;
+    // Its maker allows it embedded only whole, never cut down.
+    bool whole = false;
+    int glyphCount = 0;
     int weight = 0;
     int unitsPerEm = 0;
     int xMin = 0;

@@ -3,6 +3,7 @@
 #include "pdf/pdfwriter.h"
 #include "pdf/truetypesubset.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -251,6 +252,69 @@ private slots:
         const qint64 printed = ink(document({lines}, bold));
         QVERIFY2(printed > regular * 1.2,
                  qPrintable(QStringLiteral("%1 against %2").arg(printed).arg(regular)));
+    }
+
+    // Characters beyond the basic plane copy back as themselves, not as the
+    // characters their glyphs' numbers would be.
+    void beyondTheBasicPlane()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("pdftotext, which reads the PDF back, is a Linux program");
+#endif
+        const QString line =
+            QStringLiteral("Rossi \U0001D400\U0001D401\U0001D402 \U0001D7CF\U0001D7D0");
+        QFont font = text_font(10);
+        QVERIFY2(QFontInfo(font).family().startsWith(u"DejaVu"), "a face with those letters");
+        QCOMPARE(pdfToText(document({{line}}, font)).split(u'\n', Qt::SkipEmptyParts).first(),
+                 line);
+    }
+
+    void embeddingRights_data()
+    {
+        QTest::addColumn<int>("rights");
+        QTest::addColumn<bool>("embeddable");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("installable") << 0x0000 << true << false;
+        QTest::newRow("restricted") << 0x0002 << false << false;
+        QTest::newRow("restricted, no subsetting") << 0x0102 << false << true;
+        QTest::newRow("restricted but printable, as older fonts mark both")
+            << 0x0006 << true << false;
+        QTest::newRow("preview and print") << 0x0004 << true << false;
+        QTest::newRow("editable") << 0x0008 << true << false;
+        QTest::newRow("no subsetting") << 0x0100 << true << true;
+        QTest::newRow("bitmaps only") << 0x0208 << false << false;
+    }
+
+    // The maker's embedding rights, read by their bits from the OS/2 table of
+    // a font whose rights are set to each case.
+    void embeddingRights()
+    {
+        QFETCH(int, rights);
+        QFETCH(bool, embeddable);
+        QFETCH(bool, whole);
+        QFile file(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+        if (!file.open(QIODevice::ReadOnly))
+            QSKIP("DejaVu Sans, whose rights the test sets, is installed on Linux only");
+        QByteArray data = file.readAll();
+        const auto read16 = [&data](qsizetype at) {
+            return quint16(quint8(data[at]) << 8 | quint8(data[at + 1]));
+        };
+        const quint16 tables = read16(4);
+        qsizetype os2 = -1;
+        for (quint16 i = 0; i < tables; ++i) {
+            const qsizetype record = 12 + 16 * qsizetype(i);
+            if (data.mid(record, 4) == "OS/2")
+                os2 = qsizetype(read16(record + 8)) << 16 | read16(record + 10);
+        }
+        QVERIFY(os2 > 0);
+        data[os2 + 8] = char(rights >> 8);
+        data[os2 + 9] = char(rights & 0xFF);
+        const QRawFont font(data, 10);
+        QVERIFY(font.isValid());
+        const TrueTypeFacts facts = truetype_facts(font);
+        QCOMPARE(facts.embeddable, embeddable);
+        QCOMPARE(facts.whole, whole);
+        QVERIFY(facts.glyphCount > 5000);
     }
 
     // The embedded font draws the glyphs drawn, a composite one's parts
