@@ -167,7 +167,6 @@ void PraticaPanel::show_scadenza(const QString &text, bool vicina)
     QFont font = m_ui->label_Scadenza->font();
     font.setBold(vicina);
     m_ui->label_Scadenza->setFont(font);
-    m_ui->label_Scadenza->setVisible(!text.isEmpty());
 }
 
 void PraticaPanel::set_riferimenti(const RiferimentiPratica &riferimenti)

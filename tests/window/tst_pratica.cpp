@@ -6,8 +6,6 @@
 #include "testsupport.h"
 #include "widget.h"
 
-#include "base/numbers.h"
-#include "calcolo/calcolo.h"
 #include "documenti/dichiarazione.h"
 #include "model/praticamodel.h"
 #include "pratica/chiusura.h"
@@ -24,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -49,20 +48,20 @@ Chiusura closure(const QString &risparmio, const QString &posizione = QString())
     return c;
 }
 
-// A closure's reference values and saving as the fixture data gives them.
-void held_to(Chiusura &c, double gradiGiorno, double coefficiente, double rendimento)
+// A closure's reference values as the fixture data gives them, and the
+// saving they give, worked out by hand.
+void held_to(Chiusura &c, double gradiGiorno, double coefficiente, double rendimento,
+             const QString &risparmio)
 {
     c.gradiGiorno = gradiGiorno;
     c.coefficiente = coefficiente;
     c.rendimento = rendimento;
-    c.risparmio = number_text(
-        *risparmio_netto({*parse_decimal(c.superficie), *parse_decimal(c.trasmittanza),
-                          *parse_decimal(c.resistenzaIniziale), *parse_decimal(c.resistenzaFinale),
-                          gradiGiorno, coefficiente, rendimento}));
+    c.risparmio = risparmio;
 }
 
 // The full job as today's fixture data computes it: it opens without a
-// question.
+// question. Both closures have U 2.8 and resistances 0.1 and 0.3, so
+// tc(0.1) − tc(0.3) = 2.43250 − 2.03304 = 0.39946.
 Pratica reference_job()
 {
     Pratica job = full_job();
@@ -71,12 +70,14 @@ Pratica reference_job()
     a.comune = "Alfa";
     a.comuneGradiGiorno = "2100";
     a.impianto = "Caldaia";
-    held_to(a, 2100, 1, 0.8);
+    // 1.50 × 0.39946 × 0.0216 × 1 × 2100 × 0.8 = 21.743.
+    held_to(a, 2100, 1, 0.8, "21.74");
     Chiusura &b = job.chiusure[1];
     b.provincia = "RM";
     b.confine = "Non riscaldato";
     b.impianto = "Unitario";
-    held_to(b, 1415, 0.5, 1);
+    // 100.00 × 0.39946 × 0.0216 × 0.5 × 1415 × 1 = 610.449.
+    held_to(b, 1415, 0.5, 1, "610.45");
     return job;
 }
 
@@ -213,16 +214,15 @@ private slots:
         QVERIFY(!parts().aggiungi->isEnabled());
         QVERIFY(!parts().dichiarazione->isEnabled());
         QCOMPARE(parts().totale->text(), "Nessuna chiusura oscurante nella pratica");
-        const QString result = calculate({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
-        QVERIFY(!result.isEmpty());
+        QCOMPARE(calculate({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"}), "24.89");
         QVERIFY(parts().aggiungi->isEnabled());
         QTest::mouseClick(parts().aggiungi, Qt::LeftButton);
         QVERIFY(!parts().aggiungi->isEnabled());
         QVERIFY(parts().dichiarazione->isEnabled());
-        QCOMPARE(resultsShown(), QStringList{result});
-        QCOMPARE(parts().totale->text(), "Risparmio totale [kWh/anno]: " + result);
+        QCOMPARE(resultsShown(), QStringList{"24.89"});
+        QCOMPARE(parts().totale->text(), "Risparmio totale [kWh/anno]: 24.89");
         // The form stays as it was, its result still shown and savable.
-        QCOMPARE(w.lineEdit_Risparmio->text(), result);
+        QCOMPARE(w.lineEdit_Risparmio->text(), "24.89");
         QVERIFY(w.pushButton_SALVA->isEnabled());
         QCOMPARE(w.lineEdit_SUP->text(), "1.50");
         // Any change of an input clears the result and with it the button.
@@ -241,8 +241,7 @@ private slots:
     void addedClosureHoldsTheForm()
     {
         Widget &w = *m_window;
-        const QString result =
-            addClosure({"AA", "Non riscaldato", "Caldaia", "2.50", "0.1", "0.3", "2.8"}, "Beta");
+        addClosure({"AA", "Non riscaldato", "Caldaia", "2.50", "0.1", "0.3", "2.8"}, "Beta");
         choose(w.comboBox_tipotelaio, "Legno");
         QCOMPARE(panel().pratica_model()->rowCount(), 1);
         const Chiusura &c = panel().pratica_model()->chiusure().first();
@@ -257,7 +256,8 @@ private slots:
         QCOMPARE(c.trasmittanza, "2.8");
         QCOMPARE(c.resistenzaIniziale, "0.1");
         QCOMPARE(c.resistenzaFinale, "0.3");
-        QCOMPARE(c.risparmio, result);
+        // tc(0.1) − tc(0.3) = 0.39946; 2.50 × 0.39946 × 0.0216 × 0.5 × 3050 × 0.8 = 26.316.
+        QCOMPARE(c.risparmio, "26.32");
         QCOMPARE(c.gradiGiorno, 3050.0);
         QCOMPARE(c.coefficiente, 0.5);
         QCOMPARE(c.rendimento, 0.8);
@@ -330,20 +330,17 @@ private slots:
         parts().committente->setText(jobFields[0]);
         parts().immobile->setText(jobFields[1]);
         parts().dichiarante->setText(jobFields[2]);
-        const QString first =
-            addClosure({"AA", "Esterno", "Unitario", "2.00", "0.1", "0.2", "1.0"}, "Alfa");
+        addClosure({"AA", "Esterno", "Unitario", "2.00", "0.1", "0.2", "1.0"}, "Alfa");
         PraticaModel *model = panel().pratica_model();
         model->setData(model->index(0, PraticaModel::Posizione), "Soggiorno");
         model->setData(model->index(0, PraticaModel::Esposizione), "Sud");
         w.Pulisci();
-        const QString second =
-            addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
+        addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
         w.Pulisci();
         choose(w.comboBox_ChiuIN, "Altra");
         choose(w.comboBox_ChiuFin, "Altra");
         w.checkBox->setChecked(true);
-        const QString third =
-            addClosure({"MI", "Esterno", "Caldaia", "3.00", "0.12", "0.25", "3.10"});
+        addClosure({"MI", "Esterno", "Caldaia", "3.00", "0.12", "0.25", "3.10"});
         QCOMPARE(model->rowCount(), 3);
 
         // The second and third closures are of another province and heating
@@ -407,7 +404,11 @@ private slots:
                                  rule,
                                  ""};
         };
-        const qint64 total = *result_cents(first) + *result_cents(second) + *result_cents(third);
+        // The savings: with U 1.0, tc(0.1) 0.94545 − tc(0.2) 0.9 = 0.04545,
+        // 2.00 × 0.04545 × 0.0216 × 1 × 2100 × 1 = 4.124; with U 2.8, 24.89;
+        // with U 3.10, tc(0.12) 2.59569 − tc(0.25) 2.28789 = 0.30780,
+        // 3.00 × 0.30780 × 0.0216 × 1 × 2404 × 0.8 = 38.359. In all
+        // 4.12 + 24.89 + 38.36 = 67.37.
         const QString manual = " (inserito manualmente)";
         const QStringList lines =
             QStringList{"Dichiarazione del risparmio di energia primaria non rinnovabile", ""}
@@ -416,18 +417,17 @@ private slots:
                 1,
                 {"Comune: Alfa (gradi giorno: 2100, zona E)", "Posizione: Soggiorno",
                  "Esposizione: Sud"},
-                {"AA", "Unitario", "2.00", "1.0", "Seleziona", "Seleziona", "0.1", "0.2", first})
+                {"AA", "Unitario", "2.00", "1.0", "Seleziona", "Seleziona", "0.1", "0.2", "4.12"})
             + block(
                 2, {},
-                {"MI", "Caldaia", "1.50", "2.8", "Seleziona", "Seleziona", "0.1", "0.3", second})
+                {"MI", "Caldaia", "1.50", "2.8", "Seleziona", "Seleziona", "0.1", "0.3", "24.89"})
             + block(3, {},
                     {"MI", "Caldaia", "3.00", "3.10" + manual, "Altra", "Altra", "0.12" + manual,
-                     "0.25" + manual, third})
+                     "0.25" + manual, "38.36"})
             + expected_method_section()
             + QStringList{equals,
                           "Numero di chiusure oscuranti: 3",
-                          "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: "
-                              + cents_text(total),
+                          "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: 67.37",
                           equals,
                           "Luogo: Alfa",
                           "Data: " + today_day_month_year(),
@@ -472,9 +472,8 @@ private slots:
         QFETCH(QString, written);
         QFETCH(bool, pdf);
         parts().committente->setText("Rossi & <Figli>");
-        const QString first = addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
-        const QString second =
-            addClosure({"MI", "Esterno", "Caldaia", "2.50", "0.1", "0.3", "2.8"});
+        addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
+        addClosure({"MI", "Esterno", "Caldaia", "2.50", "0.1", "0.3", "2.8"});
         recorder().saveAs = m_folder->path(typed);
         recorder().filter = filter;
         panel().Dichiarazione();
@@ -499,15 +498,15 @@ private slots:
         QVERIFY(extract.waitForFinished(30000));
         QCOMPARE(extract.exitCode(), 0);
         const QString shown = QString::fromUtf8(extract.readAllStandardOutput());
-        const qint64 total = *result_cents(first) + *result_cents(second);
+        // 2.50 × 0.39946 × 0.0216 × 1 × 2404 × 0.8 = 41.485, after the
+        // 24.89 of 1.50: 66.37 in all.
         for (const QString &line :
              {QString("Committente: Rossi & <Figli>"), QString("CHIUSURA OSCURANTE N: 1"),
               QString("CHIUSURA OSCURANTE N: 2"),
-              "Risparmio di energia primaria non rinnovabile [kWh/anno]: " + first,
-              "Risparmio di energia primaria non rinnovabile [kWh/anno]: " + second,
+              QString("Risparmio di energia primaria non rinnovabile [kWh/anno]: 24.89"),
+              QString("Risparmio di energia primaria non rinnovabile [kWh/anno]: 41.48"),
               QString("Numero di chiusure oscuranti: 2"),
-              "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: "
-                  + cents_text(total),
+              QString("Risparmio totale di energia primaria non rinnovabile [kWh/anno]: 66.37"),
               "Data: " + today_day_month_year(), QString("Il dichiarante (timbro e firma)")})
             QVERIFY2(shown.contains(line), qPrintable(line + "\nnot in:\n" + shown));
     }
@@ -515,14 +514,19 @@ private slots:
     void refusedFileKeepsTheJob_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("not a job") << QByteArray("[1, 2]");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not a job") << QByteArray("[1, 2]")
+                                   << "Il file non è una pratica di Velandra.";
         QJsonObject job = QJsonDocument::fromJson(pratica_json(full_job())).object();
         QJsonArray chiusure = job["chiusure"].toArray();
         QJsonObject first = chiusure[0].toObject();
         first["risparmio"] = "9999.99";
         chiusure[0] = first;
         job["chiusure"] = chiusure;
-        QTest::newRow("a saving its values do not give") << QJsonDocument(job).toJson();
+        QTest::newRow("a saving its values do not give")
+            << QJsonDocument(job).toJson()
+            << "Il risparmio della chiusura 1 non corrisponde ai suoi dati: 9999.99 invece di "
+               "24.89.";
     }
 
     // A file the reader refuses is named in a box with the reader's reason,
@@ -530,14 +534,13 @@ private slots:
     void refusedFileKeepsTheJob()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
         Widget &w = *m_window;
         unsavedJob();
         const Pratica before = panel().pratica();
         const QString title = w.windowTitle();
         const QString path = m_folder->path("pratica.velandra");
         write_file(path, bytes);
-        QString reason;
-        QVERIFY(!read_pratica(path, &reason));
         QVERIFY(!panel().apri_pratica(path));
         QCOMPARE(recorder().shown,
                  QStringList{box("critical", "Errore",
@@ -652,7 +655,8 @@ private slots:
         if (answer.isEmpty())
             edited.impianto = "Stufa";
         else
-            held_to(edited, 5000, 0.5, 1);
+            // 100.00 × 0.39946 × 0.0216 × 0.5 × 5000 × 1 = 2157.07.
+            held_to(edited, 5000, 0.5, 1, "2157.07");
         const QString path = m_folder->path("pratica.velandra");
         QString error;
         QVERIFY(write_pratica(path, file, &error));
@@ -672,10 +676,8 @@ private slots:
                                      "La pratica contiene valori diversi dai dati di riferimento:\n"
                                      "Chiusura 2: gradi giorno 5000 nel file, 1415 nei dati di "
                                      "riferimento\n"
-                                     "Chiusura 2: risparmio "
-                                         + edited.risparmio + " kWh/anno nel file, "
-                                         + reference_job().chiusure[1].risparmio
-                                         + " con i dati di riferimento\n\n"
+                                     "Chiusura 2: risparmio 2157.07 kWh/anno nel file, "
+                                     "610.45 con i dati di riferimento\n\n"
                                            "Ricalcolando, la pratica si apre con i valori e i "
                                            "risparmi dei dati di riferimento, come modifica "
                                            "annullabile.")});
@@ -707,7 +709,8 @@ private slots:
         last.comuneZona = "F";
         last.confine = "Non riscaldato";
         last.impianto = "Caldaia";
-        held_to(last, 3050, 0.5, 0.8);
+        // 100.00 × 0.39946 × 0.0216 × 0.5 × 3050 × 0.8 = 1052.648.
+        held_to(last, 3050, 0.5, 0.8, "1052.65");
         QString error;
         QVERIFY(write_pratica(documents("aperta.velandra"), job, &error));
         QVERIFY(panel().apri_pratica(documents("aperta.velandra")));
@@ -786,6 +789,43 @@ private slots:
         for (QComboBox *list :
              panel().findChild<QGroupBox *>("groupBox_Chiusura")->findChildren<QComboBox *>())
             QVERIFY2(list->width() >= list->sizeHint().width(), qPrintable(list->objectName()));
+    }
+
+    // The window never grows by itself: the longest texts the job panel
+    // shows wrap within it, and a new job gives back the first size.
+    void longTextsKeepTheSize()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("under Wine the text is drawn in Wine's own fonts, far wider than a desktop's");
+#endif
+        Widget &w = *m_window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QSize first = w.size();
+        const int leastWidth = w.minimumSizeHint().width();
+        const QString longest =
+            "Termine di invio al portale: non prima del 02/04/2027 (90 giorni dalla fine dei "
+            "lavori; se il portale 2027 apre dopo, 90 giorni dalla sua apertura, non ancora "
+            "nota)";
+        for (const char *name :
+             {"label_Scadenza", "label_Stato", "label_ComuneImmobileValore", "label_Detrazione"}) {
+            auto *label = panel().findChild<QLabel *>(name);
+            QVERIFY2(label, name);
+            label->setText(longest);
+            label->show();
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(w.size(), first);
+        QVERIFY2(w.minimumSizeHint().width() <= leastWidth,
+                 qPrintable(QString::number(w.minimumSizeHint().width())));
+        // The frame and the title bar fit a 1280x720 screen.
+        QVERIFY2(w.minimumSizeHint().width() <= 1280 && w.minimumSizeHint().height() <= 680,
+                 qPrintable(QStringLiteral("%1x%2")
+                                .arg(w.minimumSizeHint().width())
+                                .arg(w.minimumSizeHint().height())));
+        panel().NuovaPratica();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.size(), first);
     }
 
     void benchmarkDeclaration_data()

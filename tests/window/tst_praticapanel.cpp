@@ -324,17 +324,17 @@ private slots:
         QCOMPARE(label->text(), scadenza);
         QCOMPARE(label->font().bold(), bold);
         QCOMPARE(m_panel->findChild<QSpinBox *>("spinBox_AnnoPagamento")->value(), 2026);
+        // 12,345.67 × 50 % = 6,172.835: half up to 6,172.84; ten instalments
+        // of 617.28, the first taking the 4 cents over.
         QCOMPARE(m_panel->findChild<QLabel *>("label_Detrazione")->text(),
-                 detrazione_text(calcola_detrazione(1'234'567, 2026, true,
-                                                    {{2026, true, 5000, 6'000'000, 10}})));
-        QVERIFY(m_panel->findChild<QLabel *>("label_Detrazione")
-                    ->text()
-                    .startsWith(
-                        "Detrazione: 6.172,84 € (aliquota 50 %), in 10 rate annuali da 617,28 €"));
-        // Undone to the state before: no end of works, no deadline.
+                 "Detrazione: 6.172,84 € (aliquota 50 %), in 10 rate annuali da 617,28 € (la "
+                 "prima da 617,32 €)");
+        // Undone to the state before: no end of works, no deadline; the line
+        // stays, empty, so that nothing around it moves.
         while (m_panel->undo_stack()->canUndo())
             m_panel->undo_stack()->undo();
-        QVERIFY(label->isHidden());
+        QCOMPARE(label->text(), QString());
+        QVERIFY(!label->isHidden());
     }
 
     void buttonTexts()
@@ -512,16 +512,23 @@ private slots:
     {
         QTest::addColumn<QList<int>>("selected");
         QTest::addColumn<QList<int>>("left");
-        QTest::newRow("first") << QList<int>{0} << QList<int>{1, 2, 3};
-        QTest::newRow("middle two apart") << QList<int>{1, 3} << QList<int>{0, 2};
-        QTest::newRow("last") << QList<int>{3} << QList<int>{0, 1, 2};
-        QTest::newRow("all") << QList<int>{0, 1, 2, 3} << QList<int>{};
+        // The rows left save 10.25, 20.5, 0.01 and 41.0 in turn.
+        QTest::addColumn<QString>("total");
+        QTest::newRow("first") << QList<int>{0} << QList<int>{1, 2, 3}
+                               << "Risparmio totale [kWh/anno]: 61.51";
+        QTest::newRow("middle two apart") << QList<int>{1, 3} << QList<int>{0, 2}
+                                          << "Risparmio totale [kWh/anno]: 10.26";
+        QTest::newRow("last") << QList<int>{3} << QList<int>{0, 1, 2}
+                              << "Risparmio totale [kWh/anno]: 30.76";
+        QTest::newRow("all") << QList<int>{0, 1, 2, 3} << QList<int>{}
+                             << "Nessuna chiusura oscurante nella pratica";
     }
 
     void removingRenumbers()
     {
         QFETCH(QList<int>, selected);
         QFETCH(QList<int>, left);
+        QFETCH(QString, total);
         const PraticaParts p = parts();
         const QStringList results = {"10.25", "20.5", "0.01", "41.0"};
         for (const QString &result : results)
@@ -533,17 +540,13 @@ private slots:
         QVERIFY(p.rimuovi->isEnabled());
         QTest::mouseClick(p.rimuovi, Qt::LeftButton);
         QStringList expectedNumbers, expectedResults;
-        qint64 cents = 0;
         for (int row : left) {
             expectedNumbers << QString::number(expectedNumbers.size() + 1);
             expectedResults << results[row];
-            cents += *result_cents(results[row]);
         }
         QCOMPARE(column(PraticaModel::Numero), expectedNumbers);
         QCOMPARE(column(PraticaModel::Risparmio), expectedResults);
-        QCOMPARE(p.totale->text(), left.isEmpty()
-                                       ? QString("Nessuna chiusura oscurante nella pratica")
-                                       : "Risparmio totale [kWh/anno]: " + cents_text(cents));
+        QCOMPARE(p.totale->text(), total);
         QCOMPARE(p.dichiarazione->isEnabled(), !left.isEmpty());
         QVERIFY(!p.rimuovi->isEnabled());
     }
@@ -634,8 +637,8 @@ private slots:
         QVERIFY(m_panel->apri_pratica(first));
         QCOMPARE(m_panel->pratica(), job);
         QCOMPARE(parts().immobile->text(), job.immobile);
-        QCOMPARE(parts().totale->text(),
-                 "Risparmio totale [kWh/anno]: " + cents_text(total_cents(job.chiusure)));
+        // A group of three of 24.89 and one of 0.02: 3 × 24.89 + 0.02.
+        QCOMPARE(parts().totale->text(), "Risparmio totale [kWh/anno]: 74.69");
         QCOMPARE(document(), "prima.velandra, saved");
 
         const QString second = documents("seconda");
