@@ -266,10 +266,16 @@ void DatiPraticaFields::commit_texts()
 void DatiPraticaFields::show_dati()
 {
     const DatiPratica &dati = m_model->dati();
+    // Only the fields whose value changed are written: another field may
+    // hold an edit not yet committed, which a change elsewhere must not undo.
     for (int i = 0; i < m_textFields.size(); ++i) {
+        const QString text = kDatiTextFields[i].shown(dati);
+        if (m_shown && kDatiTextFields[i].shown(*m_shown) == text)
+            continue;
         const QSignalBlocker blocker(m_textFields[i]);
-        m_textFields[i]->setText(kDatiTextFields[i].shown(dati));
+        m_textFields[i]->setText(text);
     }
+    m_shown = dati;
     {
         const QSignalBlocker blocker(m_lavori->dateEdit_FineLavori);
         m_lavori->dateEdit_FineLavori->setDate(

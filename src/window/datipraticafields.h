@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class PraticaModel;
 class QAction;
@@ -79,5 +80,7 @@ private:
     QWidget *m_panel;
     RiferimentiPratica m_riferimenti;
     QDate m_oggi;
+    // The data as the fields last showed it.
+    std::optional<DatiPratica> m_shown;
     QAction *m_codiceErrato = nullptr;
 };

@@ -288,6 +288,27 @@ private slots:
         QVERIFY(!edit->actions().first()->isVisible());
     }
 
+    // A change of one value writes only its own field: an edit still open in
+    // another, not yet committed, stays as typed; undoing the change puts
+    // back only the changed field.
+    void openEditSurvivesOtherChanges()
+    {
+        auto *cap = m_panel->findChild<QLineEdit *>("lineEdit_CAP");
+        auto *foglio = m_panel->findChild<QLineEdit *>("lineEdit_Foglio");
+        QTest::keyClicks(foglio, "12");
+        emit foglio->editingFinished();
+        QCOMPARE(m_panel->pratica().dati.foglio, "12");
+        QTest::keyClicks(cap, "201");
+        m_panel->findChild<QCheckBox *>("checkBox_AbitazionePrincipale")->setChecked(true);
+        QCOMPARE(cap->text(), "201");
+        m_panel->undo_stack()->undo();
+        QVERIFY(!m_panel->pratica().dati.abitazionePrincipale);
+        QCOMPARE(cap->text(), "201");
+        m_panel->undo_stack()->undo();
+        QCOMPARE(foglio->text(), QString());
+        QCOMPARE(cap->text(), "201");
+    }
+
     // The deadline and the relief from the end of works, the costs and a
     // fixed day; the deadline stands out in bold from ten days before.
     void deadlineAndRelief_data()
@@ -516,8 +537,8 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::newRow("first") << QList<int>{0} << QList<int>{1, 2, 3}
                                << "Risparmio totale [kWh/anno]: 61.51";
-        QTest::newRow("middle two apart") << QList<int>{1, 3} << QList<int>{0, 2}
-                                          << "Risparmio totale [kWh/anno]: 10.26";
+        QTest::newRow("middle two apart")
+            << QList<int>{1, 3} << QList<int>{0, 2} << "Risparmio totale [kWh/anno]: 10.26";
         QTest::newRow("last") << QList<int>{3} << QList<int>{0, 1, 2}
                               << "Risparmio totale [kWh/anno]: 30.76";
         QTest::newRow("all") << QList<int>{0, 1, 2, 3} << QList<int>{}
