@@ -8,8 +8,10 @@
 #include "pratica/codicefiscale.h"
 #include "pratica/detrazione.h"
 #include "pratica/scadenza.h"
+#include "standardkeys.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -152,6 +154,47 @@ DatiPraticaFields::DatiPraticaFields(QWidget *committentePage, QWidget *lavoriPa
     m_lavori->label_AvvertenzaDetrazione->setText(QString::fromUtf8(kAvvertenzaDetrazione));
     connect(m_model, &PraticaModel::datiChanged, this, &DatiPraticaFields::show_dati);
     show_dati();
+    for (QWidget *page : {committentePage, lavoriPage})
+        for (QLineEdit *field : page->findChildren<QLineEdit *>())
+            field->installEventFilter(this);
+}
+
+std::optional<QString> DatiPraticaFields::committed_text(QLineEdit *field) const
+{
+    const qsizetype at = m_textFields.indexOf(field);
+    if (at < 0)
+        return std::nullopt;
+    return kDatiTextFields[at].shown(m_model->dati());
+}
+
+// The job's undo keys mean the job's undo in its fields too, not the
+// field's own: a field whose typing is not yet committed goes back to its
+// committed value in one step, changing nothing in the job; any other undoes
+// the job's last change, as the undo button does. Redo keys redo the job's.
+bool DatiPraticaFields::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool undo = key->matches(QKeySequence::Undo);
+    const QKeySequence pressed(key->keyCombination());
+    const bool redo = !undo && redo_keys().contains(pressed);
+    if (!undo && !redo)
+        return QObject::eventFilter(watched, event);
+    // Claimed from the window's shortcuts, so that the key reaches here.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    auto *field = static_cast<QLineEdit *>(watched);
+    const std::optional<QString> committed = committed_text(field);
+    if (undo && committed && field->text() != *committed)
+        field->setText(*committed);
+    else if (undo)
+        m_undo->undo();
+    else
+        m_undo->redo();
+    return true;
 }
 
 DatiPraticaFields::~DatiPraticaFields() = default;

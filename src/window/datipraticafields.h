@@ -59,6 +59,10 @@ public:
     // Each text being typed into the data, as when its field loses the focus.
     void commit_texts();
 
+protected:
+    // Undo and redo keys in a field: see the definition.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // The deadline's line, empty when none is known; vicina when it is near.
     void scadenzaChanged(const QString &text, bool vicina);
@@ -66,6 +70,8 @@ signals:
 private:
     void commit_text(QLineEdit *field);
     void setup_testi();
+    // The text the data gives the field, or null for a field of no data.
+    std::optional<QString> committed_text(QLineEdit *field) const;
     void edit(CampoDati campo, const DatiPratica &after);
     void show_scadenza(const DatiPratica &dati);
 

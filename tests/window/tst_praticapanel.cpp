@@ -309,6 +309,35 @@ private slots:
         QCOMPARE(cap->text(), "201");
     }
 
+    // Ctrl+Z in a data field first drops its uncommitted typing, changing
+    // nothing in the job, then undoes the job's last change; the redo keys
+    // redo it.
+    void undoKeysInTheFields()
+    {
+        m_panel->window()->show();
+        m_panel->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_panel->window()));
+        auto *cap = m_panel->findChild<QLineEdit *>("lineEdit_CAP");
+        auto *foglio = m_panel->findChild<QLineEdit *>("lineEdit_Foglio");
+        QTest::keyClicks(foglio, "12");
+        emit foglio->editingFinished();
+        cap->setFocus();
+        QTest::keyClicks(cap, "201");
+        const int changes = m_panel->undo_stack()->index();
+        QTest::keyClick(cap, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cap->text(), QString());
+        QCOMPARE(m_panel->undo_stack()->index(), changes);
+        QCOMPARE(foglio->text(), "12");
+        QTest::keyClick(cap, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(foglio->text(), QString());
+        QCOMPARE(m_panel->pratica().dati.foglio, QString());
+        QTest::keyClick(cap, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(m_panel->pratica().dati.foglio, "12");
+        QTest::keyClick(cap, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(cap, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(foglio->text(), "12");
+    }
+
     // The deadline and the relief from the end of works, the costs and a
     // fixed day; the deadline stands out in bold from ten days before.
     void deadlineAndRelief_data()
