@@ -9,6 +9,7 @@
 #include "pratica/detrazione.h"
 #include "pratica/scadenza.h"
 #include "standardkeys.h"
+#include "textvalidator.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -154,9 +155,13 @@ DatiPraticaFields::DatiPraticaFields(QWidget *committentePage, QWidget *lavoriPa
     m_lavori->label_AvvertenzaDetrazione->setText(QString::fromUtf8(kAvvertenzaDetrazione));
     connect(m_model, &PraticaModel::datiChanged, this, &DatiPraticaFields::show_dati);
     show_dati();
-    for (QWidget *page : {committentePage, lavoriPage})
-        for (QLineEdit *field : page->findChildren<QLineEdit *>())
+    auto *text = new TextValidator(this);
+    for (QWidget *page : {committentePage, lavoriPage}) {
+        for (QLineEdit *field : page->findChildren<QLineEdit *>()) {
             field->installEventFilter(this);
+            field->setValidator(text);
+        }
+    }
 }
 
 std::optional<QString> DatiPraticaFields::committed_text(QLineEdit *field) const

@@ -309,6 +309,19 @@ private slots:
         QCOMPARE(cap->text(), "201");
     }
 
+    // A field of the job takes text only: pasted tabs and line breaks as
+    // blanks, other control characters dropped.
+    void fieldsHoldText()
+    {
+        auto *immobile = m_panel->findChild<QLineEdit *>("lineEdit_Immobile");
+        immobile->insert(QString::fromUtf16(u"Via Roma\t1\nMil\u001Bano") + QChar(u'\0'));
+        QCOMPARE(immobile->text(), "Via Roma 1 Milano");
+        QCOMPARE(m_panel->pratica().immobile, "Via Roma 1 Milano");
+        auto *foglio = m_panel->findChild<QLineEdit *>("lineEdit_Foglio");
+        foglio->insert(QString::fromUtf16(u"1\u00072"));
+        QCOMPARE(foglio->text(), "12");
+    }
+
     // Ctrl+Z in a data field first drops its uncommitted typing, changing
     // nothing in the job, then undoes the job's last change; the redo keys
     // redo it.

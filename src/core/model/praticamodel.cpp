@@ -1,6 +1,7 @@
 #include "model/praticamodel.h"
 
 #include "base/numbers.h"
+#include "base/plaintext.h"
 #include "base/tsv.h"
 #include "pratica/dossier.h"
 
@@ -117,7 +118,8 @@ bool PraticaModel::setData(const QModelIndex &index, const QVariant &value, int 
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return false;
     Chiusura &c = m_chiusure[index.row()];
-    const QString text = value.toString().trimmed();
+    // A position pasted with a tab or a control character keeps only text.
+    const QString text = one_line_text(value.toString()).trimmed();
     QString *field = nullptr;
     if (index.column() == Posizione)
         field = &c.posizione;
