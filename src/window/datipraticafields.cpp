@@ -14,7 +14,9 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPalette>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStyle>
 #include <QUndoStack>
 
@@ -337,6 +339,7 @@ void DatiPraticaFields::show_dati()
         const QSignalBlocker blocker(m_lavori->spinBox_AnnoPagamento);
         m_lavori->spinBox_AnnoPagamento->setValue(anno_pagamento(dati, oggi()));
     }
+    show_proposta(dati);
     const bool codiceErrato =
         !dati.codiceFiscale.isEmpty()
         && esito_codice_fiscale(dati.codiceFiscale) == EsitoCodiceFiscale::ControlloErrato;
@@ -352,6 +355,21 @@ void DatiPraticaFields::show_dati()
     m_lavori->label_Detrazione->setText(detrazione ? detrazione_text(*detrazione) : QString());
     m_lavori->label_Detrazione->setVisible(detrazione.has_value());
     m_lavori->label_AvvertenzaDetrazione->setVisible(detrazione && detrazione->aliquota);
+}
+
+// A year the program proposes looks like a proposal, as a field's
+// placeholder does, until the user sets one.
+void DatiPraticaFields::show_proposta(const DatiPratica &dati)
+{
+    QSpinBox *anno = m_lavori->spinBox_AnnoPagamento;
+    const QString origine = origine_anno_pagamento(dati);
+    QPalette palette = anno->parentWidget()->palette();
+    if (!origine.isEmpty())
+        palette.setColor(QPalette::Text, palette.color(QPalette::PlaceholderText));
+    anno->setPalette(palette);
+    anno->setToolTip(origine.isEmpty()
+                         ? QString()
+                         : tr("Anno proposto (%1): sceglierne uno lo fissa").arg(origine));
 }
 
 void DatiPraticaFields::show_scadenza(const DatiPratica &dati)

@@ -74,6 +74,7 @@ private:
     std::optional<QString> committed_text(QLineEdit *field) const;
     void edit(CampoDati campo, const DatiPratica &after);
     void show_scadenza(const DatiPratica &dati);
+    void show_proposta(const DatiPratica &dati);
 
     std::unique_ptr<Ui::CommittenteTab> m_committente;
     std::unique_ptr<Ui::LavoriTab> m_lavori;

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -307,6 +308,28 @@ private slots:
         m_panel->undo_stack()->undo();
         QCOMPARE(foglio->text(), QString());
         QCOMPARE(cap->text(), "201");
+    }
+
+    // The payment's year the program proposes looks like a proposal, and
+    // says where it comes from, until the user sets one.
+    void proposedYearLooksProposed()
+    {
+        auto *anno = m_panel->findChild<QSpinBox *>("spinBox_AnnoPagamento");
+        const auto proposed = [anno] {
+            return anno->palette().color(QPalette::Text)
+                   == anno->palette().color(QPalette::PlaceholderText);
+        };
+        QVERIFY(proposed());
+        QCOMPARE(anno->toolTip(), "Anno proposto (anno in corso): sceglierne uno lo fissa");
+        m_panel->findChild<QDateEdit *>("dateEdit_FineLavori")->setDate(QDate(2026, 9, 16));
+        QCOMPARE(anno->value(), 2026);
+        QVERIFY(proposed());
+        QCOMPARE(anno->toolTip(),
+                 "Anno proposto (anno della fine dei lavori): sceglierne uno lo fissa");
+        anno->setValue(2027);
+        QCOMPARE(m_panel->pratica().dati.annoPagamento, 2027);
+        QVERIFY(!proposed());
+        QCOMPARE(anno->toolTip(), QString());
     }
 
     // A field of the job takes text only: pasted tabs and line breaks as

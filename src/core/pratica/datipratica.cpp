@@ -113,3 +113,11 @@ int anno_pagamento(const DatiPratica &dati, const QDate &oggi)
         return *dati.annoPagamento;
     return dati.fineLavori ? dati.fineLavori->year() : oggi.year();
 }
+
+QString origine_anno_pagamento(const DatiPratica &dati)
+{
+    if (dati.annoPagamento)
+        return QString();
+    return dati.fineLavori ? QStringLiteral("anno della fine dei lavori")
+                           : QStringLiteral("anno in corso");
+}

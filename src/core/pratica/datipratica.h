@@ -82,3 +82,6 @@ std::optional<qint64> read_spese(const QString &text, QString *motivo);
 // The year the costs were paid: as set, else the end of works' year, else
 // today's.
 int anno_pagamento(const DatiPratica &dati, const QDate &oggi);
+// Where a year not set comes from, as the documents say it: "anno della fine
+// dei lavori" or "anno in corso"; empty for a year set.
+QString origine_anno_pagamento(const DatiPratica &dati);
