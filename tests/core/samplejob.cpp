@@ -93,3 +93,88 @@ QStringList expected_method_section()
             "fatta in centesimi.",
             ""};
 }
+
+QByteArray full_job_file()
+{
+    return R"json({
+    "abitazione_principale": false,
+    "anno_costruzione": null,
+    "anno_pagamento": null,
+    "cap": "",
+    "chiusure": [
+        {
+            "chiusura_finale": "Tenuta",
+            "chiusura_iniziale": "Persiana",
+            "coefficiente": 1,
+            "comune": "Alfa",
+            "comune_gradi_giorno": "2404",
+            "comune_zona": "E",
+            "confine": "Esterno",
+            "esposizione": "Sud-Ovest",
+            "gradi_giorno": 2404,
+            "impianto": "Caldaia",
+            "installazione": "Interna",
+            "materiale": "PVC",
+            "meccanismo": "Servoassistito",
+            "modalita_calcolo": "Calcolato secondo UNI EN 13125",
+            "pezzi": 3,
+            "posizione": "Cucina, piano 1",
+            "provincia": "MI",
+            "rendimento": 0.8,
+            "resistenza_finale": "0.3",
+            "resistenza_iniziale": "0.1",
+            "risparmio": "24.89",
+            "superficie": "1.50",
+            "superficie_finestrata": "1.25",
+            "telaio": "Legno",
+            "tipo_schermatura": "Persiana avvolgibile",
+            "trasmittanza": "2.8",
+            "trasmittanza_manuale": false,
+            "vetro": "Singolo"
+        },
+        {
+            "chiusura_finale": "Altra",
+            "chiusura_iniziale": "Altra",
+            "coefficiente": 0.30000000000000004,
+            "comune": "",
+            "comune_gradi_giorno": "",
+            "comune_zona": "",
+            "confine": "",
+            "esposizione": "",
+            "gradi_giorno": 1415.5,
+            "impianto": "",
+            "installazione": "",
+            "materiale": "",
+            "meccanismo": "",
+            "modalita_calcolo": "",
+            "pezzi": 1,
+            "posizione": "",
+            "provincia": "MI",
+            "rendimento": 5e-05,
+            "resistenza_finale": "0.3",
+            "resistenza_iniziale": "0.1",
+            "risparmio": "0.02",
+            "superficie": "100.00",
+            "superficie_finestrata": "",
+            "telaio": "Seleziona",
+            "tipo_schermatura": "",
+            "trasmittanza": "2.8",
+            "trasmittanza_manuale": true,
+            "vetro": "Seleziona"
+        }
+    ],
+    "codice_fiscale": "",
+    "committente": "Rossi \"Mario\" & figli <srl>",
+    "dichiarante": "Ing. Lucia Bianchi",
+    "fine_lavori": null,
+    "foglio": "",
+    "formato": "velandra-pratica",
+    "immobile": "Via dell'Àncora 3, foglio 12, mappale 345 \\ sub. 2",
+    "particella": "",
+    "sezione": "",
+    "spese": null,
+    "subalterno": "",
+    "versione": 3
+}
+)json";
+}

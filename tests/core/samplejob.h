@@ -3,6 +3,8 @@
 #include "pratica/chiusura.h"
 #include "pratica/pratica.h"
 
+#include <QByteArray>
+
 // The worked example of the calculation as a closure: 1.50 m² of a 2.8 W/m²K
 // window, shutter resistance from 0.1 to 0.3 m²K/W, 2404 degree days,
 // coefficient 1 and efficiency 0.8, saving "24.89"; only what the table, the
@@ -18,6 +20,11 @@ Pratica full_job();
 // given it: a main home, costs of 12.345,67 € paid in 2026, works ended on
 // 16/09/2026.
 DatiPratica full_dati();
+// The job file of full_job(), written out by hand as the file is laid out:
+// the keys in alphabetical order, four blanks a level, a line break at the
+// end. Its second closure saves 0.02 kWh a year:
+// 100 × 0.39946 × 0.0216 × 0.30000000000000004 × 1415.5 × 5e-05 = 0.0183.
+QByteArray full_job_file();
 
 // The declaration's method section, written out apart from the code under
 // test, with the rule under its heading and the blank line after it.

@@ -1,14 +1,12 @@
 // Linked with the program's own entry (src/velandra.cpp) into
 // velandra_recovery_user: a user who, once the window is up, adds three
-// closures to the job and types the client's name, and never saves. It keeps
-// the job's file text in ./atteso.velandra for the test to compare, prints
+// closures to the job and types the client's name, and never saves. It prints
 // "pronto" and goes on running until it is killed. Its data folder is the
 // test's: test mode, in the home the test gives, under the application name
 // and organisation in VELANDRA_RECOVERY_APP and VELANDRA_RECOVERY_ORGANIZATION.
 
 #include "model/praticamodel.h"
 #include "praticapanel.h"
-#include "storage/praticafile.h"
 #include "testsupport.h"
 #include "widget.h"
 
@@ -34,7 +32,6 @@ void add_three_closures_and_a_name(Widget &w)
         parts.table->model()->setData(cell, QString::fromLatin1(position));
     }
     QTest::keyClicks(PraticaParts(w.groupBox_Pratica).committente, QStringLiteral("Rossi Mario"));
-    write_file(QStringLiteral("atteso.velandra"), pratica_json(w.groupBox_Pratica->pratica()));
     std::fputs("pronto\n", stdout);
     std::fflush(stdout);
 }

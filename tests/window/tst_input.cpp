@@ -486,23 +486,33 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("accepted");
-        const auto row = [](const char *field, const char *text, bool accepted) {
-            QTest::addRow("%s %s", field, text) << field << text << accepted;
+        // The form's result where it takes the value: Milano's window, 1.50 m²
+        // of U 2.8, from 0.1 to 0.3, × 0.0216 × 1 × 2404 × 0.8, with that one
+        // value changed.
+        QTest::addColumn<QString>("saving");
+        const auto row = [](const char *field, const char *text, bool accepted,
+                            const char *saving = "") {
+            QTest::addRow("%s %s", field, text) << field << text << accepted << saving;
         };
-        row("lineEdit_SUP", "0", true);
+        row("lineEdit_SUP", "0", true, "0.0");
         row("lineEdit_SUP", "0.001", false);
-        row("lineEdit_SUP", "100", true);
+        // 100 × 0.39946 × 0.0216 × 1 × 2404 × 0.8 = 1659.387.
+        row("lineEdit_SUP", "100", true, "1659.39");
         row("lineEdit_SUP", "100.01", false);
         // The field takes 0, the calculation divides by it.
         row("lineEdit_trasmittanza", "0", false);
-        row("lineEdit_trasmittanza", "0.01", true);
-        row("lineEdit_trasmittanza", "7", true);
+        // tc(0.1) 0.0099940 − tc(0.3) 0.0099821 = 0.0000120; 1.50 × 0.0000120 × … = 0.0007.
+        row("lineEdit_trasmittanza", "0.01", true, "0.0");
+        // tc(0.1) 5.27059 − tc(0.3) 4.15484 = 1.11575; 1.50 × 1.11575 × … = 69.524.
+        row("lineEdit_trasmittanza", "7", true, "69.52");
         row("lineEdit_trasmittanza", "7.01", false);
         row("lineEdit_trasmittanza", "6.999", false);
         row("lineEdit_ResIN", "0.07", false);
-        row("lineEdit_ResIN", "0.08", true);
+        // tc(0.08) 2.49255 − tc(0.3) 2.03304 = 0.45951; 1.50 × 0.45951 × … = 28.633.
+        row("lineEdit_ResIN", "0.08", true, "28.63");
         row("lineEdit_ResIN", "0.085", false);
-        row("lineEdit_ResFin", "0.45", true);
+        // tc(0.1) 2.43250 − tc(0.45) 1.86336 = 0.56914; 1.50 × 0.56914 × … = 35.464.
+        row("lineEdit_ResFin", "0.45", true, "35.46");
         // The range's end, which no one can type: a third decimal is refused.
         row("lineEdit_ResFin", "0.455", false);
         row("lineEdit_ResFin", "0.46", false);
@@ -513,6 +523,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(bool, accepted);
+        QFETCH(QString, saving);
 
         Widget &w = openWindow();
         openNumberFields(w);
@@ -527,7 +538,9 @@ private slots:
         const bool formAccepted =
             !formResult.isEmpty() && parse_decimal(edit->text()) == parse_decimal(text);
 
-        // The same closure as a job file holds it, its saving recomputed.
+        // The same closure as a job file holds it, with the saving above where
+        // the form takes the value, else the one its values give, so that only
+        // the value can refuse it.
         Chiusura c = example_closure();
         c.chiusuraIniziale = c.chiusuraFinale = QStringLiteral("Altra");
         c.trasmittanzaManuale = true;
@@ -538,10 +551,10 @@ private slots:
             {"lineEdit_ResFin", &Chiusura::resistenzaFinale}};
         c.*members.value(field) = text;
         const auto number = [](const QString &t) { return parse_decimal(t).value_or(0); };
-        const std::optional<double> saving = risparmio_netto(
+        const std::optional<double> computed = risparmio_netto(
             {number(c.superficie), number(c.trasmittanza), number(c.resistenzaIniziale),
              number(c.resistenzaFinale), c.gradiGiorno, c.coefficiente, c.rendimento});
-        c.risparmio = saving ? number_text(*saving) : QStringLiteral("0.0");
+        c.risparmio = accepted ? saving : computed ? number_text(*computed) : QStringLiteral("0.0");
         Pratica job;
         job.chiusure = {c};
         QString error;
@@ -550,7 +563,7 @@ private slots:
         QCOMPARE(formAccepted, accepted);
         QCOMPARE(fileAccepted, accepted);
         if (accepted)
-            QCOMPARE(formResult, c.risparmio);
+            QCOMPARE(formResult, saving);
         else
             QVERIFY(!error.isEmpty());
     }

@@ -515,8 +515,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("not a job") << QByteArray("[1, 2]")
-                                   << "Il file non è una pratica di Velandra.";
+        QTest::newRow("not a job")
+            << QByteArray("[1, 2]") << "Il file non è una pratica di Velandra.";
         QJsonObject job = QJsonDocument::fromJson(pratica_json(full_job())).object();
         QJsonArray chiusure = job["chiusure"].toArray();
         QJsonObject first = chiusure[0].toObject();
@@ -678,9 +678,9 @@ private slots:
                                      "riferimento\n"
                                      "Chiusura 2: risparmio 2157.07 kWh/anno nel file, "
                                      "610.45 con i dati di riferimento\n\n"
-                                           "Ricalcolando, la pratica si apre con i valori e i "
-                                           "risparmi dei dati di riferimento, come modifica "
-                                           "annullabile.")});
+                                     "Ricalcolando, la pratica si apre con i valori e i "
+                                     "risparmi dei dati di riferimento, come modifica "
+                                     "annullabile.")});
         }
         if (!opened) {
             QCOMPARE(panel().pratica(), before);

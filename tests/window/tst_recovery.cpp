@@ -75,6 +75,121 @@ RecoveredJob stale_job(const QString &client, const QString &original)
     return {pratica, original, QDateTime(QDate(2026, 12, 15), QTime(18, 30, 5))};
 }
 
+// The job file of the killed program's job, written out by hand: three of
+// the fixture's Milano windows, each saving 24.89 and proposed an outside
+// installation from the table, with their positions, and the client's name.
+const QByteArray kKilledJobFile = R"json({
+    "abitazione_principale": false,
+    "anno_costruzione": null,
+    "anno_pagamento": null,
+    "cap": "",
+    "chiusure": [
+        {
+            "chiusura_finale": "Seleziona",
+            "chiusura_iniziale": "Seleziona",
+            "coefficiente": 1,
+            "comune": "",
+            "comune_gradi_giorno": "",
+            "comune_zona": "",
+            "confine": "Esterno",
+            "esposizione": "",
+            "gradi_giorno": 2404,
+            "impianto": "Caldaia",
+            "installazione": "Esterna",
+            "materiale": "",
+            "meccanismo": "",
+            "modalita_calcolo": "Da tabella di riferimento",
+            "pezzi": 1,
+            "posizione": "Cucina",
+            "provincia": "MI",
+            "rendimento": 0.8,
+            "resistenza_finale": "0.3",
+            "resistenza_iniziale": "0.1",
+            "risparmio": "24.89",
+            "superficie": "1.50",
+            "superficie_finestrata": "",
+            "telaio": "Seleziona",
+            "tipo_schermatura": "",
+            "trasmittanza": "2.8",
+            "trasmittanza_manuale": false,
+            "vetro": "Seleziona"
+        },
+        {
+            "chiusura_finale": "Seleziona",
+            "chiusura_iniziale": "Seleziona",
+            "coefficiente": 1,
+            "comune": "",
+            "comune_gradi_giorno": "",
+            "comune_zona": "",
+            "confine": "Esterno",
+            "esposizione": "",
+            "gradi_giorno": 2404,
+            "impianto": "Caldaia",
+            "installazione": "Esterna",
+            "materiale": "",
+            "meccanismo": "",
+            "modalita_calcolo": "Da tabella di riferimento",
+            "pezzi": 1,
+            "posizione": "Bagno",
+            "provincia": "MI",
+            "rendimento": 0.8,
+            "resistenza_finale": "0.3",
+            "resistenza_iniziale": "0.1",
+            "risparmio": "24.89",
+            "superficie": "1.50",
+            "superficie_finestrata": "",
+            "telaio": "Seleziona",
+            "tipo_schermatura": "",
+            "trasmittanza": "2.8",
+            "trasmittanza_manuale": false,
+            "vetro": "Seleziona"
+        },
+        {
+            "chiusura_finale": "Seleziona",
+            "chiusura_iniziale": "Seleziona",
+            "coefficiente": 1,
+            "comune": "",
+            "comune_gradi_giorno": "",
+            "comune_zona": "",
+            "confine": "Esterno",
+            "esposizione": "",
+            "gradi_giorno": 2404,
+            "impianto": "Caldaia",
+            "installazione": "Esterna",
+            "materiale": "",
+            "meccanismo": "",
+            "modalita_calcolo": "Da tabella di riferimento",
+            "pezzi": 1,
+            "posizione": "Camera",
+            "provincia": "MI",
+            "rendimento": 0.8,
+            "resistenza_finale": "0.3",
+            "resistenza_iniziale": "0.1",
+            "risparmio": "24.89",
+            "superficie": "1.50",
+            "superficie_finestrata": "",
+            "telaio": "Seleziona",
+            "tipo_schermatura": "",
+            "trasmittanza": "2.8",
+            "trasmittanza_manuale": false,
+            "vetro": "Seleziona"
+        }
+    ],
+    "codice_fiscale": "",
+    "committente": "Rossi Mario",
+    "dichiarante": "",
+    "fine_lavori": null,
+    "foglio": "",
+    "formato": "velandra-pratica",
+    "immobile": "",
+    "particella": "",
+    "sezione": "",
+    "spese": null,
+    "subalterno": "",
+    "versione": 3
+}
+)json";
+
 } // namespace
 
 class TestRecovery : public QObject
@@ -214,7 +329,11 @@ private slots:
             fx.recorder.shown.clear();
             QVERIFY(panel->SalvaPratica());
             QCOMPARE(fx.recorder.shown, QStringList());
-            QCOMPARE(file_bytes(original), pratica_json(job.pratica));
+            // The sample job's file, with the recovered job's client.
+            QCOMPARE(file_bytes(original),
+                     QByteArray(full_job_file())
+                         .replace("\"committente\": \"Rossi \\\"Mario\\\" & figli <srl>\"",
+                                  "\"committente\": \"Bianchi Anna\""));
             QCOMPARE(file_bytes(original + ".bak"), saved);
             QVERIFY(!fx.window.isWindowModified());
             QTRY_VERIFY_WITH_TIMEOUT(copies().isEmpty(), kPatience);
@@ -348,7 +467,6 @@ private slots:
 
         other.kill();
         QVERIFY(other.waitForFinished());
-        const QByteArray expected = file_bytes(fx->folder.path("atteso.velandra"));
         fx.reset();
         QCOMPARE(copies().size(), 1);
 
@@ -366,7 +484,7 @@ private slots:
         QCOMPARE(parts.table->model()->rowCount(), 3);
         QVERIFY(next.window.isWindowModified());
         QVERIFY(next.window.groupBox_Pratica->SalvaPratica());
-        QCOMPARE(file_bytes(next.folder.path("recuperata.velandra")), expected);
+        QCOMPARE(file_bytes(next.folder.path("recuperata.velandra")), kKilledJobFile);
 #endif
     }
 };

@@ -95,8 +95,9 @@ private slots:
     void text()
     {
         const Pratica job = full_job();
-        const Chiusura &a = job.chiusure[0];
-        const Chiusura &b = job.chiusure[1];
+        // The second closure saves 0.02: 100 × 0.39946 × 0.0216 ×
+        // 0.30000000000000004 × 1415.5 × 5e-05 = 0.0183; the total is
+        // 3 × 24.89 + 0.02 = 74.69.
         const QString stars(74, u'*');
         const QString rule(76, u'_');
         const QString equals(76, u'=');
@@ -159,21 +160,19 @@ private slots:
                         "Resistenza termica supplementare iniziale [m²K/W]: 0.1" + kManual,
                         "Resistenza termica supplementare finale [m²K/W]: 0.3" + kManual,
                         rule,
-                        "Risparmio di energia primaria non rinnovabile [kWh/anno]: " + b.risparmio,
+                        "Risparmio di energia primaria non rinnovabile [kWh/anno]: 0.02",
                         rule,
                         ""}
             + expected_method_section()
-            + QStringList{
-                equals,
-                "Numero di chiusure oscuranti: 4",
-                "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: "
-                    + cents_text(3 * *result_cents(a.risparmio) + *result_cents(b.risparmio)),
-                equals,
-                "Luogo: Alfa",
-                "Data: 07/03/2025",
-                "",
-                "Il dichiarante (timbro e firma)",
-                "Ing. Lucia Bianchi"};
+            + QStringList{equals,
+                          "Numero di chiusure oscuranti: 4",
+                          "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: 74.69",
+                          equals,
+                          "Luogo: Alfa",
+                          "Data: 07/03/2025",
+                          "",
+                          "Il dichiarante (timbro e firma)",
+                          "Ing. Lucia Bianchi"};
         QCOMPARE(dichiarazione_text(job, kDate), lines.join('\n') + '\n');
     }
 
@@ -563,21 +562,29 @@ private slots:
         QTest::addColumn<QString>("header");
         // The position of the fourth closure, when long enough to wrap.
         QTest::addColumn<QString>("posizione");
+        // The total: the closures take turns, a group of three of 24.89 and
+        // a single one of 0.02, so n of them save 74.67 × ⌈n/2⌉ + 0.02 × ⌊n/2⌋.
+        QTest::addColumn<QString>("total");
         // Enough counts that the total falls at every place of a page.
+        const char *const totals[] = {"74.67",  "74.69",  "149.36", "149.38", "224.05", "224.07",
+                                      "298.74", "298.76", "373.43", "373.45", "448.12", "448.14"};
         for (int closures = 1; closures <= 12; ++closures) {
             const bool client = closures % 2;
             QTest::addRow("%d closures, %s", closures, client ? "client" : "building only")
                 << closures << (client ? "Rossi & <Figli>" : "") << "Via Roma 1"
-                << (client ? "Committente: Rossi & <Figli>" : "Immobile: Via Roma 1") << QString();
+                << (client ? "Committente: Rossi & <Figli>" : "Immobile: Via Roma 1") << QString()
+                << totals[closures - 1];
         }
         QTest::newRow("a position over several lines")
             << 9 << ""
             << "Via Roma 1"
-            << "Immobile: Via Roma 1" << QString("Soggiorno,   lato  giardino ").repeated(12);
+            << "Immobile: Via Roma 1" << QString("Soggiorno,   lato  giardino ").repeated(12)
+            << "373.43";
         QTest::newRow("a closure taller than a page")
             << 5 << ""
             << "Via Roma 1"
-            << "Immobile: Via Roma 1" << QString("Soggiorno, lato giardino ").repeated(250);
+            << "Immobile: Via Roma 1" << QString("Soggiorno, lato giardino ").repeated(250)
+            << "224.05";
     }
 
     // Each page has the job's header and its number; each closure's block
@@ -590,6 +597,7 @@ private slots:
         QFETCH(QString, immobile);
         QFETCH(QString, header);
         QFETCH(QString, posizione);
+        QFETCH(QString, total);
 #ifdef Q_OS_WIN
         QSKIP("pdftotext, which reads the PDF back, is a Linux program");
 #endif
@@ -610,9 +618,9 @@ private slots:
         // pdftotext ends every page with a form feed.
         const int pages = int(pdfText(path, 1, INT_MAX).count(u'\f'));
         QVERIFY(pages >= 1);
-        const QString total = "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: "
-                              + cents_text(total_cents(job.chiusure));
-        const QStringList closing = {total, "Data: 07/03/2025", "Il dichiarante (timbro e firma)"};
+        const QStringList closing = {
+            "Risparmio totale di energia primaria non rinnovabile [kWh/anno]: " + total,
+            "Data: 07/03/2025", "Il dichiarante (timbro e firma)"};
         int methodPages = 0;
         int headings = 0;
         for (int k = 1; k <= pages; ++k) {

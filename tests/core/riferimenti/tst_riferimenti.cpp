@@ -229,11 +229,15 @@ private slots:
         QCOMPARE(verifica.differenze, differences.replaceInStrings("Chiusura 1", "Chiusura 2"));
         if (!refusal.isEmpty())
             return;
-        // Recalculated, the closure is the one the form gives today.
-        Chiusura today = bressanone();
-        if (closure.trasmittanzaManuale)
-            today = closure;
-        recompute(today);
+        // Recalculated, the closure is the one the form gives today, which
+        // saves 51.71: tc(0.12) 2.45080 − tc(0.26) 2.15202 = 0.29878;
+        // 1.68 × 0.29878 × 0.0216 × 1 × 3507 × 1.36 = 51.712. Typed values
+        // are the technician's, and stay.
+        Chiusura today = closure;
+        if (!closure.trasmittanzaManuale) {
+            today = bressanone();
+            today.risparmio = "51.71";
+        }
         today.pezzi = closure.pezzi;
         QVERIFY(verifica.ricalcolate.first() == second);
         QVERIFY(verifica.ricalcolate.last() == today);

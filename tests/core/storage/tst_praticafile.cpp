@@ -4,8 +4,6 @@
 #include "coresupport.h"
 #include "samplejob.h"
 
-#include "base/numbers.h"
-#include "calcolo/calcolo.h"
 #include "pratica/chiusura.h"
 #include "pratica/pratica.h"
 #include "storage/praticafile.h"
@@ -49,11 +47,11 @@ private slots:
         QVERIFY(write_pratica(path(), full_job(), &error));
         QVERIFY(!QFile::exists(path() + ".bak"));
         QVERIFY(write_pratica(path(), second, &error));
-        QCOMPARE(file_bytes(path() + ".bak"), pratica_json(full_job()));
+        QCOMPARE(file_bytes(path() + ".bak"), full_job_file());
         write_file(path(), "not a job");
         QVERIFY(write_pratica(path(), full_job(), &error));
         QCOMPARE(file_bytes(path() + ".bak"), QByteArray("not a job"));
-        QCOMPARE(file_bytes(path()), pratica_json(full_job()));
+        QCOMPARE(file_bytes(path()), full_job_file());
     }
 
     // A previous version that cannot be kept stops the save, which would
@@ -69,7 +67,7 @@ private slots:
         QVERIFY2(error.startsWith("La versione precedente non è stata conservata in "
                                   "pratica.velandra.bak: "),
                  qPrintable(error));
-        QCOMPARE(file_bytes(path()), pratica_json(full_job()));
+        QCOMPARE(file_bytes(path()), full_job_file());
     }
 
     // The job the table below spoils, as written, reads back whole.
@@ -285,21 +283,18 @@ private slots:
             << closureWith("rendimento", 1e308)
             << "Il risparmio della chiusura 2 non si può calcolare dai suoi dati.";
 
-        // A saving its own values do not give.
-        const Chiusura second = full_job().chiusure[1];
-        const qint64 cents = *result_cents(second.risparmio);
+        // A saving its own values do not give. The second closure's is 0.02:
+        // 100 × 0.39946 × 0.0216 × 0.30000000000000004 × 1415.5 × 5e-05 = 0.0183.
         QTest::newRow("saving off by one cent")
-            << closureWith("risparmio", cents_text(cents + 1))
-            << "Il risparmio della chiusura 2 non corrisponde ai suoi dati: "
-                   + cents_text(cents + 1) + " invece di " + second.risparmio + ".";
+            << closureWith("risparmio", "0.03")
+            << "Il risparmio della chiusura 2 non corrisponde ai suoi dati: 0.03 invece di 0.02.";
         QTest::newRow("saving of 9999.99")
             << closureWith("risparmio", "9999.99")
             << "Il risparmio della chiusura 2 non corrisponde ai suoi dati: 9999.99 invece di "
-                   + second.risparmio + ".";
+               "0.02.";
         QTest::newRow("saving written otherwise")
-            << closureWith("risparmio", second.risparmio + "0")
-            << "Il risparmio della chiusura 2 non corrisponde ai suoi dati: " + second.risparmio
-                   + "0 invece di " + second.risparmio + ".";
+            << closureWith("risparmio", "0.020")
+            << "Il risparmio della chiusura 2 non corrisponde ai suoi dati: 0.020 invece di 0.02.";
         // The dossier's row: pieces, values from their lists, the glazed area.
         const auto notAmong = [](const QString &key, const QString &value) {
             return "Il campo «" + key + "» della chiusura 1 non è tra i valori ammessi: «" + value
@@ -427,12 +422,12 @@ private slots:
             << "Il campo «comune_oggi» della chiusura 2 non ha il comune a cui porta.";
 
         // A stored resistance is taken as stored, out of the typed range too;
-        // only the saving it gives is held to the file's.
-        const double storedLow = 0.05;
+        // only the saving it gives is held to the file's: tc(0.05) 2.59368,
+        // tc(0.3) 2.03304; 1.50 × 0.56064 × 0.0216 × 1 × 2404 × 0.8 = 34.9345.
         QTest::newRow("stored resistance")
-            << firstWith("resistenza_iniziale", number_text(storedLow))
+            << firstWith("resistenza_iniziale", "0.05")
             << "Il risparmio della chiusura 1 non corrisponde ai suoi dati: 24.89 invece di "
-                   + number_text(*risparmio_netto({1.5, 2.8, storedLow, 0.3, 2404, 1, 0.8})) + ".";
+               "34.93.";
     }
 
     // The other name that led to a municipality travels with the job, in
