@@ -78,6 +78,11 @@ void ChiusuraSelezionata::show_chiusura(const std::optional<Chiusura> &chiusura)
         const QSignalBlocker blocker(m_ui->lineEdit_SupFinestrata);
         m_ui->lineEdit_SupFinestrata->setText(area_text(shown.superficieFinestrata));
     }
+    // Marked by a sign and words, not by colour alone.
+    const std::optional<QString> avviso = avviso_superfici(shown);
+    m_ui->label_AvvisoSuperfici->setText(
+        avviso ? QStringLiteral("⚠ ") + avviso->at(0).toUpper() + avviso->mid(1) : QString());
+    m_ui->label_AvvisoSuperfici->setVisible(avviso.has_value());
     setEnabled(chiusura.has_value());
 }
 

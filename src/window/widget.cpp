@@ -147,6 +147,11 @@ Widget::Widget(QWidget *parent)
     // included: only one aimed at by a click or the keyboard.
     WheelGuard::guard_children(this);
 
+    // The two areas a closure has, told apart: this one the calculation's,
+    // the dossier row's the glass it protects.
+    lineEdit_SUP->setToolTip(tr("La superficie della chiusura oscurante, con cui si calcola il "
+                                "risparmio; non la superficie finestrata che protegge"));
+
     // F1 anywhere in the window opens the manual.
     auto *guidaShortcut = new QShortcut(QKeySequence::HelpContents, this);
     guidaShortcut->setContext(Qt::WindowShortcut);

@@ -150,7 +150,7 @@ QString scheda_html(const Pratica &pratica, const QDate &date,
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");
-    QStringList closing = righe_mancanti(pratica.chiusure);
+    QStringList closing = righe_mancanti(pratica.chiusure) + avvisi_superfici(pratica.chiusure);
     closing << riga_risparmio_portale(total_cents(pratica.chiusure));
     for (const QString &line : closing)
         html += QStringLiteral("<p style=\"margin-top: 6px\">%1</p>").arg(line.toHtmlEscaped());
@@ -158,6 +158,15 @@ QString scheda_html(const Pratica &pratica, const QDate &date,
 }
 
 } // namespace
+
+QStringList avvisi_superfici(const QList<Chiusura> &chiusure)
+{
+    QStringList avvisi;
+    for (qsizetype i = 0; i < chiusure.size(); ++i)
+        if (const std::optional<QString> avviso = avviso_superfici(chiusure[i]))
+            avvisi << QStringLiteral("Chiusura %1: ").arg(i + 1) + *avviso;
+    return avvisi;
+}
 
 QStringList righe_mancanti(const QList<Chiusura> &chiusure)
 {
@@ -177,7 +186,7 @@ QString scheda_text(const Pratica &pratica, const QDate &date,
             lines << colonne_portale()[column] + u':'
                          + (row[column + 1].isEmpty() ? QString() : u' ' + row[column + 1]);
     }
-    lines << QString() << righe_mancanti(pratica.chiusure)
+    lines << QString() << righe_mancanti(pratica.chiusure) << avvisi_superfici(pratica.chiusure)
           << riga_risparmio_portale(total_cents(pratica.chiusure));
     return lines.join(u'\n') + u'\n';
 }

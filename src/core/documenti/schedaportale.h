@@ -36,6 +36,9 @@ QString riga_risparmio_portale(qint64 totalCents);
 
 // The line under the rows: what some rows lack, or that nothing does.
 QStringList righe_mancanti(const QList<Chiusura> &chiusure);
+// Each closure whose protected glazed area exceeds its own area, for the
+// technician to check before copying it: "Chiusura 2: superficie …".
+QStringList avvisi_superfici(const QList<Chiusura> &chiusure);
 
 // As text, one block per row, with "\n" line breaks and a final one. Under
 // the title, the job's lines (righepratica.h, without the declarant) and the

@@ -43,6 +43,17 @@ bool nessuna_chiusura(const QString &tipoChiusura)
     return tipoChiusura == QLatin1String("Nessuna chiusura oscurante");
 }
 
+std::optional<QString> avviso_superfici(const Chiusura &chiusura)
+{
+    const std::optional<double> finestrata = parse_decimal(chiusura.superficieFinestrata);
+    const std::optional<double> superficie = parse_decimal(chiusura.superficie);
+    if (!finestrata || !superficie || *finestrata <= *superficie)
+        return std::nullopt;
+    return QStringLiteral("superficie finestrata protetta per pezzo (%1 m²) maggiore della "
+                          "superficie della chiusura (%2 m²)")
+        .arg(two_decimals_text(*finestrata), two_decimals_text(*superficie));
+}
+
 std::optional<qint64> result_cents(const QString &risparmio)
 {
     // Beyond this a double no longer holds every cent, and a sum of many

@@ -68,6 +68,12 @@ bool resistenza_inserita(const QString &tipoChiusura);
 // there was none, whose supplementary resistance is 0.
 bool nessuna_chiusura(const QString &tipoChiusura);
 
+// A protected glazed area per piece larger than the closure's own area, which
+// the form computes with: the dossier's area is the window's glass the
+// closure covers, and cannot exceed the closure. None when it does not, or
+// where either is unset.
+std::optional<QString> avviso_superfici(const Chiusura &chiusura);
+
 // A result text in cents, exactly as it reads: "24.89" is 2489. None for a
 // text that is not a number, not a whole number of cents, or too large to add
 // up exactly.

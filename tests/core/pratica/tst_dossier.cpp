@@ -57,6 +57,8 @@ private slots:
     void portalSaving();
     void portalRows();
     void missingValues();
+    void areasTold_data();
+    void areasTold();
     void sheetText();
     void sheetPdf();
     void spreadsheetText_data();
@@ -185,6 +187,41 @@ void TestDossier::missingValues()
              (QStringList{"Manca il tipo di schermatura: riga 3", "Manca l'installazione: riga 3",
                           "Manca la superficie finestrata protetta: righe 2, 3, 5",
                           "Manca l'esposizione: riga 3", "Manca la modalità di calcolo: riga 3"}));
+}
+
+void TestDossier::areasTold_data()
+{
+    QTest::addColumn<QString>("superficie");
+    QTest::addColumn<QString>("finestrata");
+    QTest::addColumn<QStringList>("avvisi");
+    QTest::newRow("smaller") << "1.80"
+                             << "1.50" << QStringList();
+    QTest::newRow("equal") << "1.80"
+                           << "1.80" << QStringList();
+    QTest::newRow("unset") << "1.80"
+                           << "" << QStringList();
+    QTest::newRow("larger") << "1.80"
+                            << "2.5"
+                            << QStringList{"Chiusura 2: superficie finestrata protetta per pezzo "
+                                           "(2.50 m²) maggiore della superficie della chiusura "
+                                           "(1.80 m²)"};
+}
+
+// The glazed area a closure protects cannot exceed the closure: the sheet
+// says so under the rows, naming the closure.
+void TestDossier::areasTold()
+{
+    QFETCH(QString, superficie);
+    QFETCH(QString, finestrata);
+    QFETCH(QStringList, avvisi);
+    Chiusura first = closure("1.00", "1.00");
+    Chiusura second = closure(superficie, "1.00");
+    second.superficieFinestrata = finestrata;
+    QCOMPARE(avvisi_superfici({first, second}), avvisi);
+    Pratica pratica;
+    pratica.chiusure = {first, second};
+    for (const QString &avviso : avvisi)
+        QVERIFY(scheda_text(pratica, QDate(2026, 12, 15)).contains(avviso + u'\n'));
 }
 
 void TestDossier::sheetText()
