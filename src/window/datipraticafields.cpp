@@ -375,13 +375,8 @@ void DatiPraticaFields::show_proposta(const DatiPratica &dati)
 void DatiPraticaFields::show_scadenza(const DatiPratica &dati)
 {
     const std::optional<Scadenza> scadenza = scadenza_pratica(dati, m_riferimenti.aperture, oggi());
-    QString scadenzaText;
-    if (scadenza) {
-        scadenzaText = scadenza_text(*scadenza);
-        const QString apertura = apertura_text(*scadenza);
-        if (!apertura.isEmpty())
-            scadenzaText += QStringLiteral(" (") + apertura + u')';
-    }
+    // With the opening unknown, the text already says so.
+    const QString scadenzaText = scadenza ? scadenza_text(*scadenza) : QString();
     // Stands out by its weight and a sign, not by colour alone.
     const bool vicina = scadenza && scadenza_vicina(*scadenza);
     emit scadenzaChanged(vicina ? QStringLiteral("⚠ ") + scadenzaText : scadenzaText, vicina);

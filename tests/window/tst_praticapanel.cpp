@@ -387,9 +387,13 @@ private slots:
         QTest::newRow("10 days before")
             << QDate(2026, 12, 5) << "⚠ Invio al portale entro il 15/12/2026 (mancano 10 giorni)"
             << true;
-        QTest::newRow("after") << QDate(
-            2026, 12, 16) << "⚠ Termine scaduto il 15/12/2026: è possibile la remissione in bonis"
-                               << true;
+        QTest::newRow("after")
+            << QDate(2026, 12, 16)
+            << "⚠ Termine scaduto il 15/12/2026: è possibile la remissione in bonis (invio entro "
+               "il termine della prima dichiarazione dei redditi utile, versando la sanzione "
+               "minima di 250 euro, se ci sono i requisiti sostanziali e la violazione non è già "
+               "stata constatata né sono iniziati controlli)"
+            << true;
     }
 
     void deadlineAndRelief()
@@ -1142,6 +1146,17 @@ private slots:
         QCOMPARE(edited.superficieFinestrata, QString("1.8"));
         QCOMPARE(vetrata->text(), QString("1.80"));
         QCOMPARE(edited.pezzi, 3);
+        // A glazed area over the closure's own 2.40 m² is shown with a sign.
+        auto *avviso = m_panel->findChild<QLabel *>("label_AvvisoSuperfici");
+        QVERIFY(avviso->isHidden());
+        vetrata->setText("2.5");
+        QTest::keyClick(vetrata, Qt::Key_Return);
+        QVERIFY(!avviso->isHidden());
+        QCOMPARE(avviso->text(), "⚠ Superficie finestrata protetta per pezzo (2.50 m²) maggiore "
+                                 "della superficie della chiusura (2.40 m²)");
+        m_panel->undo_stack()->undo();
+        QCOMPARE(vetrata->text(), QString("1.80"));
+        QVERIFY(avviso->isHidden());
 
         // A glazed area the dossier cannot take is refused and not kept.
         vetrata->setText("0");

@@ -96,10 +96,8 @@ QStringList righe_pratica(const Pratica &pratica, const RiferimentiPratica &rife
         if (detrazione->aliquota)
             add(QString(), QString::fromUtf8(kAvvertenzaDetrazione));
     }
-    if (const auto scadenza = scadenza_pratica(d, riferimenti.aperture, oggi)) {
+    if (const auto scadenza = scadenza_pratica(d, riferimenti.aperture, oggi))
         add(QString(), scadenza_documento_text(*scadenza));
-        add(QString(), apertura_text(*scadenza));
-    }
     add(QStringLiteral("Dichiarante: "), pratica.dichiarante.trimmed());
     return lines;
 }

@@ -10,6 +10,25 @@ const auto kDateFormat = QStringLiteral("dd/MM/yyyy");
 // Far more than the years the table will ever hold.
 constexpr int kMaxRighe = 1000;
 
+// With the year's opening unknown: for works ended in the year of payment
+// or later the 90 days run from the end of works unless the portal opens
+// after it, so that day is the earliest; for works ended before, they run
+// from the opening, and no day can be given.
+QString termine_incerto_text(const Scadenza &scadenza)
+{
+    if (scadenza.inizio.year() >= scadenza.anno)
+        return QStringLiteral("Termine di invio al portale: non prima del %1 (%2 giorni dalla "
+                              "fine dei lavori; se il portale %3 apre dopo, %2 giorni dalla sua "
+                              "apertura, non ancora nota)")
+            .arg(scadenza.termine.toString(kDateFormat))
+            .arg(kGiorniInvio)
+            .arg(scadenza.anno);
+    return QStringLiteral("Termine di invio al portale: %1 giorni dall'apertura del portale %2, "
+                          "non ancora nota")
+        .arg(kGiorniInvio)
+        .arg(scadenza.anno);
+}
+
 } // namespace
 
 QList<AperturaPortale> aperture_portale(sqlite3 *db)
@@ -56,9 +75,18 @@ std::optional<Scadenza> scadenza_pratica(const DatiPratica &dati,
 
 QString scadenza_text(const Scadenza &scadenza)
 {
+    if (!scadenza.apertura)
+        return termine_incerto_text(scadenza);
     const QString termine = scadenza.termine.toString(kDateFormat);
+    // The conditions of the remissione in bonis (art. 2, comma 1, DL 16/2012),
+    // so that a late dossier is not sent believing any delay is cured: the
+    // minimum sanction is that of art. 11, comma 1, D.Lgs. 471/1997.
     if (scadenza.giorniMancanti < 0)
-        return QStringLiteral("Termine scaduto il %1: è possibile la remissione in bonis")
+        return QStringLiteral("Termine scaduto il %1: è possibile la remissione in bonis (invio "
+                              "entro il termine della prima dichiarazione dei redditi utile, "
+                              "versando la sanzione minima di 250 euro, se ci sono i requisiti "
+                              "sostanziali e la violazione non è già stata constatata né sono "
+                              "iniziati controlli)")
             .arg(termine);
     if (scadenza.giorniMancanti == 0)
         return QStringLiteral("Invio al portale entro oggi, %1").arg(termine);
@@ -78,17 +106,22 @@ QString apertura_text(const Scadenza &scadenza)
 
 bool scadenza_vicina(const Scadenza &scadenza)
 {
-    return scadenza.giorniMancanti <= kGiorniAvviso;
+    return scadenza.apertura && scadenza.giorniMancanti <= kGiorniAvviso;
 }
 
 QString scadenza_documento_text(const Scadenza &scadenza)
 {
+    if (!scadenza.apertura)
+        return termine_incerto_text(scadenza);
     const QString from = scadenza.inizio == scadenza.apertura
                              ? QStringLiteral("dall'apertura del portale %1, il %2")
                                    .arg(scadenza.anno)
                                    .arg(scadenza.inizio.toString(kDateFormat))
                              : QStringLiteral("dalla fine dei lavori");
-    return QStringLiteral("Invio al portale entro il %1 (%2 giorni %3)")
+    // Said on paper, where the date is read far from the panel: a last day
+    // on a holiday still counts.
+    return QStringLiteral("Invio al portale entro il %1 (%2 giorni %3; la data non si sposta se "
+                          "cade in un giorno festivo)")
         .arg(scadenza.termine.toString(kDateFormat))
         .arg(kGiorniInvio)
         .arg(from);

@@ -60,7 +60,8 @@ const QStringList kFullJobLines = {
     "Detrazione: 6.172,84 € (aliquota 50 %), in 10 rate annuali da 617,28 € (la prima da "
     "617,32 €)",
     "Importo indicativo: non è applicato il limite alle detrazioni per i redditi oltre 75.000 €",
-    "Invio al portale entro il 15/12/2026 (90 giorni dalla fine dei lavori)",
+    "Invio al portale entro il 15/12/2026 (90 giorni dalla fine dei lavori; la data non si sposta "
+    "se cade in un giorno festivo)",
     "Dichiarante: Ing. Lucia Bianchi",
 };
 
@@ -298,8 +299,8 @@ private slots:
                            "Abitazione principale: no",
                            "Anno di pagamento: 2028",
                            "Aliquota non disponibile per l'anno 2028",
-                           "Invio al portale entro il 10/04/2027 (90 giorni dalla fine dei lavori)",
-                           "Data di apertura del portale per il 2028 non nota",
+                           "Termine di invio al portale: 90 giorni dall'apertura del portale 2028, "
+                           "non ancora nota",
                            "Dichiarante: Ing. Lucia Bianchi"}
             << QStringList{"Luogo:"} + signature;
 
@@ -333,7 +334,8 @@ private slots:
                            "Fine lavori: 15/01/2026",
                            "Abitazione principale: sì",
                            "Invio al portale entro il 22/04/2026 (90 giorni dall'apertura del "
-                           "portale 2026, il 22/01/2026)"}
+                           "portale 2026, il 22/01/2026; la data non si sposta se cade in un "
+                           "giorno festivo)"}
             << QStringList{"Luogo: Alfa", "Data: 07/03/2025", "",
                            "Il dichiarante (timbro e firma)"};
     }

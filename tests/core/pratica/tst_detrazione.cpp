@@ -103,10 +103,15 @@ void TestDetrazione::deadline_data()
     row("the last day", QDate(2026, 9, 16), 2026, QDate(2026, 12, 15),
         "Invio al portale entro oggi, 15/12/2026", true);
     row("the day after", QDate(2026, 9, 16), 2026, QDate(2026, 12, 16),
-        "Termine scaduto il 15/12/2026: è possibile la remissione in bonis", true);
+        "Termine scaduto il 15/12/2026: è possibile la remissione in bonis (invio entro il termine "
+        "della prima dichiarazione dei redditi utile, versando la sanzione minima di 250 euro, se "
+        "ci sono i requisiti sostanziali e la violazione non è già stata constatata né sono "
+        "iniziati controlli)",
+        true);
     row("unknown opening", QDate(2027, 1, 10), 2027, QDate(2027, 1, 20),
-        "Invio al portale entro il 10/04/2027 (mancano 80 giorni)", false,
-        QStringLiteral("Data di apertura del portale per il 2027 non nota"));
+        "Termine di invio al portale: non prima del 10/04/2027 (90 giorni dalla fine dei lavori; "
+        "se il portale 2027 apre dopo, 90 giorni dalla sua apertura, non ancora nota)",
+        false, QStringLiteral("Data di apertura del portale per il 2027 non nota"));
 }
 
 void TestDetrazione::deadline()
@@ -123,12 +128,13 @@ void TestDetrazione::deadline()
 void TestDetrazione::deadlineOnPaper()
 {
     const QDate oggi(2025, 7, 1);
-    QCOMPARE(scadenza_documento_text(calcola_scadenza(QDate(2025, 3, 10), 2025, kAperture, oggi)),
-             QStringLiteral("Invio al portale entro il 28/09/2025 (90 giorni dall'apertura del "
-                            "portale 2025, il 30/06/2025)"));
+    QCOMPARE(
+        scadenza_documento_text(calcola_scadenza(QDate(2025, 3, 10), 2025, kAperture, oggi)),
+        QStringLiteral("Invio al portale entro il 28/09/2025 (90 giorni dall'apertura del portale "
+                       "2025, il 30/06/2025; la data non si sposta se cade in un giorno festivo)"));
     QCOMPARE(scadenza_documento_text(calcola_scadenza(QDate(2025, 7, 1), 2025, kAperture, oggi)),
              QStringLiteral("Invio al portale entro il 29/09/2025 (90 giorni dalla fine dei "
-                            "lavori)"));
+                            "lavori; la data non si sposta se cade in un giorno festivo)"));
 }
 
 void TestDetrazione::noEndOfWorksNoDeadline()
@@ -251,7 +257,9 @@ void TestDetrazione::databaseWithoutTables()
     QCOMPARE(aliquote_detrazione(db.get()), QList<AliquotaDetrazione>());
     const Scadenza scadenza = calcola_scadenza(QDate(2026, 1, 10), 2026, {}, QDate(2026, 1, 20));
     QCOMPARE(scadenza_text(scadenza),
-             QStringLiteral("Invio al portale entro il 10/04/2026 (mancano 80 giorni)"));
+             QStringLiteral("Termine di invio al portale: non prima del 10/04/2026 (90 giorni "
+                            "dalla fine dei lavori; se il portale 2026 apre dopo, 90 giorni dalla "
+                            "sua apertura, non ancora nota)"));
     QCOMPARE(apertura_text(scadenza),
              QStringLiteral("Data di apertura del portale per il 2026 non nota"));
 }
