@@ -89,8 +89,14 @@ QStringList righe_pratica(const Pratica &pratica, const RiferimentiPratica &rife
     if (d.speseCents || d.abitazionePrincipale)
         add(QStringLiteral("Abitazione principale: "),
             d.abitazionePrincipale ? QStringLiteral("sì") : QStringLiteral("no"));
-    if (d.speseCents || d.annoPagamento)
-        add(QStringLiteral("Anno di pagamento: "), QString::number(anno_pagamento(d, oggi)));
+    // A year the job does not hold says where it comes from, so that the
+    // paper never states as given a value nobody gave.
+    if (d.speseCents || d.annoPagamento) {
+        const QString origine = origine_anno_pagamento(d);
+        add(QStringLiteral("Anno di pagamento: "),
+            QString::number(anno_pagamento(d, oggi))
+                + (origine.isEmpty() ? QString() : QStringLiteral(" (") + origine + u')'));
+    }
     if (const auto detrazione = detrazione_pratica(d, riferimenti.aliquote, oggi)) {
         add(QString(), detrazione_text(*detrazione));
         if (detrazione->aliquota)

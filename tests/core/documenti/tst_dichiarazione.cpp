@@ -338,6 +338,36 @@ private slots:
                            "giorno festivo)"}
             << QStringList{"Luogo: Alfa", "Data: 07/03/2025", "",
                            "Il dichiarante (timbro e firma)"};
+
+        // Costs without a year of payment: the year the program takes says
+        // where it comes from, the end of works or, without one, today.
+        for (const bool ended : {true, false}) {
+            Pratica proposed = job_with_data();
+            proposed.dichiarante.clear();
+            proposed.dati = DatiPratica();
+            if (ended)
+                proposed.dati.fineLavori = QDate(2024, 11, 20);
+            proposed.dati.speseCents = 100000;
+            QStringList head = {kFullJobLines[0], kFullJobLines[2], "Comune: Alfa (MI)",
+                                kFullJobLines[7]};
+            if (ended)
+                head << "Fine lavori: 20/11/2024";
+            head << "Spese sostenute: 1.000,00 €"
+                 << "Abitazione principale: no"
+                 << (ended ? "Anno di pagamento: 2024 (anno della fine dei lavori)"
+                           : "Anno di pagamento: 2025 (anno in corso)")
+                 << (ended ? "Aliquota non disponibile per l'anno 2024"
+                           : "Aliquota non disponibile per l'anno 2025");
+            // 20/11/2024 and 90 days: 10 of November, 31, 31, then 18 of February.
+            if (ended)
+                head << "Termine di invio al portale: non prima del 18/02/2025 (90 giorni dalla "
+                        "fine dei lavori; se il portale 2024 apre dopo, 90 giorni dalla sua "
+                        "apertura, non ancora nota)";
+            QTest::addRow("year proposed from %s", ended ? "the end of works" : "today")
+                << proposed << RiferimentiPratica() << head
+                << QStringList{"Luogo: Alfa", "Data: 07/03/2025", "",
+                               "Il dichiarante (timbro e firma)"};
+        }
     }
 
     void textWithGeneralData()
