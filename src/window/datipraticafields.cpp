@@ -340,6 +340,9 @@ void DatiPraticaFields::show_dati()
         m_lavori->spinBox_AnnoPagamento->setValue(anno_pagamento(dati, oggi()));
     }
     show_proposta(dati);
+    // Marked by a sign and words, not by colour alone.
+    m_lavori->label_AvvisoFineLavori->setText(
+        fine_lavori_futura(dati, oggi()) ? tr("⚠ Fine lavori successiva a oggi") : QString());
     const bool codiceErrato =
         !dati.codiceFiscale.isEmpty()
         && esito_codice_fiscale(dati.codiceFiscale) == EsitoCodiceFiscale::ControlloErrato;

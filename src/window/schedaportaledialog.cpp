@@ -39,7 +39,8 @@ SchedaPortaleDialog::SchedaPortaleDialog(const Pratica &pratica,
     ui->tableView_Portale->verticalHeader()->hide();
     ui->tableView_Portale->resizeColumnsToContents();
     // A doubtful codice fiscale first: the portal takes the code as typed.
-    ui->label_Mancanti->setText((avvisi_pratica(pratica.dati) + righe_mancanti(pratica.chiusure)
+    ui->label_Mancanti->setText((avvisi_pratica(pratica.dati, QDate::currentDate())
+                                 + righe_mancanti(pratica.chiusure)
                                  + avvisi_superfici(pratica.chiusure))
                                     .join(u'\n'));
     ui->label_RisparmioPortale->setText(riga_risparmio_portale(total_cents(pratica.chiusure)));

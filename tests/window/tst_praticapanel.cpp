@@ -310,6 +310,19 @@ private slots:
         QCOMPARE(cap->text(), "201");
     }
 
+    // An end of works after today is marked beside the field.
+    void futureEndOfWorksMarked()
+    {
+        m_panel->set_oggi(QDate(2027, 1, 2));
+        auto *fine = m_panel->findChild<QDateEdit *>("dateEdit_FineLavori");
+        auto *avviso = m_panel->findChild<QLabel *>("label_AvvisoFineLavori");
+        QCOMPARE(avviso->text(), QString());
+        fine->setDate(QDate(2027, 12, 12));
+        QCOMPARE(avviso->text(), "⚠ Fine lavori successiva a oggi");
+        fine->setDate(QDate(2027, 1, 2));
+        QCOMPARE(avviso->text(), QString());
+    }
+
     // The payment's year the program proposes looks like a proposal, and
     // says where it comes from, until the user sets one.
     void proposedYearLooksProposed()

@@ -108,11 +108,15 @@ QStringList righe_pratica(const Pratica &pratica, const RiferimentiPratica &rife
     return lines;
 }
 
-QStringList avvisi_pratica(const DatiPratica &dati)
+QStringList avvisi_pratica(const DatiPratica &dati, const QDate &oggi)
 {
+    QStringList avvisi;
     if (esito_codice_fiscale(dati.codiceFiscale) == EsitoCodiceFiscale::ControlloErrato)
-        return {QString::fromUtf8(kAvvisoCodiceFiscale)};
-    return {};
+        avvisi << QString::fromUtf8(kAvvisoCodiceFiscale);
+    if (fine_lavori_futura(dati, oggi))
+        avvisi << QStringLiteral("Fine lavori successiva a oggi: %1")
+                      .arg(dati.fineLavori->toString(kDateFormat));
+    return avvisi;
 }
 
 // The place where the declaration is signed goes by the municipality's name

@@ -22,7 +22,7 @@ QStringList righe_pratica(const Pratica &pratica, const RiferimentiPratica &rife
 
 // Warnings on the job's data the panel and the sheet show: a codice fiscale
 // whose check character fails.
-QStringList avvisi_pratica(const DatiPratica &dati);
+QStringList avvisi_pratica(const DatiPratica &dati, const QDate &oggi);
 
 // The job's municipality, where it signs: its first closure's, empty for a
 // province's capital, whose name the job does not hold.

@@ -120,7 +120,7 @@ QStringList heading_lines(const Pratica &pratica, const QDate &date,
     Pratica job = pratica;
     job.dichiarante.clear();
     return QStringList{QString::fromUtf8(kSchedaTitle)} + righe_pratica(job, riferimenti, date)
-           + avvisi_pratica(pratica.dati)
+           + avvisi_pratica(pratica.dati, date)
            + QStringList{QStringLiteral("Data: ") + date.toString(QStringLiteral("dd/MM/yyyy"))};
 }
 

@@ -114,6 +114,11 @@ int anno_pagamento(const DatiPratica &dati, const QDate &oggi)
     return dati.fineLavori ? dati.fineLavori->year() : oggi.year();
 }
 
+bool fine_lavori_futura(const DatiPratica &dati, const QDate &oggi)
+{
+    return dati.fineLavori && *dati.fineLavori > oggi;
+}
+
 QString origine_anno_pagamento(const DatiPratica &dati)
 {
     if (dati.annoPagamento)

@@ -85,3 +85,7 @@ int anno_pagamento(const DatiPratica &dati, const QDate &oggi);
 // Where a year not set comes from, as the documents say it: "anno della fine
 // dei lavori" or "anno in corso"; empty for a year set.
 QString origine_anno_pagamento(const DatiPratica &dati);
+
+// An end of works after that day, which a declaration signed on it would
+// state as done.
+bool fine_lavori_futura(const DatiPratica &dati, const QDate &oggi);

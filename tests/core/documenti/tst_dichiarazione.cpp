@@ -400,7 +400,9 @@ private slots:
         QStringList expected = QStringList{"Scheda per il portale"} + kFullJobLines;
         expected[2] = "Codice fiscale: RSSMRA80A01H501V";
         expected.removeLast();
+        // The sheet's day comes before the works' end, which is marked.
         expected << "Il codice fiscale non è valido: controllare il carattere di controllo"
+                 << "Fine lavori successiva a oggi: 16/09/2026"
                  << "Data: 07/03/2025"
                  << ""
                  << "Riga 1";

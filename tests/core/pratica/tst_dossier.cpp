@@ -59,6 +59,7 @@ private slots:
     void missingValues();
     void areasTold_data();
     void areasTold();
+    void futureEndOfWorks();
     void sheetText();
     void sheetPdf();
     void spreadsheetText_data();
@@ -222,6 +223,18 @@ void TestDossier::areasTold()
     pratica.chiusure = {first, second};
     for (const QString &avviso : avvisi)
         QVERIFY(scheda_text(pratica, QDate(2026, 12, 15)).contains(avviso + u'\n'));
+}
+
+// An end of works after the sheet's day is marked on it: a declaration
+// signed that day would state works not yet ended.
+void TestDossier::futureEndOfWorks()
+{
+    Pratica pratica;
+    pratica.chiusure = {closure("1.00", "1.00")};
+    pratica.dati.fineLavori = QDate(2027, 12, 12);
+    const QString mark = "Fine lavori successiva a oggi: 12/12/2027\n";
+    QVERIFY(scheda_text(pratica, QDate(2027, 1, 2)).contains(mark));
+    QVERIFY(!scheda_text(pratica, QDate(2027, 12, 12)).contains("successiva a oggi"));
 }
 
 void TestDossier::sheetText()
