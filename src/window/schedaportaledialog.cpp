@@ -80,11 +80,8 @@ void SchedaPortaleDialog::copy_rows()
 void SchedaPortaleDialog::save()
 {
     const QDate today = QDate::currentDate();
-    const std::optional<QString> province =
-        m_pratica.chiusure.isEmpty() ? std::nullopt
-                                     : std::optional(m_pratica.chiusure.first().provincia);
     save_document(
-        this, tr("Salva la scheda"), document_stem(QStringLiteral("Scheda"), province, today),
+        this, tr("Salva la scheda"), pratica_stem(QStringLiteral("Scheda"), m_pratica, today),
         [&] { return scheda_text(m_pratica, today, m_riferimenti); },
         [&] { return scheda_pdf(m_pratica, today, m_riferimenti); });
 }

@@ -1,5 +1,7 @@
 #include "storage/savepaths.h"
 
+#include "pratica/pratica.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -25,6 +27,43 @@ QString proposed_path(const QString &stem, const QString &suffix)
     for (int copy = 2; QFileInfo::exists(path); ++copy)
         path = folder + stem + u'_' + QString::number(copy) + suffix;
     return QDir::toNativeSeparators(path);
+}
+
+namespace {
+
+// A part of a file name: what a file name cannot hold taken as a blank, each
+// run of blanks one "_", none at either end.
+QString name_part(const QString &text, qsizetype most)
+{
+    QString kept = text;
+    for (QChar &c : kept)
+        if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.category() == QChar::Other_Control)
+            c = u' ';
+    QString part = kept.simplified();
+    part.replace(u' ', u'_');
+    // Not cut inside a character beyond U+FFFF, nor left ending in "_".
+    if (part.size() > most)
+        part.truncate(part.at(most - 1).isHighSurrogate() ? most - 1 : most);
+    if (part.endsWith(u'_'))
+        part.chop(1);
+    return part;
+}
+
+} // namespace
+
+QString pratica_stem(const QString &prefix, const Pratica &pratica, const QDate &date)
+{
+    const std::optional<QString> province = pratica.chiusure.isEmpty()
+                                                ? std::nullopt
+                                                : std::optional(pratica.chiusure.first().provincia);
+    const QString client = name_part(pratica.committente, 40);
+    const Chiusura *first = pratica.chiusure.isEmpty() ? nullptr : &pratica.chiusure.first();
+    const QString comune =
+        first ? name_part(first->comuneOggi.isEmpty() ? first->comune : first->comuneOggi, 60)
+              : QString();
+    if (client.isEmpty() || comune.isEmpty())
+        return document_stem(prefix, province, date);
+    return prefix + u'_' + client + u'_' + comune;
 }
 
 QString document_stem(const QString &prefix, const std::optional<QString> &province,

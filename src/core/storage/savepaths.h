@@ -22,3 +22,14 @@ QString proposed_path(const QString &stem, const QString &suffix);
 // yet), "Pratica_2026-12-15".
 QString document_stem(const QString &prefix, const std::optional<QString> &province,
                       const QDate &date);
+
+struct Pratica;
+
+// A job's document named from the job itself, never from its file: the
+// prefix, the client as typed and the first closure's municipality,
+// "Dichiarazione_Rossi_Mario_Feltre"; blanks as "_", without the characters
+// a file name cannot hold on Windows (\ / : * ? " < > |) or control ones, the
+// client cut to 40 characters. Without a client or a municipality (the
+// capital's degree days name none), the prefix, the province and the date
+// as document_stem gives them.
+QString pratica_stem(const QString &prefix, const Pratica &pratica, const QDate &date);

@@ -1,0 +1,76 @@
+#include "pratica/pratica.h"
+#include "storage/savepaths.h"
+
+#include <QTest>
+
+// The names a job's documents are proposed under, from the job itself.
+class TestSavePaths : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void praticaStem_data()
+    {
+        QTest::addColumn<QString>("committente");
+        QTest::addColumn<QString>("comune");
+        QTest::addColumn<QString>("comuneOggi");
+        QTest::addColumn<QString>("stem");
+        QTest::newRow("client and municipality") << "Rossi Mario"
+                                                 << "Feltre"
+                                                 << ""
+                                                 << "Scheda_Rossi_Mario_Feltre";
+        QTest::newRow("today's name") << "Rossi Mario"
+                                      << "Crespano del Grappa"
+                                      << "Pieve del Grappa"
+                                      << "Scheda_Rossi_Mario_Pieve_del_Grappa";
+        QTest::newRow("what a file name cannot hold")
+            << "  S.r.l. \"Alfa\"\t/ Beta: <1>*?|\\ "
+            << "Cortina d'Ampezzo"
+            << ""
+            << "Scheda_S.r.l._Alfa_Beta_1_Cortina_d'Ampezzo";
+        // 44 characters, cut to 40.
+        QTest::newRow("a long client") << "Condominio Via Giuseppe Garibaldi 12 scala B"
+                                       << "Feltre"
+                                       << ""
+                                       << "Scheda_Condominio_Via_Giuseppe_Garibaldi_12_sca_Feltre";
+        // Cut after 40, at a blank: no "_" left before the municipality.
+        QTest::newRow("cut at a blank") << "Condominio Via Giuseppe Garibaldi 12345 Bis"
+                                        << "Feltre"
+                                        << ""
+                                        << "Scheda_Condominio_Via_Giuseppe_Garibaldi_12345_Feltre";
+        QTest::newRow("no client: the province and the date") << "  "
+                                                              << "Feltre"
+                                                              << ""
+                                                              << "Scheda_BL_2027-01-02";
+        QTest::newRow("the capital: no municipality") << "Rossi Mario"
+                                                      << ""
+                                                      << ""
+                                                      << "Scheda_BL_2027-01-02";
+    }
+
+    void praticaStem()
+    {
+        QFETCH(QString, committente);
+        QFETCH(QString, comune);
+        QFETCH(QString, comuneOggi);
+        QFETCH(QString, stem);
+        Pratica pratica;
+        pratica.committente = committente;
+        Chiusura chiusura;
+        chiusura.provincia = "BL";
+        chiusura.comune = comune;
+        chiusura.comuneOggi = comuneOggi;
+        pratica.chiusure = {chiusura};
+        QCOMPARE(pratica_stem("Scheda", pratica, QDate(2027, 1, 2)), stem);
+    }
+
+    void noClosureYet()
+    {
+        Pratica pratica;
+        pratica.committente = "Rossi Mario";
+        QCOMPARE(pratica_stem("Pratica", pratica, QDate(2027, 1, 2)), "Pratica_2027-01-02");
+    }
+};
+
+QTEST_MAIN(TestSavePaths)
+#include "tst_savepaths.moc"
