@@ -1,4 +1,5 @@
 #include "datipraticafields.h"
+#include "datafield.h"
 #include "ui_committentetab.h"
 #include "ui_lavoritab.h"
 
@@ -132,15 +133,12 @@ DatiPraticaFields::DatiPraticaFields(QWidget *committentePage, QWidget *lavoriPa
     m_codiceErrato->setToolTip(QString::fromUtf8(kAvvisoCodiceFiscale));
 
     // Unset is the day before the first the field takes, shown as nothing.
-    QDateEdit *fine = m_lavori->dateEdit_FineLavori;
-    fine->setDateRange(min_fine_lavori().addDays(-1), max_fine_lavori());
-    fine->setSpecialValueText(tr("non impostata"));
-    connect(fine, &QDateEdit::dateChanged, this, [this](const QDate &date) {
+    DataField *fine = m_lavori->dateEdit_FineLavori;
+    fine->setName(tr("Fine lavori"));
+    fine->setRange(min_fine_lavori(), max_fine_lavori());
+    connect(fine, &DataField::dateEdited, this, [this](const std::optional<QDate> &date) {
         DatiPratica after = m_model->dati();
-        if (date < min_fine_lavori())
-            after.fineLavori.reset();
-        else
-            after.fineLavori = date;
+        after.fineLavori = date;
         edit(CampoDati::FineLavori, after);
     });
     connect(m_lavori->checkBox_AbitazionePrincipale, &QCheckBox::toggled, this, [this](bool on) {
@@ -316,21 +314,20 @@ void DatiPraticaFields::commit_texts()
 void DatiPraticaFields::show_dati()
 {
     const DatiPratica &dati = m_model->dati();
+    const std::optional<DatiPratica> before = m_shown;
     // Only the fields whose value changed are written: another field may
     // hold an edit not yet committed, which a change elsewhere must not undo.
     for (int i = 0; i < m_textFields.size(); ++i) {
         const QString text = kDatiTextFields[i].shown(dati);
-        if (m_shown && kDatiTextFields[i].shown(*m_shown) == text)
+        if (before && kDatiTextFields[i].shown(*before) == text)
             continue;
         const QSignalBlocker blocker(m_textFields[i]);
         m_textFields[i]->setText(text);
     }
     m_shown = dati;
-    {
-        const QSignalBlocker blocker(m_lavori->dateEdit_FineLavori);
-        m_lavori->dateEdit_FineLavori->setDate(
-            dati.fineLavori.value_or(min_fine_lavori().addDays(-1)));
-    }
+    // A date being typed stays too, unless the date itself changed.
+    if (!before || before->fineLavori != dati.fineLavori)
+        m_lavori->dateEdit_FineLavori->setDate(dati.fineLavori);
     {
         const QSignalBlocker blocker(m_lavori->checkBox_AbitazionePrincipale);
         m_lavori->checkBox_AbitazionePrincipale->setChecked(dati.abitazionePrincipale);

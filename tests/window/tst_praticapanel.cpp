@@ -2,6 +2,7 @@
 // it as the window offers them, their numbers and total, editing them, the
 // job file saved and reopened, the unsaved-changes question and copying rows.
 
+#include "datafield.h"
 #include "samplejob.h"
 #include "testsupport.h"
 
@@ -20,7 +21,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -126,6 +126,15 @@ class TestPraticaPanel : public QObject
     {
         return "dialog | Salva la pratica | " + QDir::toNativeSeparators(proposed) + " | "
                + kJobFilter;
+    }
+
+    // The end of works typed whole and the field left, as a user does.
+    void type_fine_lavori(const QString &text)
+    {
+        auto *fine = m_panel->findChild<DataField *>("dateEdit_FineLavori");
+        QVERIFY(fine);
+        fine->lineEdit()->setText(text);
+        emit fine->lineEdit()->editingFinished();
     }
 
 private slots:
@@ -310,16 +319,75 @@ private slots:
         QCOMPARE(cap->text(), "201");
     }
 
+    // The end of works typed whole as technicians write dates, over a date
+    // shown and selected or into an unset field; a text that is no date of
+    // the range refused with the field's name and the form to use, kept as
+    // typed and selected, the job's date unchanged.
+    void typedDates_data()
+    {
+        QTest::addColumn<bool>("unset");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("refusal");
+        const QDate before(2026, 12, 12);
+        const QString notADate = "Fine lavori: «%1» non è una data. Scrivila come gg/mm/aaaa, "
+                                 "per esempio 13/12/2026.";
+        QTest::newRow("over a date") << false << "13/12/2026" << QDate(2026, 12, 13) << "";
+        QTest::newRow("into an unset field") << true << "13/12/2026" << QDate(2026, 12, 13) << "";
+        QTest::newRow("one digit each") << false << "1/2/2026" << QDate(2026, 2, 1) << "";
+        QTest::newRow("dots") << false << "13.12.2026" << QDate(2026, 12, 13) << "";
+        QTest::newRow("hyphens") << false << "13-12-2026" << QDate(2026, 12, 13) << "";
+        QTest::newRow("emptied: unset") << false << "" << QDate() << "";
+        QTest::newRow("no such day")
+            << false << "31/11/2026" << before << notADate.arg("31/11/2026");
+        QTest::newRow("two-digit year")
+            << false << "13/12/26" << before << notADate.arg("13/12/26");
+        QTest::newRow("mixed marks")
+            << false << "13/12-2026" << before << notADate.arg("13/12-2026");
+        QTest::newRow("words") << false << "dodici" << before << notADate.arg("dodici");
+        QTest::newRow("after the range")
+            << false << "01/01/2101" << before
+            << "Fine lavori: la data non è tra il 01/01/2000 e il 31/12/2100.";
+    }
+
+    void typedDates()
+    {
+        QFETCH(bool, unset);
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        QFETCH(QString, refusal);
+        activate(*m_panel);
+        auto *fine = m_panel->findChild<DataField *>("dateEdit_FineLavori");
+        if (!unset)
+            type_fine_lavori("12/12/2026");
+        recorder().shown.clear();
+        fine->lineEdit()->setFocus();
+        fine->lineEdit()->selectAll();
+        QTest::keyClicks(fine->lineEdit(), typed);
+        if (typed.isEmpty())
+            QTest::keyClick(fine->lineEdit(), Qt::Key_Delete);
+        emit fine->lineEdit()->editingFinished();
+        const std::optional<QDate> stored = m_panel->pratica().dati.fineLavori;
+        QCOMPARE(stored.value_or(QDate()), unset && !refusal.isEmpty() ? QDate() : date);
+        if (refusal.isEmpty()) {
+            QCOMPARE(recorder().shown, QStringList());
+            QCOMPARE(fine->lineEdit()->text(), date.isValid() ? date.toString("dd/MM/yyyy") : "");
+        } else {
+            QCOMPARE(recorder().shown, QStringList{box("warning", "Attenzione", refusal)});
+            QCOMPARE(fine->lineEdit()->text(), typed);
+            QCOMPARE(fine->lineEdit()->selectedText(), typed);
+        }
+    }
+
     // An end of works after today is marked beside the field.
     void futureEndOfWorksMarked()
     {
         m_panel->set_oggi(QDate(2027, 1, 2));
-        auto *fine = m_panel->findChild<QDateEdit *>("dateEdit_FineLavori");
         auto *avviso = m_panel->findChild<QLabel *>("label_AvvisoFineLavori");
         QCOMPARE(avviso->text(), QString());
-        fine->setDate(QDate(2027, 12, 12));
+        type_fine_lavori("12/12/2027");
         QCOMPARE(avviso->text(), "⚠ Fine lavori successiva a oggi");
-        fine->setDate(QDate(2027, 1, 2));
+        type_fine_lavori("2/1/2027");
         QCOMPARE(avviso->text(), QString());
     }
 
@@ -334,7 +402,7 @@ private slots:
         };
         QVERIFY(proposed());
         QCOMPARE(anno->toolTip(), "Anno proposto (anno in corso): sceglierne uno lo fissa");
-        m_panel->findChild<QDateEdit *>("dateEdit_FineLavori")->setDate(QDate(2026, 9, 16));
+        type_fine_lavori("16/09/2026");
         QCOMPARE(anno->value(), 2026);
         QVERIFY(proposed());
         QCOMPARE(anno->toolTip(),
@@ -417,8 +485,7 @@ private slots:
         m_panel->set_riferimenti(
             {{{2026, QDate(2026, 1, 22)}}, {{2026, true, 5000, 6'000'000, 10}}});
         m_panel->set_oggi(oggi);
-        auto *fine = m_panel->findChild<QDateEdit *>("dateEdit_FineLavori");
-        fine->setDate(QDate(2026, 9, 16));
+        type_fine_lavori("16/09/2026");
         auto *spese = m_panel->findChild<QLineEdit *>("lineEdit_Spese");
         QTest::keyClicks(spese, "12345,67");
         emit spese->editingFinished();

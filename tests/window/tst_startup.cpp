@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -536,7 +535,6 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::newRow("form's list") << "comboBox_Prov";
-        QTest::newRow("end of works") << "dateEdit_FineLavori";
         QTest::newRow("payment's year") << "spinBox_AnnoPagamento";
     }
 
@@ -562,9 +560,6 @@ private slots:
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(target, &event);
         };
-        // A set date, since an unset one does not step.
-        if (auto *date = qobject_cast<QDateEdit *>(target))
-            date->setDate(QDate(2026, 12, 12));
         QCOMPARE(target->focusPolicy(), Qt::StrongFocus);
         const QString before = shown();
         w.lineEdit_SUP->setFocus();
