@@ -18,6 +18,7 @@
 #include "schedaportaledialog.h"
 #include "standardkeys.h"
 #include "storage/praticafile.h"
+#include "storage/praticalock.h"
 #include "storage/praticherecenti.h"
 #include "storage/recoverycopy.h"
 #include "storage/savepaths.h"
@@ -75,6 +76,26 @@ public:
 QString shortcut_text(QKeySequence::StandardKey key)
 {
     return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+bool same_path(const QString &a, const QString &b)
+{
+    const QString left = QDir::cleanPath(QFileInfo(a).absoluteFilePath());
+    const QString right = QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+#ifdef Q_OS_WIN
+    return left.compare(right, Qt::CaseInsensitive) == 0;
+#else
+    return left == right;
+#endif
+}
+
+// Since when a lock is held, as a person reads it: the time alone today.
+QString since_text(const QDateTime &since)
+{
+    if (since.date() == QDate::currentDate())
+        return PraticaPanel::tr("dalle %1").arg(since.toString(QStringLiteral("HH:mm")));
+    return PraticaPanel::tr("dal %1 alle %2")
+        .arg(since.toString(QStringLiteral("dd/MM/yyyy")), since.toString(QStringLiteral("HH:mm")));
 }
 
 } // namespace
@@ -289,9 +310,13 @@ bool PraticaPanel::pratica_is_empty() const
            && m_model->dati() == DatiPratica();
 }
 
-void PraticaPanel::set_current_file(const QString &path)
+void PraticaPanel::set_current_file(const QString &path, const std::optional<FileStamp> &stamp)
 {
     m_praticaPath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    m_stamp = stamp;
+    // The job that was on screen is closed: its file is free for others.
+    if (m_lock && !same_path(m_lock->pratica(), m_praticaPath))
+        m_lock.reset();
     m_undo->setClean();
     tell_document();
 }
@@ -517,6 +542,12 @@ bool PraticaPanel::apri_pratica(const QString &path)
 {
     QString error;
     const std::optional<Pratica> opened = read_pratica(path, &error);
+    const std::optional<FileStamp> stamp = opened ? file_stamp(path) : std::nullopt;
+    // Taken before the reference data's questions, so that a job open
+    // elsewhere asks nothing else; let go if the job does not open after all.
+    std::unique_ptr<PraticaLock> lock;
+    if (opened && !holds_lock(path) && !lock_pratica(path, false, &lock))
+        return false;
     const Apertura apertura = opened && m_verifica ? m_verifica(*opened) : Apertura();
     if (!opened || !apertura.rifiuto.isEmpty()) {
         QMessageBox::critical(window(), tr("Errore"),
@@ -527,15 +558,100 @@ bool PraticaPanel::apri_pratica(const QString &path)
     if (apertura.annullata)
         return false;
     show_pratica(*opened);
-    set_current_file(path);
+    // The job's own file opened again keeps the lock it has.
+    if (!holds_lock(path))
+        m_lock = std::move(lock);
+    set_current_file(path, stamp);
     ricorda_pratica();
     // Opened as the file holds it, so that undoing the recalculation gives
     // back the file's values.
     if (apertura.ricalcolate)
         m_undo->push(new RicalcolaCommand(m_model, opened->chiusure, *apertura.ricalcolate));
+    // After the changes above, which clear the status line.
+    if (!m_lock)
+        show_unprotected();
     if (!opened->chiusure.isEmpty())
         emit praticaOpened(m_model->chiusure().last());
     return true;
+}
+
+bool PraticaPanel::holds_lock(const QString &path) const
+{
+    return m_lock && m_lock->held() && same_path(m_lock->pratica(), path);
+}
+
+// The lock of the job file at path, before opening or saving it: true with
+// it in *lock, or with none where none can be written beside the file; false
+// when another program has the job open and the user leaves it to that one.
+bool PraticaPanel::lock_pratica(const QString &path, bool saving,
+                                std::unique_ptr<PraticaLock> *lock)
+{
+    auto candidate = std::make_unique<PraticaLock>(path);
+    switch (candidate->take()) {
+    case PraticaLock::Outcome::Taken:
+        *lock = std::move(candidate);
+        return true;
+    case PraticaLock::Outcome::Unwritable:
+        return true;
+    case PraticaLock::Outcome::HeldHere:
+        // Its program runs: taking its lock would give the job two editors.
+        QMessageBox::critical(
+            window(), tr("Errore"),
+            (saving ? tr("Impossibile salvare la pratica:") : tr("Impossibile aprire la pratica:"))
+                + u'\n' + path + u'\n' + tr("La pratica è già aperta in un'altra finestra."));
+        return false;
+    case PraticaLock::Outcome::HeldElsewhere:
+        break;
+    }
+    // Whether that computer still has the job open only its user knows: a
+    // program there that ended without letting go leaves its lock behind.
+    const LockHolder &holder = candidate->holder();
+    QString text = tr("La pratica è già aperta su %1")
+                       .arg(holder.computer.isEmpty() ? tr("un altro computer") : holder.computer);
+    if (holder.since.isValid())
+        text += u' ' + since_text(holder.since);
+    text += u'.' + QString(u'\n') + path + u'\n'
+            + tr("Se è ancora aperta là, le modifiche di un computer possono sovrascrivere "
+                 "quelle dell'altro.");
+    QMessageBox question(QMessageBox::Warning, tr("Pratica già aperta"), text,
+                         QMessageBox::NoButton, window());
+    QPushButton *anyway = question.addButton(saving ? tr("Salva comunque") : tr("Apri comunque"),
+                                             QMessageBox::AcceptRole);
+    question.setDefaultButton(question.addButton(tr("Annulla"), QMessageBox::RejectRole));
+    question.exec();
+    if (question.clickedButton() != anyway)
+        return false;
+    // A lock that cannot be removed leaves the job unprotected, as the
+    // status line then says.
+    if (candidate->take_over())
+        *lock = std::move(candidate);
+    return true;
+}
+
+void PraticaPanel::show_unprotected()
+{
+    m_ui->label_Stato->setText(tr("Pratica aperta senza protezione: non è possibile scrivere "
+                                  "accanto al file il segno che la pratica è aperta"));
+}
+
+PraticaPanel::Overwrite PraticaPanel::ask_overwrite_changed(const QString &path)
+{
+    const QString text =
+        tr("Il file è stato modificato da un altro programma dopo che la pratica è stata aperta o "
+           "salvata:")
+        + u'\n' + path + u'\n'
+        + tr("Sovrascrivendolo, la versione dell'altro programma resta accanto come %1.bak.")
+              .arg(QFileInfo(path).fileName());
+    QMessageBox question(QMessageBox::Warning, tr("File modificato"), text, QMessageBox::NoButton,
+                         window());
+    QPushButton *overwrite = question.addButton(tr("Sovrascrivi"), QMessageBox::AcceptRole);
+    // Side by side as they read, each ending the question its own way.
+    QPushButton *saveAs = question.addButton(tr("Salva con nome…"), QMessageBox::AcceptRole);
+    question.setDefaultButton(question.addButton(tr("Annulla"), QMessageBox::RejectRole));
+    question.exec();
+    if (question.clickedButton() == overwrite)
+        return Overwrite::Yes;
+    return question.clickedButton() == saveAs ? Overwrite::SaveAs : Overwrite::No;
 }
 
 void PraticaPanel::show_pratica(const Pratica &pratica)
@@ -601,14 +717,41 @@ bool PraticaPanel::SalvaPraticaConNome()
 
 bool PraticaPanel::save_to(const QString &path)
 {
+    // The job's own file, changed since this program read or wrote it, is
+    // not saved over unasked. One removed meanwhile holds nothing to lose and
+    // is written again; a job recovered under its file's name has no state of
+    // the file to compare.
+    if (m_stamp && !m_praticaPath.isEmpty() && same_path(path, m_praticaPath)
+        && QFileInfo::exists(path)) {
+        const std::optional<FileStamp> now = file_stamp(path);
+        if (now != m_stamp) {
+            switch (ask_overwrite_changed(path)) {
+            case Overwrite::Yes:
+                break;
+            case Overwrite::SaveAs:
+                return SalvaPraticaConNome();
+            case Overwrite::No:
+                return false;
+            }
+        }
+    }
+    // The new file's lock is taken before the old one's goes, so that the
+    // job is never left without one.
+    std::unique_ptr<PraticaLock> lock;
+    if (!holds_lock(path) && !lock_pratica(path, true, &lock))
+        return false;
     QString error;
     if (!write_pratica(path, pratica(), &error)) {
         QMessageBox::critical(window(), tr("Errore"),
                               tr("Impossibile salvare la pratica:") + u'\n' + path + u'\n' + error);
         return false;
     }
-    set_current_file(path);
+    if (!holds_lock(path))
+        m_lock = std::move(lock);
+    set_current_file(path, file_stamp(path));
     ricorda_pratica();
+    if (!m_lock)
+        show_unprotected();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "pratica/chiusura.h"
 #include "pratica/datipratica.h"
 #include "pratica/pratica.h"
+#include "storage/praticalock.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -104,7 +105,9 @@ private:
     void setup_shortcuts();
     void show_undo_state();
     void show_scadenza(const QString &text, bool vicina);
-    void set_current_file(const QString &path);
+    // The job's file, and what it held when it was opened or saved; the lock
+    // of any other file goes.
+    void set_current_file(const QString &path, const std::optional<FileStamp> &stamp = {});
     void tell_document();
     void show_pratica_state();
     void show_selected_chiusura();
@@ -115,6 +118,11 @@ private:
     void commit_open_editor();
     bool other_building_confirmed(const Chiusura &chiusura);
     bool save_to(const QString &path);
+    bool holds_lock(const QString &path) const;
+    bool lock_pratica(const QString &path, bool saving, std::unique_ptr<PraticaLock> *lock);
+    enum class Overwrite { Yes, SaveAs, No };
+    Overwrite ask_overwrite_changed(const QString &path);
+    void show_unprotected();
     void show_pratica(const Pratica &pratica);
     bool has_unsaved_changes() const;
     void keep_copy();
@@ -130,6 +138,12 @@ private:
     QAction *m_redoAction = nullptr;
     // The job's file, absolute; empty until the job is saved or opened.
     QString m_praticaPath;
+    // The lock beside the job's file while the job is on screen; none for a
+    // job never saved, or where no lock can be written beside its file.
+    std::unique_ptr<PraticaLock> m_lock;
+    // The file as it was opened or last saved, so that a change made by
+    // another program meanwhile is not saved over unasked.
+    std::optional<FileStamp> m_stamp;
     std::optional<Chiusura> m_offered;
     VerificaApertura m_verifica;
     DatiPraticaFields *m_dati = nullptr;
