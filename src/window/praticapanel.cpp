@@ -44,16 +44,6 @@ namespace {
 
 const auto kPraticaFilter = QStringLiteral("Pratica Velandra (*.velandra)");
 
-// The name the job's documents are proposed under: its first closure's
-// province and the date.
-QString pratica_stem(const PraticaModel &pratica, const QDate &date)
-{
-    return document_stem(
-        QStringLiteral("Pratica"),
-        pratica.rowCount() > 0 ? std::optional(pratica.chiusure().first().provincia) : std::nullopt,
-        date);
-}
-
 // The table's titles with their units on a line of their own ("Risparmio" over
 // "[kWh/anno]"), so that a column is as wide as its figures, not its title,
 // and the whole table fits beside the form on a 1280-pixel screen. Only the
@@ -706,10 +696,12 @@ bool PraticaPanel::SalvaPratica()
 bool PraticaPanel::SalvaPraticaConNome()
 {
     commit_open_editor();
-    const QString proposed = m_praticaPath.isEmpty()
-                                 ? proposed_path(pratica_stem(*m_model, QDate::currentDate()),
-                                                 QStringLiteral(".velandra"))
-                                 : QDir::toNativeSeparators(m_praticaPath);
+    const QString proposed =
+        m_praticaPath.isEmpty()
+            ? proposed_path(pratica_stem(QStringLiteral("Pratica"), pratica(), QDate::currentDate(),
+                                         QStringLiteral("Pratica")),
+                            QStringLiteral(".velandra"))
+            : QDir::toNativeSeparators(m_praticaPath);
     const QString path = ask_save_path(window(), tr("Salva la pratica"), proposed,
                                        {{kPraticaFilter, QStringLiteral("velandra")}});
     return !path.isEmpty() && save_to(path);
@@ -769,8 +761,10 @@ void PraticaPanel::ricorda_pratica()
 {
     const std::optional<Scadenza> scadenza =
         scadenza_pratica(m_model->dati(), m_dati->riferimenti().aperture, m_dati->oggi());
+    // A deadline whose portal has not opened is not known yet: none is kept.
+    const bool known = scadenza && scadenza->apertura;
     m_recenti->ricorda({m_praticaPath, pratica().committente,
-                        scadenza ? std::optional(scadenza->termine) : std::nullopt});
+                        known ? std::optional(scadenza->termine) : std::nullopt});
 }
 
 void PraticaPanel::show_mancanti(const QStringList &files)
@@ -786,14 +780,32 @@ void PraticaPanel::show_mancanti(const QStringList &files)
                                + shown.join(QStringLiteral("; ")));
 }
 
+// A declaration signed today states the works as done: one that gives an
+// end of works still to come is written only when the technician says so.
+bool PraticaPanel::write_future_anyway(const DatiPratica &dati)
+{
+    QMessageBox box(QMessageBox::Question, tr("Fine lavori successiva a oggi"),
+                    tr("La fine lavori, %1, è successiva a oggi: la dichiarazione la darebbe per "
+                       "avvenuta.\nScrivere comunque la dichiarazione?")
+                        .arg(dati.fineLavori->toString(QStringLiteral("dd/MM/yyyy"))),
+                    QMessageBox::NoButton, window());
+    QPushButton *write = box.addButton(tr("Scrivi comunque"), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(tr("Annulla"), QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == write;
+}
+
 void PraticaPanel::Dichiarazione()
 {
     commit_open_editor();
     const Pratica current = pratica();
     const QDate today = QDate::currentDate();
     const RiferimentiPratica &riferimenti = m_dati->riferimenti();
+    if (fine_lavori_futura(current.dati, m_dati->oggi()) && !write_future_anyway(current.dati))
+        return;
     save_document(
-        window(), tr("Salva la dichiarazione"), pratica_stem(*m_model, today),
+        window(), tr("Salva la dichiarazione"),
+        pratica_stem(QStringLiteral("Dichiarazione"), current, today, QStringLiteral("Pratica")),
         [&] { return dichiarazione_text(current, today, riferimenti); },
         [&] { return dichiarazione_pdf(current, today, riferimenti); });
 }

@@ -105,6 +105,7 @@ private:
     void setup_shortcuts();
     void show_undo_state();
     void show_scadenza(const QString &text, bool vicina);
+    bool write_future_anyway(const DatiPratica &dati);
     // The job's file, and what it held when it was opened or saved; the lock
     // of any other file goes.
     void set_current_file(const QString &path, const std::optional<FileStamp> &stamp = {});

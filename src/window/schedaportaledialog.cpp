@@ -81,7 +81,8 @@ void SchedaPortaleDialog::save()
 {
     const QDate today = QDate::currentDate();
     save_document(
-        this, tr("Salva la scheda"), pratica_stem(QStringLiteral("Scheda"), m_pratica, today),
+        this, tr("Salva la scheda"),
+        pratica_stem(QStringLiteral("Scheda"), m_pratica, today, QStringLiteral("Scheda")),
         [&] { return scheda_text(m_pratica, today, m_riferimenti); },
         [&] { return scheda_pdf(m_pratica, today, m_riferimenti); });
 }

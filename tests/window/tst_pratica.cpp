@@ -354,8 +354,11 @@ private slots:
         const QString target = m_folder->path("dichiarazione.txt");
         recorder().saveAs = target;
         QTest::mouseClick(parts().dichiarazione, Qt::LeftButton);
-        const QString proposed =
-            QDir::toNativeSeparators(documents("Pratica_AA_" + today_year_month_day() + ".txt"));
+        // Named after the client and the first closure's municipality when
+        // the job has a client; else by the province and the date.
+        const QString proposed = QDir::toNativeSeparators(
+            documents(jobFields[0].isEmpty() ? "Pratica_AA_" + today_year_month_day() + ".txt"
+                                             : QString("Dichiarazione_Rossi_Mario_Alfa.txt")));
         QCOMPARE(recorder().shown,
                  QStringList({"dialog | Salva la dichiarazione | " + proposed
                                   + " | File di testo (*.txt);Documento PDF (*.pdf)",

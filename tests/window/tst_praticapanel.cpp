@@ -391,6 +391,34 @@ private slots:
         QCOMPARE(avviso->text(), QString());
     }
 
+    // A declaration that would state works not yet ended is written only
+    // when the technician says so.
+    void futureEndOfWorksAsked_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("cancelled") << "Annulla" << false;
+        QTest::newRow("written anyway") << "Scrivi comunque" << true;
+    }
+
+    void futureEndOfWorksAsked()
+    {
+        QFETCH(QString, press);
+        QFETCH(bool, written);
+        m_panel->set_oggi(QDate(2027, 1, 2));
+        add(closure("24.89"));
+        type_fine_lavori("12/12/2027");
+        recorder().shown.clear();
+        recorder().press = press;
+        recorder().saveAs = file("dichiarazione.txt");
+        m_panel->Dichiarazione();
+        QCOMPARE(recorder().shown.first(),
+                 "question (Scrivi comunque, Annulla) | Fine lavori successiva a oggi | La fine "
+                 "lavori, 12/12/2027, è successiva a oggi: la dichiarazione la darebbe per "
+                 "avvenuta.\nScrivere comunque la dichiarazione?");
+        QCOMPARE(QFile::exists(file("dichiarazione.txt")), written);
+    }
+
     // The payment's year the program proposes looks like a proposal, and
     // says where it comes from, until the user sets one.
     void proposedYearLooksProposed()
@@ -867,6 +895,9 @@ private slots:
             return texts;
         };
         QCOMPARE(entries(*m_panel), QStringList{"Nessuna pratica recente (disabled)"});
+        // The 2026 portal's opening known: the deadline is one; an unknown
+        // opening would keep none in the list.
+        m_panel->set_riferimenti({{{2026, QDate(2026, 1, 22)}}, {}});
         Pratica job = full_job();
         job.dati = full_dati();
         const QString first = file("prima.velandra");
@@ -883,6 +914,7 @@ private slots:
         QCOMPARE(entries(*m_panel), both);
 
         PraticaPanel restarted;
+        restarted.set_riferimenti({{{2026, QDate(2026, 1, 22)}}, {}});
         QCOMPARE(entries(restarted), both);
         QMenu *menu = restarted.findChild<QToolButton *>("toolButton_RECENTI")->menu();
         menu->actions().at(1)->trigger();

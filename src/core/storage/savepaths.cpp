@@ -51,18 +51,17 @@ QString name_part(const QString &text, qsizetype most)
 
 } // namespace
 
-QString pratica_stem(const QString &prefix, const Pratica &pratica, const QDate &date)
+QString pratica_stem(const QString &prefix, const Pratica &pratica, const QDate &date,
+                     const QString &fallbackPrefix)
 {
-    const std::optional<QString> province = pratica.chiusure.isEmpty()
-                                                ? std::nullopt
-                                                : std::optional(pratica.chiusure.first().provincia);
     const QString client = name_part(pratica.committente, 40);
     const Chiusura *first = pratica.chiusure.isEmpty() ? nullptr : &pratica.chiusure.first();
     const QString comune =
         first ? name_part(first->comuneOggi.isEmpty() ? first->comune : first->comuneOggi, 60)
               : QString();
     if (client.isEmpty() || comune.isEmpty())
-        return document_stem(prefix, province, date);
+        return document_stem(fallbackPrefix, first ? std::optional(first->provincia) : std::nullopt,
+                             date);
     return prefix + u'_' + client + u'_' + comune;
 }
 

@@ -30,6 +30,7 @@ struct Pratica;
 // "Dichiarazione_Rossi_Mario_Feltre"; blanks as "_", without the characters
 // a file name cannot hold on Windows (\ / : * ? " < > |) or control ones, the
 // client cut to 40 characters. Without a client or a municipality (the
-// capital's degree days name none), the prefix, the province and the date
-// as document_stem gives them.
-QString pratica_stem(const QString &prefix, const Pratica &pratica, const QDate &date);
+// capital's degree days name none), the name the document had before it was
+// named after the job: document_stem's, with the fallback's prefix.
+QString pratica_stem(const QString &prefix, const Pratica &pratica, const QDate &date,
+                     const QString &fallbackPrefix);

@@ -61,14 +61,15 @@ private slots:
         chiusura.comune = comune;
         chiusura.comuneOggi = comuneOggi;
         pratica.chiusure = {chiusura};
-        QCOMPARE(pratica_stem("Scheda", pratica, QDate(2027, 1, 2)), stem);
+        QCOMPARE(pratica_stem("Scheda", pratica, QDate(2027, 1, 2), "Scheda"), stem);
     }
 
     void noClosureYet()
     {
         Pratica pratica;
         pratica.committente = "Rossi Mario";
-        QCOMPARE(pratica_stem("Pratica", pratica, QDate(2027, 1, 2)), "Pratica_2027-01-02");
+        QCOMPARE(pratica_stem("Dichiarazione", pratica, QDate(2027, 1, 2), "Pratica"),
+                 "Pratica_2027-01-02");
     }
 };
 
