@@ -281,34 +281,60 @@ void DatiPraticaFields::edit(CampoDati campo, const DatiPratica &after)
         m_undo->push(new EditDatiCommand(m_model, campo, m_model->dati(), after));
 }
 
-void DatiPraticaFields::commit_text(QLineEdit *field)
+// A refused text stays in its field, selected, with the focus back there once
+// the box is closed, for the user to mend; the job keeps its value.
+bool DatiPraticaFields::commit_text(QLineEdit *field)
 {
+    // The box takes the focus, which ends the edit again: one box is enough.
+    if (m_refusing)
+        return false;
     for (int i = 0; i < m_textFields.size(); ++i) {
         const DatiTextField &entry = kDatiTextFields[i];
         if (m_textFields[i] != field)
             continue;
         const DatiPratica before = m_model->dati();
-        if (field->text() == entry.shown(before))
-            return;
+        if (field->text() == entry.shown(before)) {
+            m_refused.remove(field);
+            return true;
+        }
         DatiPratica after = before;
         const QString motivo = entry.read(field->text(), oggi(), &after);
         if (!motivo.isEmpty()) {
-            // Put back first: the box takes the focus, which ends the edit again.
-            field->setText(entry.shown(before));
+            m_refused.insert(field);
+            m_refusing = true;
             QMessageBox::warning(m_panel->window(), tr("Attenzione"), motivo);
-            return;
+            m_refusing = false;
+            field->setFocus();
+            field->selectAll();
+            return false;
         }
+        m_refused.remove(field);
         edit(entry.campo, after);
         // The value as the data writes it ("12.345,67"), even when unchanged.
         field->setText(entry.shown(m_model->dati()));
-        return;
+        return true;
     }
+    return true;
 }
 
-void DatiPraticaFields::commit_texts()
+bool DatiPraticaFields::commit_texts()
 {
     for (QLineEdit *field : m_textFields)
-        commit_text(field);
+        if (!commit_text(field))
+            return false;
+    return true;
+}
+
+bool DatiPraticaFields::has_refused() const
+{
+    return !m_refused.isEmpty();
+}
+
+void DatiPraticaFields::restart()
+{
+    m_refused.clear();
+    m_shown.reset();
+    show_dati();
 }
 
 void DatiPraticaFields::show_dati()

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -56,8 +57,15 @@ public:
     QDate oggi() const;
     void set_oggi(const QDate &oggi);
 
-    // Each text being typed into the data, as when its field loses the focus.
-    void commit_texts();
+    // Each text being typed into the data, as when its field loses the focus;
+    // false at the first one refused, whose box has been shown and which has
+    // the focus again.
+    bool commit_texts();
+    // Whether a field holds a text it refused, which the job does not have.
+    bool has_refused() const;
+    // Every field as the job holds it, refused texts dropped: for a job
+    // shown anew.
+    void restart();
 
 protected:
     // Undo and redo keys in a field: see the definition.
@@ -68,7 +76,7 @@ signals:
     void scadenzaChanged(const QString &text, bool vicina);
 
 private:
-    void commit_text(QLineEdit *field);
+    bool commit_text(QLineEdit *field);
     void setup_testi();
     // The text the data gives the field, or null for a field of no data.
     std::optional<QString> committed_text(QLineEdit *field) const;
@@ -80,6 +88,8 @@ private:
     std::unique_ptr<Ui::LavoriTab> m_lavori;
     // The data's text fields, in the order of their table.
     QList<QLineEdit *> m_textFields;
+    QSet<QLineEdit *> m_refused;
+    bool m_refusing = false;
     // Each free text as it was before the edit being signalled.
     QStringList m_testi;
     PraticaModel *m_model;

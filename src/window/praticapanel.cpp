@@ -350,7 +350,8 @@ void PraticaPanel::edit_selected_chiusura(const Chiusura &chiusura)
 
 void PraticaPanel::apri_scheda_portale()
 {
-    commit_open_editor();
+    if (!commit_open_editor())
+        return;
     SchedaPortaleDialog dialog(pratica(), m_dati->riferimenti(), window());
     dialog.exec();
 }
@@ -364,9 +365,12 @@ QList<int> PraticaPanel::selected_rows() const
 }
 
 // A cell or a field being typed in holds a change the job does not have yet.
-void PraticaPanel::commit_open_editor()
+// False when a data field refuses its text: its box has been shown, it has
+// the focus, and what was asked is not done.
+bool PraticaPanel::commit_open_editor()
 {
-    m_dati->commit_texts();
+    if (!m_dati->commit_texts())
+        return false;
     m_ui->groupBox_Chiusura->commit();
     QTableView *table = m_ui->tableView_Pratica;
     for (int row = 0; row < m_model->rowCount(); ++row) {
@@ -376,10 +380,11 @@ void PraticaPanel::commit_open_editor()
                 QAbstractItemDelegate *delegate = table->itemDelegateForIndex(index);
                 emit delegate->commitData(editor);
                 emit delegate->closeEditor(editor);
-                return;
+                return true;
             }
         }
     }
+    return true;
 }
 
 // One building per job: a closure whose place or heating differs from the
@@ -491,10 +496,12 @@ void PraticaPanel::show_copy_outcome(const QString &error)
     }
 }
 
+// A text a field refused counts as a change not saved: "Non salvare" drops
+// it, "Salva" shows its box again.
 bool PraticaPanel::maybe_save()
 {
-    commit_open_editor();
-    if (!has_unsaved_changes())
+    const bool refused = m_dati->has_refused() || !commit_open_editor();
+    if (!refused && !has_unsaved_changes())
         return true;
     const QString text = tr("La pratica contiene modifiche non salvate. Salvarle?");
     switch (ask_save_discard_cancel(window(), tr("Pratica non salvata"), text)) {
@@ -514,6 +521,7 @@ void PraticaPanel::NuovaPratica()
     m_dati->show_testi(QString(), QString(), QString());
     m_model->setChiusure({});
     m_model->setDati({});
+    m_dati->restart();
     m_undo->clear();
     set_current_file(QString());
 }
@@ -646,10 +654,10 @@ PraticaPanel::Overwrite PraticaPanel::ask_overwrite_changed(const QString &path)
 
 void PraticaPanel::show_pratica(const Pratica &pratica)
 {
-    commit_open_editor();
     m_dati->show_testi(pratica.committente, pratica.immobile, pratica.dichiarante);
     m_model->setChiusure(pratica.chiusure);
     m_model->setDati(pratica.dati);
+    m_dati->restart();
     m_undo->clear();
 }
 
@@ -689,13 +697,15 @@ bool PraticaPanel::SalvaPratica()
 {
     if (m_praticaPath.isEmpty())
         return SalvaPraticaConNome();
-    commit_open_editor();
+    if (!commit_open_editor())
+        return false;
     return save_to(m_praticaPath);
 }
 
 bool PraticaPanel::SalvaPraticaConNome()
 {
-    commit_open_editor();
+    if (!commit_open_editor())
+        return false;
     const QString proposed =
         m_praticaPath.isEmpty()
             ? proposed_path(pratica_stem(QStringLiteral("Pratica"), pratica(), QDate::currentDate(),
@@ -797,7 +807,8 @@ bool PraticaPanel::write_future_anyway(const DatiPratica &dati)
 
 void PraticaPanel::Dichiarazione()
 {
-    commit_open_editor();
+    if (!commit_open_editor())
+        return;
     const Pratica current = pratica();
     const QDate today = QDate::currentDate();
     const RiferimentiPratica &riferimenti = m_dati->riferimenti();

@@ -116,7 +116,7 @@ private:
     void apri_scheda_portale();
     bool pratica_is_empty() const;
     QList<int> selected_rows() const;
-    void commit_open_editor();
+    bool commit_open_editor();
     bool other_building_confirmed(const Chiusura &chiusura);
     bool save_to(const QString &path);
     bool holds_lock(const QString &path) const;

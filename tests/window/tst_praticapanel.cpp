@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -230,7 +231,7 @@ private slots:
                                         << "";
         QTest::newRow("costs, ambiguous") << "lineEdit_Spese"
                                           << "1.234"
-                                          << ""
+                                          << "1.234"
                                           << "Spese";
         QTest::newRow("CAP") << "lineEdit_CAP"
                              << "32032"
@@ -238,7 +239,7 @@ private slots:
                              << "";
         QTest::newRow("CAP of four digits") << "lineEdit_CAP"
                                             << "3203"
-                                            << ""
+                                            << "3203"
                                             << "CAP";
         QTest::newRow("code in lower case") << "lineEdit_CodiceFiscale"
                                             << "rssmra80a01h501u"
@@ -246,11 +247,11 @@ private slots:
                                             << "";
         QTest::newRow("code of a wrong shape") << "lineEdit_CodiceFiscale"
                                                << "RSSMRA80"
-                                               << ""
+                                               << "RSSMRA80"
                                                << "Codice fiscale";
         QTest::newRow("year to come") << "lineEdit_AnnoCostruzione"
                                       << "2027"
-                                      << ""
+                                      << "2027"
                                       << "Anno di costruzione";
     }
 
@@ -268,8 +269,11 @@ private slots:
         QCOMPARE(edit->text(), shown);
         QCOMPARE(recorder().shown.size(), refusal.isEmpty() ? 0 : 1);
         if (!refusal.isEmpty()) {
+            // Kept as typed and selected, for the user to mend; the job
+            // keeps its value.
             QVERIFY2(recorder().shown.first().contains(refusal),
                      qPrintable(recorder().shown.first()));
+            QCOMPARE(edit->selectedText(), typed);
             QCOMPARE(m_panel->pratica().dati, DatiPratica());
             return;
         }
@@ -277,6 +281,35 @@ private slots:
         m_panel->undo_stack()->undo();
         QCOMPARE(m_panel->pratica().dati, DatiPratica());
         QCOMPARE(edit->text(), QString());
+    }
+
+    // While a field holds a text it refused, saving, declaring and the
+    // portal's sheet show its box again and do nothing else; a new job asks
+    // as for unsaved changes, and "Non salvare" drops the text.
+    void refusedTextHoldsTheJob()
+    {
+        add(closure("24.89"));
+        auto *cap = m_panel->findChild<QLineEdit *>("lineEdit_CAP");
+        QTest::keyClicks(cap, "3203");
+        emit cap->editingFinished();
+        const QString refusal = recorder().shown.last();
+        QVERIFY2(refusal.contains("CAP"), qPrintable(refusal));
+        recorder().shown.clear();
+        recorder().saveAs = file("pratica.velandra");
+        QVERIFY(!m_panel->SalvaPraticaConNome());
+        m_panel->Dichiarazione();
+        m_panel->findChild<QPushButton *>("pushButton_PORTALE")->click();
+        QCOMPARE(recorder().shown, QStringList({refusal, refusal, refusal}));
+        QVERIFY(!QFile::exists(file("pratica.velandra")));
+        QCOMPARE(cap->text(), "3203");
+        recorder().shown.clear();
+        recorder().choice = QMessageBox::Discard;
+        m_panel->NuovaPratica();
+        QCOMPARE(recorder().shown.size(), 1);
+        QVERIFY2(recorder().shown.first().contains("Pratica non salvata"),
+                 qPrintable(recorder().shown.first()));
+        QCOMPARE(cap->text(), QString());
+        QCOMPARE(m_panel->pratica(), Pratica());
     }
 
     // A code whose check character fails is kept as typed, with a sign in
