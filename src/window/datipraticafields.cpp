@@ -35,10 +35,15 @@ struct DatiTextField
     QString (*read)(const QString &text, const QDate &oggi, DatiPratica *dati);
 };
 
+// Foglio and subalterno are numbers as the cadastre gives them; the others
+// as the job file may hold them.
 QString catastale(const QString &etichetta, const QString &text, QString *value)
 {
     const QString trimmed = text.trimmed();
-    const QString motivo = motivo_catastale(etichetta, trimmed);
+    const bool numero =
+        etichetta == QLatin1String("Foglio") || etichetta == QLatin1String("Subalterno");
+    const QString motivo =
+        numero ? motivo_foglio(etichetta, trimmed) : motivo_catastale(etichetta, trimmed);
     if (motivo.isEmpty())
         *value = trimmed;
     return motivo;

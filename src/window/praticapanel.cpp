@@ -546,7 +546,8 @@ bool PraticaPanel::apri_pratica(const QString &path)
     std::unique_ptr<PraticaLock> lock;
     if (opened && !holds_lock(path) && !lock_pratica(path, false, &lock))
         return false;
-    const Apertura apertura = opened && m_verifica ? m_verifica(*opened) : Apertura();
+    const CorrezioniPratica corrette = opened ? correggi_pratica(*opened) : CorrezioniPratica();
+    const Apertura apertura = opened && m_verifica ? m_verifica(corrette.pratica) : Apertura();
     if (!opened || !apertura.rifiuto.isEmpty()) {
         QMessageBox::critical(window(), tr("Errore"),
                               tr("Impossibile aprire la pratica:") + u'\n' + path + u'\n'
@@ -555,7 +556,7 @@ bool PraticaPanel::apri_pratica(const QString &path)
     }
     if (apertura.annullata)
         return false;
-    show_pratica(*opened);
+    show_pratica(corrette.pratica);
     // The job's own file opened again keeps the lock it has.
     if (!holds_lock(path))
         m_lock = std::move(lock);
@@ -564,7 +565,17 @@ bool PraticaPanel::apri_pratica(const QString &path)
     // Opened as the file holds it, so that undoing the recalculation gives
     // back the file's values.
     if (apertura.ricalcolate)
-        m_undo->push(new RicalcolaCommand(m_model, opened->chiusure, *apertura.ricalcolate));
+        m_undo->push(
+            new RicalcolaCommand(m_model, corrette.pratica.chiusure, *apertura.ricalcolate));
+    // What the file held against the fields' rules: said, and the job marked
+    // as changed, so that saving it writes what is on screen.
+    if (!corrette.righe.isEmpty()) {
+        m_undo->resetClean();
+        QMessageBox::information(window(), tr("Pratica aperta con correzioni"),
+                                 tr("Alcuni valori della pratica non seguono le regole dei "
+                                    "campi:")
+                                     + u'\n' + corrette.righe.join(u'\n'));
+    }
     // After the changes above, which clear the status line.
     if (!m_lock)
         show_unprotected();

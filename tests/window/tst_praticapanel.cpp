@@ -249,6 +249,14 @@ private slots:
                                                << "RSSMRA80"
                                                << "RSSMRA80"
                                                << "Codice fiscale";
+        QTest::newRow("sheet in words") << "lineEdit_Foglio"
+                                        << "dodici"
+                                        << "dodici"
+                                        << "non è un numero di foglio";
+        QTest::newRow("building parcel") << "lineEdit_Particella"
+                                         << ".345"
+                                         << ".345"
+                                         << "";
         QTest::newRow("year to come") << "lineEdit_AnnoCostruzione"
                                       << "2027"
                                       << "2027"
@@ -310,6 +318,29 @@ private slots:
                  qPrintable(recorder().shown.first()));
         QCOMPARE(cap->text(), QString());
         QCOMPARE(m_panel->pratica(), Pratica());
+    }
+
+    // A job file whose texts hold control characters, or whose sheet is no
+    // number, opens: the texts with blanks, the box naming what changed and
+    // what to mend, the job marked as changed.
+    void fileOutOfTheRulesOpens()
+    {
+        Pratica job = full_job();
+        job.committente = "Rossi\tMario";
+        job.dati.foglio = "dodici";
+        const QString path = file("vecchia.velandra");
+        QString error;
+        QVERIFY(write_pratica(path, job, &error));
+        QVERIFY(m_panel->apri_pratica(path));
+        QCOMPARE(recorder().shown.size(), 1);
+        QVERIFY2(recorder().shown.first().startsWith(
+                     "information | Pratica aperta con correzioni | Alcuni valori della pratica "
+                     "non seguono le regole dei campi:\nCommittente: i caratteri di controllo "
+                     "sono diventati spazi.\nFoglio: «dodici»"),
+                 qPrintable(recorder().shown.first()));
+        QCOMPARE(m_panel->pratica().committente, "Rossi Mario");
+        QCOMPARE(m_panel->findChild<QLineEdit *>("lineEdit_Foglio")->text(), "dodici");
+        QCOMPARE(document(), "vecchia.velandra, modified");
     }
 
     // A code whose check character fails is kept as typed, with a sign in

@@ -4,6 +4,7 @@
 #include "pratica/codicefiscale.h"
 #include "pratica/pratica.h"
 
+#include <QRegularExpression>
 #include <tuple>
 
 bool DatiPratica::operator==(const DatiPratica &other) const
@@ -47,16 +48,29 @@ QString motivo_cap(const QString &cap)
 QString motivo_catastale(const QString &etichetta, const QString &valore)
 {
     bool allowed = valore.size() <= kMaxCatastale;
-    for (QChar c : valore)
-        allowed = allowed
-                  && ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z')
-                      || (c >= u'a' && c <= u'z') || c == u'/' || c == u'-');
+    for (qsizetype i = 0; i < valore.size(); ++i) {
+        const QChar c = valore[i];
+        allowed =
+            allowed
+            && ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')
+                || c == u'/' || c == u'-' || (c == u'.' && i == 0 && valore.size() > 1));
+    }
     if (allowed)
         return QString();
     return QStringLiteral("%1: «%2» non è un dato catastale (al massimo %3 tra lettere, cifre, "
-                          "«/» e «-»).")
+                          "«/» e «-», per esempio 345/2 o .345).")
         .arg(etichetta, valore)
         .arg(kMaxCatastale);
+}
+
+QString motivo_foglio(const QString &etichetta, const QString &valore)
+{
+    static const QRegularExpression rule(QStringLiteral("^[0-9]{1,4}[A-Za-z]{0,2}$"));
+    if (valore.isEmpty() || rule.match(valore).hasMatch())
+        return QString();
+    return QStringLiteral("%1: «%2» non è un numero di %3: da una a quattro cifre, seguite al "
+                          "più da due lettere (per esempio 12 o 12A).")
+        .arg(etichetta, valore, etichetta.toLower());
 }
 
 QString motivo_fine_lavori(const QDate &fine)

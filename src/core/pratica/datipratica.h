@@ -67,8 +67,14 @@ inline QDate max_fine_lavori()
 QString motivo_codice_fiscale(const QString &codice);
 QString motivo_cap(const QString &cap);
 // Sezione, Foglio, Particella, Subalterno: up to kMaxCatastale letters,
-// digits, "/" and "-". The label names the field in the reason ("Foglio").
+// digits, "/" and "-", and a leading dot (".345", a building parcel as the
+// land books of Trentino-Alto Adige and parts of Veneto and Friuli write
+// it). The label names the field in the reason ("Foglio"). What a job file
+// may hold.
 QString motivo_catastale(const QString &etichetta, const QString &valore);
+// Foglio and Subalterno as typed: one to four digits, followed by at most
+// two letters ("12", "12A").
+QString motivo_foglio(const QString &etichetta, const QString &valore);
 QString motivo_fine_lavori(const QDate &fine);
 QString motivo_anno_pagamento(int anno);
 

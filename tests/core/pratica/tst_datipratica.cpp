@@ -22,6 +22,7 @@ class TestDatiPratica : public QObject
 private slots:
     void initTestCase() { verify_requested_locale(); }
     void codiceFiscale_data();
+    void correctionsOnOpening();
     void codiceFiscale();
     void checkCharacters();
     void readAmount_data();
@@ -196,9 +197,31 @@ void TestDatiPratica::fields_data()
     row("sheet of eleven",
         motivo_catastale(QStringLiteral("Foglio"), QStringLiteral("01234567890")),
         "Foglio: «01234567890» non è un dato catastale (al massimo 10 tra lettere, cifre, «/» e "
-        "«-»).");
+        "«-», per esempio 345/2 o .345).");
     row("blank inside", motivo_catastale(QStringLiteral("Subalterno"), QStringLiteral("1 2")),
-        "Subalterno: «1 2» non è un dato catastale (al massimo 10 tra lettere, cifre, «/» e «-»).");
+        "Subalterno: «1 2» non è un dato catastale (al massimo 10 tra lettere, cifre, «/» e «-», "
+        "per esempio 345/2 o .345).");
+    row("building parcel", motivo_catastale(QStringLiteral("Particella"), QStringLiteral(".345")),
+        "");
+    row("a dot alone", motivo_catastale(QStringLiteral("Particella"), QStringLiteral(".")),
+        "Particella: «.» non è un dato catastale (al massimo 10 tra lettere, cifre, «/» e «-», "
+        "per esempio 345/2 o .345).");
+    row("a dot inside", motivo_catastale(QStringLiteral("Particella"), QStringLiteral("3.45")),
+        "Particella: «3.45» non è un dato catastale (al massimo 10 tra lettere, cifre, «/» e «-», "
+        "per esempio 345/2 o .345).");
+    row("sheet", motivo_foglio(QStringLiteral("Foglio"), QStringLiteral("12")), "");
+    row("sheet with letters", motivo_foglio(QStringLiteral("Foglio"), QStringLiteral("12AB")), "");
+    row("subaltern of four digits",
+        motivo_foglio(QStringLiteral("Subalterno"), QStringLiteral("1234")), "");
+    row("sheet in words", motivo_foglio(QStringLiteral("Foglio"), QStringLiteral("dodici")),
+        "Foglio: «dodici» non è un numero di foglio: da una a quattro cifre, seguite al più da "
+        "due lettere (per esempio 12 o 12A).");
+    row("sheet of five digits", motivo_foglio(QStringLiteral("Foglio"), QStringLiteral("12345")),
+        "Foglio: «12345» non è un numero di foglio: da una a quattro cifre, seguite al più da "
+        "due lettere (per esempio 12 o 12A).");
+    row("three letters", motivo_foglio(QStringLiteral("Subalterno"), QStringLiteral("12ABC")),
+        "Subalterno: «12ABC» non è un numero di subalterno: da una a quattro cifre, seguite al "
+        "più da due lettere (per esempio 12 o 12A).");
     row("end of works", motivo_fine_lavori(QDate(2026, 3, 10)), "");
     row("end of works too early", motivo_fine_lavori(QDate(1999, 12, 31)),
         "Fine lavori: la data non è tra il 01/01/2000 e il 31/12/2100.");
@@ -307,6 +330,36 @@ void TestDatiPratica::climateZones()
 {
     QFETCH(double, gradiGiorno);
     QTEST(zona_climatica(gradiGiorno), "zona");
+}
+
+// A job file's texts with control characters come back with blanks, and
+// the values its fields no longer take as typed are named; a job that
+// follows the rules needs no line.
+void TestDatiPratica::correctionsOnOpening()
+{
+    Pratica letta;
+    letta.committente = QStringLiteral("Rossi\tMario");
+    letta.immobile = QStringLiteral("Via Roma 1");
+    letta.chiusure = {Chiusura()};
+    letta.chiusure[0].posizione = QStringLiteral("Cucina\npiano 1");
+    letta.dati.foglio = QStringLiteral("dodici");
+    letta.dati.subalterno = QStringLiteral("3");
+    const CorrezioniPratica corrette = correggi_pratica(letta);
+    QCOMPARE(corrette.pratica.committente, "Rossi Mario");
+    QCOMPARE(corrette.pratica.immobile, "Via Roma 1");
+    QCOMPARE(corrette.pratica.chiusure[0].posizione, "Cucina piano 1");
+    QCOMPARE(corrette.pratica.dati.foglio, "dodici");
+    QCOMPARE(corrette.righe,
+             QStringList({"Committente: i caratteri di controllo sono diventati spazi.",
+                          "Chiusura 1, posizione: i caratteri di controllo sono diventati spazi.",
+                          "Foglio: «dodici» non è un numero di foglio: da una a quattro cifre, "
+                          "seguite al più da due lettere (per esempio 12 o 12A). Va corretto "
+                          "nella scheda «Committente e immobile»."}));
+    QCOMPARE(correggi_pratica(corrette.pratica).righe.size(), 1);
+    Pratica regolare = corrette.pratica;
+    regolare.dati.foglio = QStringLiteral("12A");
+    QCOMPARE(correggi_pratica(regolare).righe, QStringList());
+    QCOMPARE(correggi_pratica(regolare).pratica, regolare);
 }
 
 QTEST_MAIN(TestDatiPratica)

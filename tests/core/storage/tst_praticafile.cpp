@@ -339,11 +339,11 @@ private slots:
         QTest::newRow("sheet too long")
             << with("foglio", "12345678901")
             << "Foglio: «12345678901» non è un dato catastale (al massimo 10 tra lettere, cifre, "
-               "«/» e «-»).";
+               "«/» e «-», per esempio 345/2 o .345).";
         QTest::newRow("subaltern with a line break")
             << with("subalterno", "2\n3")
             << "Subalterno: «2\n3» non è un dato catastale (al massimo 10 tra lettere, cifre, "
-               "«/» e «-»).";
+               "«/» e «-», per esempio 345/2 o .345).";
         const char *year = "un anno di 4 cifre o null";
         QTest::newRow("year of construction as text")
             << with("anno_costruzione", "1975") << notA("anno_costruzione", year);
