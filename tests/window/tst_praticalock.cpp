@@ -136,7 +136,14 @@ private slots:
         const QString mine = saved_job("mia.velandra", "Rossi");
         QVERIFY(start_other(held));
         QCOMPARE(lock_pid(held), m_other->processId());
+#ifdef Q_OS_WIN
+        // Windows keeps a held lock's file open and unshared: nobody can
+        // touch it, its time included, and age cannot make it stale.
+        QVERIFY(
+            !set_modified(pratica_lock_path(held), QDateTime::currentDateTime().addSecs(-3600)));
+#else
         QVERIFY(set_modified(pratica_lock_path(held), QDateTime::currentDateTime().addSecs(-3600)));
+#endif
         QVERIFY(m_panel->apri_pratica(mine));
         QTest::keyClicks(m_panel->findChild<QLineEdit *>("lineEdit_Immobile"), " bis");
 
