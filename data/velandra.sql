@@ -9230,22 +9230,34 @@ INSERT INTO "AperturePortale" ("Anno", "Apertura", "Fonte") VALUES (2026, '2026-
 -- closures, by year of payment and by kind of home: AbitazionePrincipale 1 for
 -- costs paid by the owner (or holder of a real right) for the main home, 0
 -- otherwise. Aliquota is the percentage of the costs; LimiteDetrazione the
--- cap in euros on the relief itself (not on the costs), per property unit;
--- Rate the number of equal yearly instalments. Looked up by year and kind of
--- home; a year without rows shows no amount. Add rows when a law changes them.
+-- cap in euros per property unit, on the relief itself (TipoLimite
+-- 'detrazione', 60,000 euros today) or on the costs the rate is applied to
+-- (TipoLimite 'spesa'); Rate the number of equal yearly instalments.
+-- Confermato is 1 for a row checked against the law's published text, 0 for
+-- one that is not (the law in force as last read, or a bill not yet
+-- passed); Nota then says why, as the program shows it after the rate:
+-- "(aliquota 2027 da verificare: legge di bilancio 2027)". Fonte names the
+-- law, article and comma. Looked up by year and kind of home; a year without
+-- rows shows no amount. A change of law is a change of rows: add or amend
+-- them, with their confirmation.
 -- Sources: art. 14, comma 2, lett. b), DL 4 giugno 2013 n. 63 (cap of 60,000
 -- euros, ten instalments), as amended by art. 1, comma 55, L. 30 dicembre
 -- 2024 n. 207 (budget law 2025: 50 % / 36 % for 2025, 36 % / 30 % for 2026
 -- and 2027) and by L. 30 dicembre 2025 n. 199 (budget law 2026: 50 % / 36 %
--- kept for 2026). Confidence: high for the rates as the laws word them; the
--- amendment's comma of L. 199/2025 to check before a release.
-CREATE TABLE "AliquoteDetrazione" ("Anno" INTEGER, "AbitazionePrincipale" INTEGER, "Aliquota" REAL, "LimiteDetrazione" REAL, "Rate" INTEGER, "Fonte" TEXT);
-INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte") VALUES (2025, 1, 50.0, 60000.0, 10, 'art. 14 DL 63/2013, come modificato dalla L. 207/2024');
-INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte") VALUES (2025, 0, 36.0, 60000.0, 10, 'art. 14 DL 63/2013, come modificato dalla L. 207/2024');
-INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte") VALUES (2026, 1, 50.0, 60000.0, 10, 'art. 14 DL 63/2013, come modificato dalle L. 207/2024 e L. 199/2025');
-INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte") VALUES (2026, 0, 36.0, 60000.0, 10, 'art. 14 DL 63/2013, come modificato dalle L. 207/2024 e L. 199/2025');
-INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte") VALUES (2027, 1, 36.0, 60000.0, 10, 'art. 14 DL 63/2013, come modificato dalle L. 207/2024 e L. 199/2025');
-INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte") VALUES (2027, 0, 30.0, 60000.0, 10, 'art. 14 DL 63/2013, come modificato dalle L. 207/2024 e L. 199/2025');
+-- kept for 2026). For 2027 the rows keep 36 % / 30 %, the law in force as
+-- last read (L. 199/2025 art. 1 c. 22), NOT CONFIRMED: the budget bill for
+-- 2027 (A.C. 3174, art. 4, presented 30 October 2026) proposes 50 % / 36 %
+-- with a cap of 96,000 euros on the costs, and from 1 January 2027 the new
+-- income-tax code (D.Lgs. 117/2026) reportedly moves the relief to its
+-- art. 372 and the temporary rates to its art. 373; neither final text has
+-- been read.
+CREATE TABLE "AliquoteDetrazione" ("Anno" INTEGER, "AbitazionePrincipale" INTEGER, "Aliquota" REAL, "LimiteDetrazione" REAL, "Rate" INTEGER, "Fonte" TEXT, "TipoLimite" TEXT, "Confermato" INTEGER, "Nota" TEXT);
+INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte", "TipoLimite", "Confermato", "Nota") VALUES (2025, 1, 50.0, 60000.0, 10, 'art. 14 DL 63/2013, come modificato dalla L. 207/2024', 'detrazione', 1, NULL);
+INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte", "TipoLimite", "Confermato", "Nota") VALUES (2025, 0, 36.0, 60000.0, 10, 'art. 14 DL 63/2013, come modificato dalla L. 207/2024', 'detrazione', 1, NULL);
+INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte", "TipoLimite", "Confermato", "Nota") VALUES (2026, 1, 50.0, 60000.0, 10, 'art. 14 DL 63/2013, come modificato dalle L. 207/2024 e L. 199/2025', 'detrazione', 1, NULL);
+INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte", "TipoLimite", "Confermato", "Nota") VALUES (2026, 0, 36.0, 60000.0, 10, 'art. 14 DL 63/2013, come modificato dalle L. 207/2024 e L. 199/2025', 'detrazione', 1, NULL);
+INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte", "TipoLimite", "Confermato", "Nota") VALUES (2027, 1, 36.0, 60000.0, 10, 'L. 199/2025 art. 1 c. 22; dal 2027 D.Lgs. 117/2026 art. 373, come riportato', 'detrazione', 0, 'legge di bilancio 2027');  -- NOT CONFIRMED
+INSERT INTO "AliquoteDetrazione" ("Anno", "AbitazionePrincipale", "Aliquota", "LimiteDetrazione", "Rate", "Fonte", "TipoLimite", "Confermato", "Nota") VALUES (2027, 0, 30.0, 60000.0, 10, 'L. 199/2025 art. 1 c. 22; dal 2027 D.Lgs. 117/2026 art. 373, come riportato', 'detrazione', 0, 'legge di bilancio 2027');  -- NOT CONFIRMED
 
 -- "Tipo di telaio": the five frame types; each has its TabellaTelaio* table.
 -- Source: Regione Lombardia's certification procedure, Allegato H, Prospetto

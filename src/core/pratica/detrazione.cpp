@@ -48,10 +48,16 @@ QString percent_text(int centesimiPercento)
 QList<AliquotaDetrazione> aliquote_detrazione(sqlite3 *db)
 {
     QString error;
-    const auto rows = select_rows(db,
-                                  "SELECT Anno, AbitazionePrincipale, Aliquota, "
-                                  "LimiteDetrazione, Rate FROM AliquoteDetrazione",
-                                  {}, kMaxRighe, &error);
+    std::optional<QList<QVariantList>> rows =
+        select_rows(db,
+                    "SELECT Anno, AbitazionePrincipale, Aliquota, LimiteDetrazione, Rate, "
+                    "TipoLimite, Confermato, Nota FROM AliquoteDetrazione",
+                    {}, kMaxRighe, &error);
+    if (!rows)
+        rows = select_rows(db,
+                           "SELECT Anno, AbitazionePrincipale, Aliquota, LimiteDetrazione, Rate "
+                           "FROM AliquoteDetrazione",
+                           {}, kMaxRighe, &error);
     QList<AliquotaDetrazione> aliquote;
     if (!rows)
         return aliquote;
@@ -61,8 +67,16 @@ QList<AliquotaDetrazione> aliquote_detrazione(sqlite3 *db)
         const auto aliquota = hundredths(row.value(2), 1, kCentesimiCento);
         const auto limite = hundredths(row.value(3), 1, kMaxImportoCents);
         const auto rate = whole(row.value(4), 1, kMaxRate);
-        if (anno && principale && aliquota && limite && rate)
-            aliquote.append({int(*anno), *principale == 1, int(*aliquota), *limite, int(*rate)});
+        // Without those columns: a cap on the relief, confirmed.
+        const QString tipo =
+            row.value(5).isNull() ? QStringLiteral("detrazione") : row.value(5).toString();
+        const auto confermata =
+            row.size() > 6 ? whole(row.value(6), 0, 1) : std::optional<qint64>(1);
+        const bool tipoNoto = tipo == QLatin1String("detrazione") || tipo == QLatin1String("spesa");
+        if (anno && principale && aliquota && limite && rate && tipoNoto && confermata)
+            aliquote.append({int(*anno), *principale == 1, int(*aliquota), *limite, int(*rate),
+                             tipo == QLatin1String("spesa"), *confermata == 1,
+                             row.value(7).toString()});
     }
     return aliquote;
 }
@@ -88,12 +102,16 @@ Detrazione calcola_detrazione(qint64 speseCents, int anno, bool abitazionePrinci
         }
     if (!detrazione.aliquota)
         return detrazione;
+    const AliquotaDetrazione &aliquota = *detrazione.aliquota;
+    // A cap on the costs takes the costs above it out before the rate.
+    const bool spesaLimitata = aliquota.limiteSpesa && speseCents > aliquota.limiteCents;
+    const qint64 base = spesaLimitata ? aliquota.limiteCents : speseCents;
     // Exact: costs below 10^9 cents times at most 10^4.
     const qint64 importo =
-        (speseCents * detrazione.aliquota->centesimiPercento + kCentesimiCento / 2)
-        / kCentesimiCento;
-    detrazione.limitata = importo > detrazione.aliquota->limiteCents;
-    detrazione.importoCents = detrazione.limitata ? detrazione.aliquota->limiteCents : importo;
+        (base * aliquota.centesimiPercento + kCentesimiCento / 2) / kCentesimiCento;
+    const bool importoLimitato = !aliquota.limiteSpesa && importo > aliquota.limiteCents;
+    detrazione.limitata = spesaLimitata || importoLimitato;
+    detrazione.importoCents = importoLimitato ? aliquota.limiteCents : importo;
     detrazione.rate = rate_annuali(detrazione.importoCents, detrazione.aliquota->rate);
     return detrazione;
 }
@@ -120,12 +138,21 @@ QString detrazione_text(const Detrazione &detrazione)
                                             .arg(importo_euro_text(detrazione.rate.last()));
     if (detrazione.rate.first() != detrazione.rate.last())
         rate += QStringLiteral(" (la prima da %1)").arg(importo_euro_text(detrazione.rate.first()));
-    const QString limite = detrazione.limitata
-                               ? QStringLiteral(", ridotta al limite di %1 per unità immobiliare")
-                                     .arg(importo_euro_text(aliquota.limiteCents))
-                               : QString();
+    const QString limite =
+        !detrazione.limitata ? QString()
+        : aliquota.limiteSpesa
+            ? QStringLiteral(", sulle spese fino al limite di %1 per unità immobiliare")
+                  .arg(importo_euro_text(aliquota.limiteCents))
+            : QStringLiteral(", ridotta al limite di %1 per unità immobiliare")
+                  .arg(importo_euro_text(aliquota.limiteCents));
+    const QString verificare =
+        aliquota.confermata
+            ? QString()
+            : QStringLiteral(" (aliquota %1 da verificare%2)")
+                  .arg(aliquota.anno)
+                  .arg(aliquota.nota.isEmpty() ? QString() : QStringLiteral(": ") + aliquota.nota);
     return QStringLiteral("Detrazione: %1 (aliquota %2 %")
                .arg(importo_euro_text(detrazione.importoCents),
                     percent_text(aliquota.centesimiPercento))
-           + limite + QStringLiteral("), ") + rate;
+           + limite + u')' + verificare + QStringLiteral(", ") + rate;
 }

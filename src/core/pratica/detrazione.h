@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 struct sqlite3;
 struct DatiPratica;
@@ -13,20 +14,41 @@ struct DatiPratica;
 // by year of payment and by whether the home is the owner's main one, capped,
 // taken in yearly instalments. Rates, cap and instalments are reference data.
 
-// One row of the reference data.
+// One row of the reference data. Built field by field, in their order; the
+// confirmation and the kind of cap, which older tables lack, last.
 struct AliquotaDetrazione
 {
+    AliquotaDetrazione(int anno = 0, bool abitazionePrincipale = false, int centesimiPercento = 0,
+                       qint64 limiteCents = 0, int rate = 0, bool limiteSpesa = false,
+                       bool confermata = true, QString nota = QString())
+        : anno(anno)
+        , abitazionePrincipale(abitazionePrincipale)
+        , centesimiPercento(centesimiPercento)
+        , limiteCents(limiteCents)
+        , rate(rate)
+        , limiteSpesa(limiteSpesa)
+        , confermata(confermata)
+        , nota(std::move(nota))
+    {}
+
     int anno = 0;
     bool abitazionePrincipale = false;
     // In hundredths of a percent: 50 % is 5000.
     int centesimiPercento = 0;
-    // The cap on the relief itself (never on the costs), per property unit.
+    // The cap per property unit: on the relief itself, or on the costs the
+    // rate is applied to.
     qint64 limiteCents = 0;
     int rate = 0;
+    bool limiteSpesa = false;
+    // Whether the row was checked against the law's published text; where
+    // not, why (the note shown: "legge di bilancio 2027").
+    bool confermata = true;
+    QString nota;
 };
 
 // The rows of the reference data; none on a database without the table (or
-// its rows that do not read as such).
+// its rows that do not read as such). A table without the columns of the
+// confirmation and the kind of cap holds confirmed caps on the relief.
 QList<AliquotaDetrazione> aliquote_detrazione(sqlite3 *db);
 
 struct Detrazione
@@ -54,8 +76,9 @@ std::optional<Detrazione> detrazione_pratica(const DatiPratica &dati,
 QList<qint64> rate_annuali(qint64 importoCents, int rate);
 
 // "Detrazione: 6.172,84 € (aliquota 50 %), in 10 rate annuali da 617,28 €",
-// with the first instalment named where it differs and the cap named where it
-// applies; or "Aliquota non disponibile per l'anno 2028".
+// with the first instalment named where it differs, the cap named where it
+// applies and a rate not confirmed said so, "(aliquota 2027 da verificare:
+// legge di bilancio 2027)"; or "Aliquota non disponibile per l'anno 2028".
 QString detrazione_text(const Detrazione &detrazione);
 // What the amount does not take into account.
 constexpr auto kAvvertenzaDetrazione =

@@ -18,9 +18,12 @@ namespace {
 // As the bundled reference data holds them.
 const QList<AperturaPortale> kAperture = {{2025, QDate(2025, 6, 30)}, {2026, QDate(2026, 1, 22)}};
 const QList<AliquotaDetrazione> kAliquote = {
-    {2025, true, 5000, 6000000, 10}, {2025, false, 3600, 6000000, 10},
-    {2026, true, 5000, 6000000, 10}, {2026, false, 3600, 6000000, 10},
-    {2027, true, 3600, 6000000, 10}, {2027, false, 3000, 6000000, 10},
+    {2025, true, 5000, 6000000, 10},
+    {2025, false, 3600, 6000000, 10},
+    {2026, true, 5000, 6000000, 10},
+    {2026, false, 3600, 6000000, 10},
+    {2027, true, 3600, 6000000, 10, false, false, "legge di bilancio 2027"},
+    {2027, false, 3000, 6000000, 10, false, false, "legge di bilancio 2027"},
 };
 
 DbConnection bundled_database()
@@ -43,7 +46,8 @@ bool operator==(const AliquotaDetrazione &a, const AliquotaDetrazione &b)
 {
     return a.anno == b.anno && a.abitazionePrincipale == b.abitazionePrincipale
            && a.centesimiPercento == b.centesimiPercento && a.limiteCents == b.limiteCents
-           && a.rate == b.rate;
+           && a.rate == b.rate && a.limiteSpesa == b.limiteSpesa && a.confermata == b.confermata
+           && a.nota == b.nota;
 }
 
 class TestDetrazione : public QObject
@@ -64,6 +68,7 @@ private slots:
     void bundledTables();
     void databaseWithoutTables();
     void badRowsSkipped();
+    void capOnTheCosts();
 };
 
 void TestDetrazione::deadline_data()
@@ -172,10 +177,13 @@ void TestDetrazione::relief_data()
         "Detrazione: 5.000,00 € (aliquota 50 %), in 10 rate annuali da 500,00 €");
     row("2026, other home", 1000000, 2026, false, 360000,
         "Detrazione: 3.600,00 € (aliquota 36 %), in 10 rate annuali da 360,00 €");
+    // The 2027 rates are the law in force as last read, not confirmed.
     row("2027, main home", 1000000, 2027, true, 360000,
-        "Detrazione: 3.600,00 € (aliquota 36 %), in 10 rate annuali da 360,00 €");
+        "Detrazione: 3.600,00 € (aliquota 36 %) (aliquota 2027 da verificare: legge di bilancio "
+        "2027), in 10 rate annuali da 360,00 €");
     row("2027, other home", 1234567, 2027, false, 370370,
-        "Detrazione: 3.703,70 € (aliquota 30 %), in 10 rate annuali da 370,37 €");
+        "Detrazione: 3.703,70 € (aliquota 30 %) (aliquota 2027 da verificare: legge di bilancio "
+        "2027), in 10 rate annuali da 370,37 €");
     row("a cent at 50 %, half up", 1, 2025, true, 1,
         "Detrazione: 0,01 € (aliquota 50 %), in 10 rate annuali da 0,00 € (la prima da 0,01 €)");
     // The cap is on the relief: 100,000 € of costs give 50,000 €, not 30,000.
@@ -188,7 +196,8 @@ void TestDetrazione::relief_data()
         "immobiliare), in 10 rate annuali da 6.000,00 €");
     row("the largest costs", 1000000000, 2027, false, 6000000,
         "Detrazione: 60.000,00 € (aliquota 30 %, ridotta al limite di 60.000,00 € per unità "
-        "immobiliare), in 10 rate annuali da 6.000,00 €");
+        "immobiliare) (aliquota 2027 da verificare: legge di bilancio 2027), in 10 rate annuali "
+        "da 6.000,00 €");
     row("no rate for the year", 1234567, 2028, true, 0, "Aliquota non disponibile per l'anno 2028");
     row("no rate before", 1234567, 2024, false, 0, "Aliquota non disponibile per l'anno 2024");
 }
@@ -294,6 +303,25 @@ void TestDetrazione::badRowsSkipped()
     QCOMPARE(detrazione_text(calcola_detrazione(100000, 2028, true, expected)),
              QStringLiteral("Detrazione: 365,00 € (aliquota 36,5 %), in 10 rate annuali da "
                             "36,50 €"));
+}
+
+// A cap on the costs, as the 2027 bill proposes, takes the costs above it
+// out before the rate: 100,000 € at 50 % capped at 96,000 € of costs give
+// 48,000 €; 90,000 € are under it and give 45,000 €.
+void TestDetrazione::capOnTheCosts()
+{
+    const QList<AliquotaDetrazione> proposta = {
+        {2027, true, 5000, 9600000, 10, true, false, "legge di bilancio 2027"}};
+    const Detrazione capped = calcola_detrazione(10000000, 2027, true, proposta);
+    QCOMPARE(capped.importoCents, 4800000);
+    QVERIFY(capped.limitata);
+    QCOMPARE(detrazione_text(capped),
+             "Detrazione: 48.000,00 € (aliquota 50 %, sulle spese fino al limite di 96.000,00 € "
+             "per unità immobiliare) (aliquota 2027 da verificare: legge di bilancio 2027), in 10 "
+             "rate annuali da 4.800,00 €");
+    const Detrazione under = calcola_detrazione(9000000, 2027, true, proposta);
+    QCOMPARE(under.importoCents, 4500000);
+    QVERIFY(!under.limitata);
 }
 
 QTEST_MAIN(TestDetrazione)
