@@ -75,6 +75,15 @@ std::optional<QList<QVariantList>> select_rows(sqlite3 *db, const char *sql,
     return rows;
 }
 
+std::optional<QVariantList> select_first_row(sqlite3 *db, const char *sql,
+                                             const QStringList &parameters, QString *error)
+{
+    const auto rows = select_rows(db, sql, parameters, 1, error);
+    if (!rows)
+        return std::nullopt;
+    return rows->isEmpty() ? QVariantList() : rows->first();
+}
+
 std::optional<QVariantList> select_column(sqlite3 *db, const char *sql,
                                           const QStringList &parameters, int maxRows,
                                           QString *error)

@@ -27,7 +27,10 @@ DbConnection open_database(const QString &file, QString *error);
 std::optional<QList<QVariantList>> select_rows(sqlite3 *db, const char *sql,
                                                const QStringList &parameters, int maxRows,
                                                QString *error);
-// The same, keeping only the first column.
+// The first row only: empty when the statement gives none.
+std::optional<QVariantList> select_first_row(sqlite3 *db, const char *sql,
+                                             const QStringList &parameters, QString *error);
+// Every row, keeping only the first column.
 std::optional<QVariantList> select_column(sqlite3 *db, const char *sql,
                                           const QStringList &parameters, int maxRows,
                                           QString *error);

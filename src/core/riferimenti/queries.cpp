@@ -35,56 +35,50 @@ const char *transmittance_statement(const QString &telaio)
     return nullptr;
 }
 
-std::optional<QVariantList> first_row(sqlite3 *db, const char *statement, const QStringList &keys,
-                                      QString *error)
-{
-    const auto rows = select_rows(db, statement, keys, 1, error);
-    if (!rows)
-        return std::nullopt;
-    return rows->isEmpty() ? QVariantList() : rows->first();
-}
-
 } // namespace
 
 std::optional<QVariantList> read_gradi_giorno(sqlite3 *db, const QString &provincia, QString *error)
 {
-    return first_row(db, "SELECT GradiGiorno FROM Provincie WHERE [Provincia] = ?", {provincia},
-                     error);
+    return select_first_row(db, "SELECT GradiGiorno FROM Provincie WHERE [Provincia] = ?",
+                            {provincia}, error);
 }
 
 std::optional<QVariantList> read_gradi_giorno_comune(sqlite3 *db, const QString &provincia,
                                                      const QString &comune, QString *error)
 {
-    return first_row(db, "SELECT GradiGiorno, Zona FROM Comuni WHERE Provincia = ? AND Comune = ?",
-                     {provincia, comune}, error);
+    return select_first_row(
+        db, "SELECT GradiGiorno, Zona FROM Comuni WHERE Provincia = ? AND Comune = ?",
+        {provincia, comune}, error);
 }
 
 std::optional<QVariantList> read_coefficiente(sqlite3 *db, const QString &confine, QString *error)
 {
-    return first_row(db, "SELECT Coeff FROM Ambiente WHERE [Confine] = ?", {confine}, error);
+    return select_first_row(db, "SELECT Coeff FROM Ambiente WHERE [Confine] = ?", {confine}, error);
 }
 
 std::optional<QVariantList> read_rendimento(sqlite3 *db, const QString &impianto, QString *error)
 {
-    return first_row(db, "SELECT Rendim FROM TabellaRend WHERE [Impianto termico] = ?", {impianto},
-                     error);
+    return select_first_row(db, "SELECT Rendim FROM TabellaRend WHERE [Impianto termico] = ?",
+                            {impianto}, error);
 }
 
 std::optional<QVariantList> read_resistenza_iniziale(sqlite3 *db, const QString &tipo,
                                                      QString *error)
 {
-    return first_row(db,
-                     "SELECT [Resistenza supp] FROM Tabellatipochiusure WHERE [Tipo di chiusura] "
-                     "= ?",
-                     {tipo}, error);
+    return select_first_row(
+        db,
+        "SELECT [Resistenza supp] FROM Tabellatipochiusure WHERE [Tipo di chiusura] "
+        "= ?",
+        {tipo}, error);
 }
 
 std::optional<QVariantList> read_resistenza_finale(sqlite3 *db, const QString &tipo, QString *error)
 {
-    return first_row(db,
-                     "SELECT [Resistenza supp] FROM Tabellatipochiusurefinali WHERE [Tipo di "
-                     "chiusura] = ?",
-                     {tipo}, error);
+    return select_first_row(
+        db,
+        "SELECT [Resistenza supp] FROM Tabellatipochiusurefinali WHERE [Tipo di "
+        "chiusura] = ?",
+        {tipo}, error);
 }
 
 bool has_trasmittanze(const QString &telaio)
@@ -98,5 +92,5 @@ std::optional<QVariantList> read_trasmittanza(sqlite3 *db, const QString &telaio
     const char *statement = transmittance_statement(telaio);
     if (!statement)
         return QVariantList();
-    return first_row(db, statement, {vetro}, error);
+    return select_first_row(db, statement, {vetro}, error);
 }

@@ -35,11 +35,8 @@ Lookup query(OneKeyQuery read, const QString &key)
 Lookup statement(const char *sql, const QStringList &keys)
 {
     return {QString::fromLatin1(sql) + u'\x1f' + keys.join(u'\x1f'),
-            [sql, keys](sqlite3 *db, QString *error) -> std::optional<QVariantList> {
-                const auto rows = select_rows(db, sql, keys, 1, error);
-                if (!rows)
-                    return std::nullopt;
-                return rows->isEmpty() ? QVariantList() : rows->first();
+            [sql, keys](sqlite3 *db, QString *error) {
+                return select_first_row(db, sql, keys, error);
             }};
 }
 
