@@ -1,6 +1,7 @@
 #include "praticapanel.h"
 
 #include "guida.h"
+#include "praticaquestions.h"
 #include "ui_praticapanel.h"
 
 #include "chiusuraselezionata.h"
@@ -77,15 +78,6 @@ bool same_path(const QString &a, const QString &b)
 #else
     return left == right;
 #endif
-}
-
-// Since when a lock is held, as a person reads it: the time alone today.
-QString since_text(const QDateTime &since)
-{
-    if (since.date() == QDate::currentDate())
-        return PraticaPanel::tr("dalle %1").arg(since.toString(QStringLiteral("HH:mm")));
-    return PraticaPanel::tr("dal %1 alle %2")
-        .arg(since.toString(QStringLiteral("dd/MM/yyyy")), since.toString(QStringLiteral("HH:mm")));
 }
 
 } // namespace
@@ -612,23 +604,7 @@ bool PraticaPanel::lock_pratica(const QString &path, bool saving,
     case PraticaLock::Outcome::HeldElsewhere:
         break;
     }
-    // Whether that computer still has the job open only its user knows: a
-    // program there that ended without letting go leaves its lock behind.
-    const LockHolder &holder = candidate->holder();
-    QString text = tr("La pratica è già aperta su %1")
-                       .arg(holder.computer.isEmpty() ? tr("un altro computer") : holder.computer);
-    if (holder.since.isValid())
-        text += u' ' + since_text(holder.since);
-    text += u'.' + QString(u'\n') + path + u'\n'
-            + tr("Se è ancora aperta là, le modifiche di un computer possono sovrascrivere "
-                 "quelle dell'altro.");
-    QMessageBox question(QMessageBox::Warning, tr("Pratica già aperta"), text,
-                         QMessageBox::NoButton, window());
-    QPushButton *anyway = question.addButton(saving ? tr("Salva comunque") : tr("Apri comunque"),
-                                             QMessageBox::AcceptRole);
-    question.setDefaultButton(question.addButton(tr("Annulla"), QMessageBox::RejectRole));
-    question.exec();
-    if (question.clickedButton() != anyway)
+    if (!ask_held_elsewhere(window(), candidate->holder(), path, saving))
         return false;
     // A lock that cannot be removed leaves the job unprotected, as the
     // status line then says.
@@ -641,26 +617,6 @@ void PraticaPanel::show_unprotected()
 {
     m_ui->label_Stato->setText(tr("Pratica aperta senza protezione: non è possibile scrivere "
                                   "accanto al file il segno che la pratica è aperta"));
-}
-
-PraticaPanel::Overwrite PraticaPanel::ask_overwrite_changed(const QString &path)
-{
-    const QString text =
-        tr("Il file è stato modificato da un altro programma dopo che la pratica è stata aperta o "
-           "salvata:")
-        + u'\n' + path + u'\n'
-        + tr("Sovrascrivendolo, la versione dell'altro programma resta accanto come %1.bak.")
-              .arg(QFileInfo(path).fileName());
-    QMessageBox question(QMessageBox::Warning, tr("File modificato"), text, QMessageBox::NoButton,
-                         window());
-    QPushButton *overwrite = question.addButton(tr("Sovrascrivi"), QMessageBox::AcceptRole);
-    // Side by side as they read, each ending the question its own way.
-    QPushButton *saveAs = question.addButton(tr("Salva con nome…"), QMessageBox::AcceptRole);
-    question.setDefaultButton(question.addButton(tr("Annulla"), QMessageBox::RejectRole));
-    question.exec();
-    if (question.clickedButton() == overwrite)
-        return Overwrite::Yes;
-    return question.clickedButton() == saveAs ? Overwrite::SaveAs : Overwrite::No;
 }
 
 void PraticaPanel::show_pratica(const Pratica &pratica)
@@ -738,7 +694,7 @@ bool PraticaPanel::save_to(const QString &path)
         && QFileInfo::exists(path)) {
         const std::optional<FileStamp> now = file_stamp(path);
         if (now != m_stamp) {
-            switch (ask_overwrite_changed(path)) {
+            switch (ask_overwrite_changed(window(), path)) {
             case Overwrite::Yes:
                 break;
             case Overwrite::SaveAs:
@@ -801,21 +757,6 @@ void PraticaPanel::show_mancanti(const QStringList &files)
                                + shown.join(QStringLiteral("; ")));
 }
 
-// A declaration signed today states the works as done: one that gives an
-// end of works still to come is written only when the technician says so.
-bool PraticaPanel::write_future_anyway(const DatiPratica &dati)
-{
-    QMessageBox box(QMessageBox::Question, tr("Fine lavori successiva a oggi"),
-                    tr("La fine lavori, %1, è successiva a oggi: la dichiarazione la darebbe per "
-                       "avvenuta.\nScrivere comunque la dichiarazione?")
-                        .arg(dati.fineLavori->toString(QStringLiteral("dd/MM/yyyy"))),
-                    QMessageBox::NoButton, window());
-    QPushButton *write = box.addButton(tr("Scrivi comunque"), QMessageBox::AcceptRole);
-    box.setDefaultButton(box.addButton(tr("Annulla"), QMessageBox::RejectRole));
-    box.exec();
-    return box.clickedButton() == write;
-}
-
 void PraticaPanel::Dichiarazione()
 {
     if (!commit_open_editor())
@@ -823,7 +764,7 @@ void PraticaPanel::Dichiarazione()
     const Pratica current = pratica();
     const QDate today = QDate::currentDate();
     const RiferimentiPratica &riferimenti = m_dati->riferimenti();
-    if (fine_lavori_futura(current.dati, m_dati->oggi()) && !write_future_anyway(current.dati))
+    if (fine_lavori_futura(current.dati, m_dati->oggi()) && !ask_future_end(window(), current.dati))
         return;
     save_document(
         window(), tr("Salva la dichiarazione"),

@@ -105,7 +105,6 @@ private:
     void setup_shortcuts();
     void show_undo_state();
     void show_scadenza(const QString &text, bool vicina);
-    bool write_future_anyway(const DatiPratica &dati);
     // The job's file, and what it held when it was opened or saved; the lock
     // of any other file goes.
     void set_current_file(const QString &path, const std::optional<FileStamp> &stamp = {});
@@ -121,8 +120,6 @@ private:
     bool save_to(const QString &path);
     bool holds_lock(const QString &path) const;
     bool lock_pratica(const QString &path, bool saving, std::unique_ptr<PraticaLock> *lock);
-    enum class Overwrite { Yes, SaveAs, No };
-    Overwrite ask_overwrite_changed(const QString &path);
     void show_unprotected();
     void show_pratica(const Pratica &pratica);
     bool has_unsaved_changes() const;
