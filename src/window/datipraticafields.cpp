@@ -6,6 +6,7 @@
 #include "base/importi.h"
 #include "model/praticacommands.h"
 #include "model/praticamodel.h"
+#include "pagamentodialog.h"
 #include "pratica/codicefiscale.h"
 #include "pratica/detrazione.h"
 #include "pratica/scadenza.h"
@@ -13,12 +14,14 @@
 #include "textvalidator.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
 #include <QSignalBlocker>
-#include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStyle>
+#include <QTableView>
 #include <QUndoStack>
 
 namespace {
@@ -95,15 +98,6 @@ const DatiTextField kDatiTextFields[] = {
              d->annoCostruzione = anno;
          return motivo;
      }},
-    {"lineEdit_Spese", CampoDati::Spese,
-     [](const DatiPratica &d) { return d.speseCents ? importo_text(*d.speseCents) : QString(); },
-     [](const QString &text, const QDate &, DatiPratica *d) {
-         QString motivo;
-         const std::optional<qint64> cents = read_spese(text.trimmed(), &motivo);
-         if (motivo.isEmpty())
-             d->speseCents = cents;
-         return motivo;
-     }},
 };
 
 } // namespace
@@ -131,7 +125,6 @@ DatiPraticaFields::DatiPraticaFields(QWidget *committentePage, QWidget *lavoriPa
     }
     m_committente->lineEdit_CAP->setMaxLength(5);
     m_committente->lineEdit_AnnoCostruzione->setMaxLength(4);
-    m_lavori->lineEdit_Spese->setPlaceholderText(QStringLiteral("12.345,67"));
     // Marked by a sign in the field, not by colour alone.
     m_codiceErrato = m_committente->lineEdit_CodiceFiscale->addAction(
         m_panel->style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
@@ -151,12 +144,7 @@ DatiPraticaFields::DatiPraticaFields(QWidget *committentePage, QWidget *lavoriPa
         after.abitazionePrincipale = on;
         edit(CampoDati::AbitazionePrincipale, after);
     });
-    m_lavori->spinBox_AnnoPagamento->setRange(kMinAnnoPagamento, kMaxAnnoPagamento);
-    connect(m_lavori->spinBox_AnnoPagamento, &QSpinBox::valueChanged, this, [this](int anno) {
-        DatiPratica after = m_model->dati();
-        after.annoPagamento = anno;
-        edit(CampoDati::AnnoPagamento, after);
-    });
+    setup_pagamenti();
     m_lavori->label_AvvertenzaDetrazione->setText(QString::fromUtf8(kAvvertenzaDetrazione));
     connect(m_model, &PraticaModel::datiChanged, this, &DatiPraticaFields::show_dati);
     show_dati();
@@ -363,11 +351,7 @@ void DatiPraticaFields::show_dati()
         const QSignalBlocker blocker(m_lavori->checkBox_AbitazionePrincipale);
         m_lavori->checkBox_AbitazionePrincipale->setChecked(dati.abitazionePrincipale);
     }
-    {
-        const QSignalBlocker blocker(m_lavori->spinBox_AnnoPagamento);
-        m_lavori->spinBox_AnnoPagamento->setValue(anno_pagamento(dati, oggi()));
-    }
-    show_proposta(dati);
+    show_pagamenti(dati);
     // Marked by a sign and words, not by colour alone.
     m_lavori->label_AvvisoFineLavori->setText(
         fine_lavori_futura(dati, oggi()) ? tr("⚠ Fine lavori successiva a oggi") : QString());
@@ -381,26 +365,105 @@ void DatiPraticaFields::show_dati()
 
     show_scadenza(dati);
 
-    const std::optional<Detrazione> detrazione =
+    const std::optional<DetrazionePratica> detrazione =
         detrazione_pratica(dati, m_riferimenti.aliquote, oggi());
     m_lavori->label_Detrazione->setText(detrazione ? detrazione_text(*detrazione) : QString());
     m_lavori->label_Detrazione->setVisible(detrazione.has_value());
-    m_lavori->label_AvvertenzaDetrazione->setVisible(detrazione && detrazione->aliquota);
+    m_lavori->label_AvvertenzaDetrazione->setVisible(detrazione
+                                                     && detrazione_calcolata(*detrazione));
+}
+
+void DatiPraticaFields::setup_pagamenti()
+{
+    m_pagamenti = new QStandardItemModel(0, 2, this);
+    m_pagamenti->setHorizontalHeaderLabels({tr("Data o anno"), tr("Importo")});
+    QTableView *table = m_lavori->tableView_Pagamenti;
+    table->setModel(m_pagamenti);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    connect(m_lavori->pushButton_AggiungiPagamento, &QPushButton::clicked, this,
+            [this] { edit_pagamento(-1); });
+    connect(m_lavori->pushButton_ModificaPagamento, &QPushButton::clicked, this,
+            [this] { edit_pagamento(selected_pagamento()); });
+    connect(table, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &index) { edit_pagamento(index.row()); });
+    connect(m_lavori->pushButton_RimuoviPagamento, &QPushButton::clicked, this, [this] {
+        const int row = selected_pagamento();
+        if (row < 0)
+            return;
+        DatiPratica after = m_model->dati();
+        after.pagamenti.removeAt(row);
+        edit(CampoDati::Pagamenti, after);
+    });
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DatiPraticaFields::show_pagamenti_buttons);
+}
+
+int DatiPraticaFields::selected_pagamento() const
+{
+    const QModelIndexList rows = m_lavori->tableView_Pagamenti->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+// A new payment at the end (row -1), or the one at that row changed.
+void DatiPraticaFields::edit_pagamento(int row)
+{
+    DatiPratica after = m_model->dati();
+    if (row >= after.pagamenti.size())
+        return;
+    if (row < 0 && after.pagamenti.size() >= kMaxPagamenti) {
+        QMessageBox::warning(
+            m_panel->window(), tr("Attenzione"),
+            tr("Pagamenti: una pratica ha al massimo %1 pagamenti.").arg(kMaxPagamenti));
+        return;
+    }
+    PagamentoDialog dialog(row < 0 ? std::nullopt
+                                   : std::optional<Pagamento>(after.pagamenti.at(row)),
+                           after, oggi(), m_panel->window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (row < 0)
+        after.pagamenti.append(dialog.pagamento());
+    else
+        after.pagamenti[row] = dialog.pagamento();
+    edit(CampoDati::Pagamenti, after);
+    const int shown = row < 0 ? int(after.pagamenti.size()) - 1 : row;
+    m_lavori->tableView_Pagamenti->selectRow(shown);
 }
 
 // A year the program proposes looks like a proposal, as a field's
-// placeholder does, until the user sets one.
-void DatiPraticaFields::show_proposta(const DatiPratica &dati)
+// placeholder does, and says where it comes from.
+void DatiPraticaFields::show_pagamenti(const DatiPratica &dati)
 {
-    QSpinBox *anno = m_lavori->spinBox_AnnoPagamento;
-    const QString origine = origine_anno_pagamento(dati);
-    QPalette palette = anno->parentWidget()->palette();
-    if (!origine.isEmpty())
-        palette.setColor(QPalette::Text, palette.color(QPalette::PlaceholderText));
-    anno->setPalette(palette);
-    anno->setToolTip(origine.isEmpty()
-                         ? QString()
-                         : tr("Anno proposto (%1): sceglierne uno lo fissa").arg(origine));
+    const int selected = selected_pagamento();
+    m_pagamenti->setRowCount(0);
+    const QColor proposta = m_panel->palette().color(QPalette::PlaceholderText);
+    for (const Pagamento &pagamento : dati.pagamenti) {
+        auto *data = new QStandardItem(data_pagamento_text(pagamento, dati, oggi()));
+        if (pagamento_proposto(pagamento)) {
+            data->setForeground(proposta);
+            data->setToolTip(tr("Anno proposto: modificare il pagamento per dargli una data o "
+                                "un anno"));
+        }
+        auto *importo = new QStandardItem(
+            pagamento.importoCents ? importo_euro_text(*pagamento.importoCents) : QString());
+        importo->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_pagamenti->appendRow({data, importo});
+    }
+    if (selected >= 0 && selected < dati.pagamenti.size())
+        m_lavori->tableView_Pagamenti->selectRow(selected);
+    const std::optional<qint64> totale = totale_pagamenti(dati.pagamenti);
+    m_lavori->label_TotalePagamenti->setText(
+        totale ? tr("Totale: %1").arg(importo_euro_text(*totale)) : QString());
+    show_pagamenti_buttons();
+}
+
+void DatiPraticaFields::show_pagamenti_buttons()
+{
+    const bool selected = selected_pagamento() >= 0;
+    m_lavori->pushButton_ModificaPagamento->setEnabled(selected);
+    m_lavori->pushButton_RimuoviPagamento->setEnabled(selected);
 }
 
 void DatiPraticaFields::show_scadenza(const DatiPratica &dati)

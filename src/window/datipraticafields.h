@@ -14,6 +14,7 @@
 class PraticaModel;
 class QAction;
 class QLineEdit;
+class QStandardItemModel;
 class QUndoStack;
 class QWidget;
 
@@ -82,7 +83,11 @@ private:
     std::optional<QString> committed_text(QLineEdit *field) const;
     void edit(CampoDati campo, const DatiPratica &after);
     void show_scadenza(const DatiPratica &dati);
-    void show_proposta(const DatiPratica &dati);
+    void setup_pagamenti();
+    int selected_pagamento() const;
+    void edit_pagamento(int row);
+    void show_pagamenti(const DatiPratica &dati);
+    void show_pagamenti_buttons();
 
     std::unique_ptr<Ui::CommittenteTab> m_committente;
     std::unique_ptr<Ui::LavoriTab> m_lavori;
@@ -100,4 +105,5 @@ private:
     // The data as the fields last showed it.
     std::optional<DatiPratica> m_shown;
     QAction *m_codiceErrato = nullptr;
+    QStandardItemModel *m_pagamenti = nullptr;
 };

@@ -70,9 +70,8 @@ DatiPratica full_dati()
     dati.subalterno = QStringLiteral("2");
     dati.annoCostruzione = 1975;
     dati.fineLavori = QDate(2026, 9, 16);
-    dati.speseCents = 1234567;
+    dati.pagamenti = {Pagamento{std::nullopt, 2026, 1234567}};
     dati.abitazionePrincipale = true;
-    dati.annoPagamento = 2026;
     return dati;
 }
 
@@ -99,7 +98,6 @@ QByteArray full_job_file()
     return R"json({
     "abitazione_principale": false,
     "anno_costruzione": null,
-    "anno_pagamento": null,
     "cap": "",
     "chiusure": [
         {
@@ -170,11 +168,12 @@ QByteArray full_job_file()
     "foglio": "",
     "formato": "velandra-pratica",
     "immobile": "Via dell'Àncora 3, foglio 12, mappale 345 \\ sub. 2",
+    "pagamenti": [
+    ],
     "particella": "",
     "sezione": "",
-    "spese": null,
     "subalterno": "",
-    "versione": 3
+    "versione": 4
 }
 )json";
 }

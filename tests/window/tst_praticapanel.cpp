@@ -130,6 +130,42 @@ class TestPraticaPanel : public QObject
     }
 
     // The end of works typed whole and the field left, as a user does.
+    // Answers the payment dialog that opens next: each day (or year) and
+    // amount typed in turn, with OK, while the dialog stays open; Cancel if
+    // it is open after the last. Each refusal's box is the recorder's.
+    void answer_payment(const QList<std::pair<QString, QString>> &typed)
+    {
+        QTimer::singleShot(0, this, [typed] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            for (const auto &[data, importo] : typed) {
+                dialog->findChild<QLineEdit *>("lineEdit_DataPagamento")->setText(data);
+                dialog->findChild<QLineEdit *>("lineEdit_ImportoPagamento")->setText(importo);
+                dialog->accept();
+                if (!dialog->isVisible())
+                    return;
+            }
+            dialog->reject();
+        });
+    }
+
+    void add_payment(const QString &data, const QString &importo)
+    {
+        answer_payment({{data, importo}});
+        m_panel->findChild<QPushButton *>("pushButton_AggiungiPagamento")->click();
+    }
+
+    QStringList payments_shown() const
+    {
+        const QAbstractItemModel *model =
+            m_panel->findChild<QTableView *>("tableView_Pagamenti")->model();
+        QStringList rows;
+        for (int row = 0; row < model->rowCount(); ++row)
+            rows << model->index(row, 0).data().toString() + " | "
+                        + model->index(row, 1).data().toString();
+        return rows;
+    }
+
     void type_fine_lavori(const QString &text)
     {
         auto *fine = m_panel->findChild<DataField *>("dateEdit_FineLavori");
@@ -192,12 +228,9 @@ private slots:
         QTest::newRow("end of works") << "label_FineLavori"
                                       << "Fine lavori:"
                                       << "dateEdit_FineLavori";
-        QTest::newRow("costs") << "label_Spese"
-                               << "Spese sostenute [€]:"
-                               << "lineEdit_Spese";
-        QTest::newRow("year of payment") << "label_AnnoPagamento"
-                                         << "Anno di pagamento:"
-                                         << "spinBox_AnnoPagamento";
+        QTest::newRow("payments") << "label_Pagamenti"
+                                  << "Pagamenti:"
+                                  << "tableView_Pagamenti";
     }
 
     void jobFieldsAreLabelled()
@@ -221,18 +254,6 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("costs, plain") << "lineEdit_Spese"
-                                      << "12345.67"
-                                      << "12.345,67"
-                                      << "";
-        QTest::newRow("costs, Italian") << "lineEdit_Spese"
-                                        << "12.345,67"
-                                        << "12.345,67"
-                                        << "";
-        QTest::newRow("costs, ambiguous") << "lineEdit_Spese"
-                                          << "1.234"
-                                          << "1.234"
-                                          << "Spese";
         QTest::newRow("CAP") << "lineEdit_CAP"
                              << "32032"
                              << "32032"
@@ -483,26 +504,84 @@ private slots:
         QCOMPARE(QFile::exists(file("dichiarazione.txt")), written);
     }
 
-    // The payment's year the program proposes looks like a proposal, and
-    // says where it comes from, until the user sets one.
-    void proposedYearLooksProposed()
+    // Payments are typed in a dialog that names the field it refuses and
+    // stays open with the text; each one added, changed or removed is one
+    // step to undo. The proposal of a job of one amount shows its year as
+    // proposed, and where it comes from.
+    void payments()
     {
-        auto *anno = m_panel->findChild<QSpinBox *>("spinBox_AnnoPagamento");
-        const auto proposed = [anno] {
-            return anno->palette().color(QPalette::Text)
-                   == anno->palette().color(QPalette::PlaceholderText);
-        };
-        QVERIFY(proposed());
-        QCOMPARE(anno->toolTip(), "Anno proposto (anno in corso): sceglierne uno lo fissa");
-        type_fine_lavori("16/09/2026");
-        QCOMPARE(anno->value(), 2026);
-        QVERIFY(proposed());
-        QCOMPARE(anno->toolTip(),
-                 "Anno proposto (anno della fine dei lavori): sceglierne uno lo fissa");
-        anno->setValue(2027);
-        QCOMPARE(m_panel->pratica().dati.annoPagamento, 2027);
-        QVERIFY(!proposed());
-        QCOMPARE(anno->toolTip(), QString());
+        m_panel->set_oggi(QDate(2027, 1, 2));
+        m_panel->set_riferimenti(
+            {{},
+             {{2026, true, 5000, 6'000'000, 10},
+              {2027, true, 3600, 6'000'000, 10, false, false, "legge di bilancio 2027"}}});
+        m_panel->findChild<QCheckBox *>("checkBox_AbitazionePrincipale")->setChecked(true);
+        type_fine_lavori("12/12/2026");
+        const int steps = m_panel->undo_stack()->count();
+        recorder().shown.clear();
+        answer_payment({{"2029", "2.000,00"}, {"25/11/2026", "4.890"}, {"25/11/2026", "2000"}});
+        m_panel->findChild<QPushButton *>("pushButton_AggiungiPagamento")->click();
+        QCOMPARE(recorder().shown,
+                 (QStringList{"warning | Attenzione | Data o anno del pagamento: 2029 non è un "
+                              "anno dal 2000 al 2028.",
+                              "warning | Attenzione | Importo: «4.890» è ambiguo: migliaia o "
+                              "decimali? Scrivere anche i centesimi, per esempio 12.345,67."}));
+        add_payment("10/01/2027", "2890");
+        QCOMPARE(payments_shown(),
+                 (QStringList{"25/11/2026 | 2.000,00 €", "10/01/2027 | 2.890,00 €"}));
+        QCOMPARE(m_panel->findChild<QLabel *>("label_TotalePagamenti")->text(),
+                 "Totale: 4.890,00 €");
+        QCOMPARE(m_panel->findChild<QLabel *>("label_Detrazione")->text(),
+                 "Detrazione: 2026: 1.000,00 € al 50 %, in 10 rate annuali da 100,00 € dal 2026; "
+                 "2027: 1.040,40 € al 36 % (aliquota 2027 da verificare: legge di bilancio 2027), "
+                 "in 10 rate annuali da 104,04 € dal 2027; totale 2.040,40 €");
+        QCOMPARE(m_panel->undo_stack()->count(), steps + 2);
+
+        // Changed: the second to a year only; then removed; each undone.
+        auto *table = m_panel->findChild<QTableView *>("tableView_Pagamenti");
+        table->selectRow(1);
+        answer_payment({{"2027", "2.890,00"}});
+        m_panel->findChild<QPushButton *>("pushButton_ModificaPagamento")->click();
+        QCOMPARE(payments_shown(), (QStringList{"25/11/2026 | 2.000,00 €", "2027 | 2.890,00 €"}));
+        table->selectRow(0);
+        m_panel->findChild<QPushButton *>("pushButton_RimuoviPagamento")->click();
+        QCOMPARE(payments_shown(), QStringList{"2027 | 2.890,00 €"});
+        m_panel->undo_stack()->undo();
+        m_panel->undo_stack()->undo();
+        QCOMPARE(payments_shown(),
+                 (QStringList{"25/11/2026 | 2.000,00 €", "10/01/2027 | 2.890,00 €"}));
+        // Cancelled, nothing changes.
+        answer_payment({});
+        m_panel->findChild<QPushButton *>("pushButton_AggiungiPagamento")->click();
+        QCOMPARE(m_panel->undo_stack()->index(), steps + 2);
+
+        // A job of one amount without its year.
+        Pratica job;
+        job.dati.fineLavori = QDate(2026, 9, 16);
+        job.dati.pagamenti = {{std::nullopt, std::nullopt, 100000}};
+        QString error;
+        QVERIFY(write_pratica(file("proposta.velandra"), job, &error));
+        QVERIFY(m_panel->apri_pratica(file("proposta.velandra")));
+        QCOMPARE(payments_shown(), QStringList{"2026 (anno della fine dei lavori) | 1.000,00 €"});
+        const QModelIndex proposed = table->model()->index(0, 0);
+        QCOMPARE(proposed.data(Qt::ForegroundRole).value<QBrush>().color(),
+                 table->palette().color(QPalette::PlaceholderText));
+    }
+
+    // A job holds at most a hundred payments: the hundred and first is
+    // refused before its dialog opens.
+    void paymentsAtMost()
+    {
+        Pratica job;
+        job.dati.pagamenti = QList<Pagamento>(kMaxPagamenti, {std::nullopt, 2026, 100});
+        QString error;
+        QVERIFY(write_pratica(file("cento.velandra"), job, &error));
+        QVERIFY(m_panel->apri_pratica(file("cento.velandra")));
+        recorder().shown.clear();
+        m_panel->findChild<QPushButton *>("pushButton_AggiungiPagamento")->click();
+        QCOMPARE(recorder().shown, QStringList{"warning | Attenzione | Pagamenti: una pratica ha "
+                                               "al massimo 100 pagamenti."});
+        QCOMPARE(m_panel->pratica().dati.pagamenti.size(), kMaxPagamenti);
     }
 
     // A field of the job takes text only: pasted tabs and line breaks as
@@ -578,14 +657,11 @@ private slots:
             {{{2026, QDate(2026, 1, 22)}}, {{2026, true, 5000, 6'000'000, 10}}});
         m_panel->set_oggi(oggi);
         type_fine_lavori("16/09/2026");
-        auto *spese = m_panel->findChild<QLineEdit *>("lineEdit_Spese");
-        QTest::keyClicks(spese, "12345,67");
-        emit spese->editingFinished();
+        add_payment("2026", "12345,67");
         m_panel->findChild<QCheckBox *>("checkBox_AbitazionePrincipale")->setChecked(true);
         auto *label = m_panel->findChild<QLabel *>("label_Scadenza");
         QCOMPARE(label->text(), scadenza);
         QCOMPARE(label->font().bold(), bold);
-        QCOMPARE(m_panel->findChild<QSpinBox *>("spinBox_AnnoPagamento")->value(), 2026);
         // 12,345.67 × 50 % = 6,172.835: half up to 6,172.84; ten instalments
         // of 617.28, the first taking the 4 cents over.
         QCOMPARE(m_panel->findChild<QLabel *>("label_Detrazione")->text(),
@@ -894,7 +970,7 @@ private slots:
         QVERIFY(write_pratica(first, job, &error));
         const QByteArray bytes = file_bytes(first);
         QVERIFY(bytes.contains("\"formato\": \"velandra-pratica\""));
-        QVERIFY(bytes.contains("\"versione\": 3"));
+        QVERIFY(bytes.contains("\"versione\": 4"));
 
         QVERIFY(m_panel->apri_pratica(first));
         QCOMPARE(m_panel->pratica(), job);

@@ -81,7 +81,6 @@ RecoveredJob stale_job(const QString &client, const QString &original)
 const QByteArray kKilledJobFile = R"json({
     "abitazione_principale": false,
     "anno_costruzione": null,
-    "anno_pagamento": null,
     "cap": "",
     "chiusure": [
         {
@@ -182,11 +181,12 @@ const QByteArray kKilledJobFile = R"json({
     "foglio": "",
     "formato": "velandra-pratica",
     "immobile": "",
+    "pagamenti": [
+    ],
     "particella": "",
     "sezione": "",
-    "spese": null,
     "subalterno": "",
-    "versione": 3
+    "versione": 4
 }
 )json";
 

@@ -535,7 +535,7 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::newRow("form's list") << "comboBox_Prov";
-        QTest::newRow("payment's year") << "spinBox_AnnoPagamento";
+        QTest::newRow("final shutter") << "comboBox_ChiuFin";
     }
 
     void wheelNeedsTheFocus()

@@ -57,6 +57,26 @@ QString catasto_text(const DatiPratica &d)
                            : QStringLiteral("Dati catastali: ") + parts.join(QStringLiteral(", "));
 }
 
+// One payment without a day keeps the line a job of one amount always had;
+// a year not given says where it comes from, so that the paper never states
+// as given a value nobody gave.
+QString pagamenti_text(const DatiPratica &d, const QDate &oggi)
+{
+    if (d.pagamenti.size() == 1 && !d.pagamenti.first().data)
+        return QStringLiteral("Anno di pagamento: ")
+               + data_pagamento_text(d.pagamenti.first(), d, oggi);
+    QStringList pagamenti;
+    for (const Pagamento &pagamento : d.pagamenti) {
+        const QString importo = pagamento.importoCents ? importo_euro_text(*pagamento.importoCents)
+                                                       : QStringLiteral("importo non indicato");
+        pagamenti << importo + (pagamento.data ? QStringLiteral(" il ") : QStringLiteral(" nel "))
+                         + data_pagamento_text(pagamento, d, oggi);
+    }
+    return pagamenti.isEmpty()
+               ? QString()
+               : QStringLiteral("Pagamenti: ") + pagamenti.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 QStringList righe_pratica(const Pratica &pratica, const RiferimentiPratica &riferimenti,
@@ -84,22 +104,16 @@ QStringList righe_pratica(const Pratica &pratica, const RiferimentiPratica &rife
         add(QString(), clima_text(pratica.chiusure.first()));
     if (d.fineLavori)
         add(QStringLiteral("Fine lavori: "), d.fineLavori->toString(kDateFormat));
-    if (d.speseCents)
-        add(QStringLiteral("Spese sostenute: "), importo_euro_text(*d.speseCents));
-    if (d.speseCents || d.abitazionePrincipale)
+    const std::optional<qint64> spese = totale_pagamenti(d.pagamenti);
+    if (spese)
+        add(QStringLiteral("Spese sostenute: "), importo_euro_text(*spese));
+    if (spese || d.abitazionePrincipale)
         add(QStringLiteral("Abitazione principale: "),
             d.abitazionePrincipale ? QStringLiteral("sì") : QStringLiteral("no"));
-    // A year the job does not hold says where it comes from, so that the
-    // paper never states as given a value nobody gave.
-    if (d.speseCents || d.annoPagamento) {
-        const QString origine = origine_anno_pagamento(d);
-        add(QStringLiteral("Anno di pagamento: "),
-            QString::number(anno_pagamento(d, oggi))
-                + (origine.isEmpty() ? QString() : QStringLiteral(" (") + origine + u')'));
-    }
+    add(QString(), pagamenti_text(d, oggi));
     if (const auto detrazione = detrazione_pratica(d, riferimenti.aliquote, oggi)) {
         add(QString(), detrazione_text(*detrazione));
-        if (detrazione->aliquota)
+        if (detrazione_calcolata(*detrazione))
             add(QString(), QString::fromUtf8(kAvvertenzaDetrazione));
     }
     if (const auto scadenza = scadenza_pratica(d, riferimenti.aperture, oggi))

@@ -168,7 +168,9 @@ void EditDatiCommand::undo()
 bool EditDatiCommand::mergeWith(const QUndoCommand *other)
 {
     const auto *edit = static_cast<const EditDatiCommand *>(other);
-    if (edit->m_field != m_field)
+    // Each payment added, changed or removed is a step of its own, as a
+    // dialog's OK is; a run of typing in one field is one.
+    if (edit->m_field != m_field || m_field == CampoDati::Pagamenti)
         return false;
     m_after = edit->m_after;
     setObsolete(m_after == m_before);

@@ -11,8 +11,7 @@ bool DatiPratica::operator==(const DatiPratica &other) const
 {
     const auto fields = [](const DatiPratica &d) {
         return std::tie(d.codiceFiscale, d.cap, d.sezione, d.foglio, d.particella, d.subalterno,
-                        d.annoCostruzione, d.fineLavori, d.speseCents, d.abitazionePrincipale,
-                        d.annoPagamento);
+                        d.annoCostruzione, d.fineLavori, d.pagamenti, d.abitazionePrincipale);
     };
     return fields(*this) == fields(other);
 }
@@ -109,34 +108,7 @@ std::optional<int> read_anno_costruzione(const QString &text, const QDate &oggi,
     return year;
 }
 
-std::optional<qint64> read_spese(const QString &text, QString *motivo)
-{
-    motivo->clear();
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    QString why;
-    const std::optional<qint64> cents = read_importo(text, &why);
-    if (!cents)
-        *motivo = QStringLiteral("Spese sostenute: ") + why;
-    return cents;
-}
-
-int anno_pagamento(const DatiPratica &dati, const QDate &oggi)
-{
-    if (dati.annoPagamento)
-        return *dati.annoPagamento;
-    return dati.fineLavori ? dati.fineLavori->year() : oggi.year();
-}
-
 bool fine_lavori_futura(const DatiPratica &dati, const QDate &oggi)
 {
     return dati.fineLavori && *dati.fineLavori > oggi;
-}
-
-QString origine_anno_pagamento(const DatiPratica &dati)
-{
-    if (dati.annoPagamento)
-        return QString();
-    return dati.fineLavori ? QStringLiteral("anno della fine dei lavori")
-                           : QStringLiteral("anno in corso");
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "pratica/pagamenti.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -22,10 +25,9 @@ struct DatiPratica
     QString subalterno;
     std::optional<int> annoCostruzione;
     std::optional<QDate> fineLavori;
-    std::optional<qint64> speseCents;
+    // In the order the user gave them.
+    QList<Pagamento> pagamenti;
     bool abitazionePrincipale = false;
-    // None: proposed, from the end of works or else the current year.
-    std::optional<int> annoPagamento;
 
     bool operator==(const DatiPratica &other) const;
     bool operator!=(const DatiPratica &other) const { return !(*this == other); }
@@ -41,9 +43,8 @@ enum class CampoDati {
     Subalterno,
     AnnoCostruzione,
     FineLavori,
-    Spese,
+    Pagamenti,
     AbitazionePrincipale,
-    AnnoPagamento,
 };
 
 // The ranges the fields take; a job file is held to the same.
@@ -81,16 +82,6 @@ QString motivo_anno_pagamento(int anno);
 // A year of construction as typed: four digits, not after today's year. An
 // empty text gives none and no reason.
 std::optional<int> read_anno_costruzione(const QString &text, const QDate &oggi, QString *motivo);
-// Costs as typed, in cents (see importi.h), up to 10.000.000,00 €. An empty
-// text gives none and no reason.
-std::optional<qint64> read_spese(const QString &text, QString *motivo);
-
-// The year the costs were paid: as set, else the end of works' year, else
-// today's.
-int anno_pagamento(const DatiPratica &dati, const QDate &oggi);
-// Where a year not set comes from, as the documents say it: "anno della fine
-// dei lavori" or "anno in corso"; empty for a year set.
-QString origine_anno_pagamento(const DatiPratica &dati);
 
 // An end of works after that day, which a declaration signed on it would
 // state as done.

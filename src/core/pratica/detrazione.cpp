@@ -5,6 +5,7 @@
 #include "pratica/datipratica.h"
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -89,47 +90,115 @@ QList<qint64> rate_annuali(qint64 importoCents, int rate)
     return instalments;
 }
 
+namespace {
+
+std::optional<AliquotaDetrazione> aliquota_anno(int anno, bool abitazionePrincipale,
+                                                const QList<AliquotaDetrazione> &aliquote)
+{
+    for (const AliquotaDetrazione &aliquota : aliquote)
+        if (aliquota.anno == anno && aliquota.abitazionePrincipale == abitazionePrincipale)
+            return aliquota;
+    return std::nullopt;
+}
+
+qint64 applica_aliquota(qint64 speseCents, int centesimiPercento)
+{
+    // Exact: costs below 10^11 cents times at most 10^4.
+    return (speseCents * centesimiPercento + kCentesimiCento / 2) / kCentesimiCento;
+}
+
+// Each year's relief under one cap, spent oldest year first.
+void applica_limite(QList<Detrazione> &anni, const QList<qint64> &spese,
+                    const AliquotaDetrazione &ultima)
+{
+    qint64 resto = ultima.limiteCents;
+    for (int i = 0; i < anni.size(); ++i) {
+        Detrazione &anno = anni[i];
+        const int aliquota = anno.aliquota->centesimiPercento;
+        if (ultima.limiteSpesa) {
+            const qint64 base = std::min(spese.at(i), resto);
+            resto -= base;
+            anno.limitata = base < spese.at(i);
+            anno.importoCents = applica_aliquota(base, aliquota);
+        } else {
+            const qint64 importo = applica_aliquota(spese.at(i), aliquota);
+            anno.importoCents = std::min(importo, resto);
+            resto -= anno.importoCents;
+            anno.limitata = anno.importoCents < importo;
+        }
+        anno.rate = rate_annuali(anno.importoCents, anno.aliquota->rate);
+    }
+}
+
+} // namespace
+
 Detrazione calcola_detrazione(qint64 speseCents, int anno, bool abitazionePrincipale,
                               const QList<AliquotaDetrazione> &aliquote)
 {
-    Detrazione detrazione;
-    detrazione.anno = anno;
-    detrazione.abitazionePrincipale = abitazionePrincipale;
-    for (const AliquotaDetrazione &aliquota : aliquote)
-        if (aliquota.anno == anno && aliquota.abitazionePrincipale == abitazionePrincipale) {
-            detrazione.aliquota = aliquota;
-            break;
-        }
-    if (!detrazione.aliquota)
+    return calcola_detrazione_anni({{anno, speseCents}}, abitazionePrincipale, aliquote)
+        .anni.first();
+}
+
+DetrazionePratica calcola_detrazione_anni(const QList<std::pair<int, qint64>> &speseAnni,
+                                          bool abitazionePrincipale,
+                                          const QList<AliquotaDetrazione> &aliquote)
+{
+    std::map<int, qint64> perAnno;
+    for (const auto &[anno, spese] : speseAnni)
+        perAnno[anno] += spese;
+    DetrazionePratica detrazione;
+    QList<qint64> spese;
+    bool tutte = true;
+    for (const auto &[anno, importo] : perAnno) {
+        Detrazione year;
+        year.anno = anno;
+        year.abitazionePrincipale = abitazionePrincipale;
+        year.aliquota = aliquota_anno(anno, abitazionePrincipale, aliquote);
+        tutte = tutte && year.aliquota.has_value();
+        detrazione.anni.append(year);
+        spese.append(importo);
+    }
+    if (!tutte || detrazione.anni.isEmpty())
         return detrazione;
-    const AliquotaDetrazione &aliquota = *detrazione.aliquota;
-    // A cap on the costs takes the costs above it out before the rate.
-    const bool spesaLimitata = aliquota.limiteSpesa && speseCents > aliquota.limiteCents;
-    const qint64 base = spesaLimitata ? aliquota.limiteCents : speseCents;
-    // Exact: costs below 10^9 cents times at most 10^4.
-    const qint64 importo =
-        (base * aliquota.centesimiPercento + kCentesimiCento / 2) / kCentesimiCento;
-    const bool importoLimitato = !aliquota.limiteSpesa && importo > aliquota.limiteCents;
-    detrazione.limitata = spesaLimitata || importoLimitato;
-    detrazione.importoCents = importoLimitato ? aliquota.limiteCents : importo;
-    detrazione.rate = rate_annuali(detrazione.importoCents, detrazione.aliquota->rate);
+    const AliquotaDetrazione &ultima = *detrazione.anni.last().aliquota;
+    for (const Detrazione &year : std::as_const(detrazione.anni))
+        detrazione.limitiDiversi =
+            detrazione.limitiDiversi || year.aliquota->limiteSpesa != ultima.limiteSpesa;
+    if (detrazione.limitiDiversi)
+        return detrazione;
+    applica_limite(detrazione.anni, spese, ultima);
+    for (const Detrazione &year : std::as_const(detrazione.anni))
+        detrazione.importoCents += year.importoCents;
     return detrazione;
 }
 
-std::optional<Detrazione> detrazione_pratica(const DatiPratica &dati,
-                                             const QList<AliquotaDetrazione> &aliquote,
-                                             const QDate &oggi)
+std::optional<DetrazionePratica> detrazione_pratica(const DatiPratica &dati,
+                                                    const QList<AliquotaDetrazione> &aliquote,
+                                                    const QDate &oggi)
 {
-    if (!dati.speseCents)
+    QList<std::pair<int, qint64>> spese;
+    for (const Pagamento &pagamento : dati.pagamenti)
+        if (pagamento.importoCents)
+            spese.append({anno_pagamento(pagamento, dati, oggi), *pagamento.importoCents});
+    if (spese.isEmpty())
         return std::nullopt;
-    return calcola_detrazione(*dati.speseCents, anno_pagamento(dati, oggi),
-                              dati.abitazionePrincipale, aliquote);
+    return calcola_detrazione_anni(spese, dati.abitazionePrincipale, aliquote);
 }
 
-QString detrazione_text(const Detrazione &detrazione)
+bool detrazione_calcolata(const DetrazionePratica &detrazione)
 {
-    if (!detrazione.aliquota)
-        return QStringLiteral("Aliquota non disponibile per l'anno %1").arg(detrazione.anno);
+    if (detrazione.limitiDiversi)
+        return false;
+    for (const Detrazione &anno : detrazione.anni)
+        if (!anno.aliquota)
+            return false;
+    return !detrazione.anni.isEmpty();
+}
+
+namespace {
+
+QString rate_text(const Detrazione &detrazione)
+{
     const AliquotaDetrazione &aliquota = *detrazione.aliquota;
     QString rate = aliquota.rate == 1 ? QStringLiteral("in 1 rata annuale da %1")
                                             .arg(importo_euro_text(detrazione.rate.first()))
@@ -138,21 +207,76 @@ QString detrazione_text(const Detrazione &detrazione)
                                             .arg(importo_euro_text(detrazione.rate.last()));
     if (detrazione.rate.first() != detrazione.rate.last())
         rate += QStringLiteral(" (la prima da %1)").arg(importo_euro_text(detrazione.rate.first()));
-    const QString limite =
-        !detrazione.limitata ? QString()
-        : aliquota.limiteSpesa
-            ? QStringLiteral(", sulle spese fino al limite di %1 per unità immobiliare")
-                  .arg(importo_euro_text(aliquota.limiteCents))
-            : QStringLiteral(", ridotta al limite di %1 per unità immobiliare")
-                  .arg(importo_euro_text(aliquota.limiteCents));
-    const QString verificare =
-        aliquota.confermata
-            ? QString()
-            : QStringLiteral(" (aliquota %1 da verificare%2)")
-                  .arg(aliquota.anno)
-                  .arg(aliquota.nota.isEmpty() ? QString() : QStringLiteral(": ") + aliquota.nota);
+    return rate;
+}
+
+QString limite_text(const Detrazione &detrazione)
+{
+    const AliquotaDetrazione &aliquota = *detrazione.aliquota;
+    if (!detrazione.limitata)
+        return QString();
+    return aliquota.limiteSpesa
+               ? QStringLiteral(", sulle spese fino al limite di %1 per unità immobiliare")
+                     .arg(importo_euro_text(aliquota.limiteCents))
+               : QStringLiteral(", ridotta al limite di %1 per unità immobiliare")
+                     .arg(importo_euro_text(aliquota.limiteCents));
+}
+
+QString verificare_text(const AliquotaDetrazione &aliquota)
+{
+    if (aliquota.confermata)
+        return QString();
+    return QStringLiteral(" (aliquota %1 da verificare%2)")
+        .arg(aliquota.anno)
+        .arg(aliquota.nota.isEmpty() ? QString() : QStringLiteral(": ") + aliquota.nota);
+}
+
+QString non_disponibile_text(int anno)
+{
+    return QStringLiteral("Aliquota non disponibile per l'anno %1").arg(anno);
+}
+
+// "2027: 1.040,40 € al 36 % (…), in 10 rate annuali da 104,04 € dal 2027".
+QString anno_text(const Detrazione &detrazione)
+{
+    const AliquotaDetrazione &aliquota = *detrazione.aliquota;
+    const QString rate = rate_text(detrazione);
+    const QString dal = aliquota.rate == 1 ? QStringLiteral(" nel %1") : QStringLiteral(" dal %1");
+    return QStringLiteral("%1: %2 al %3 %")
+               .arg(detrazione.anno)
+               .arg(importo_euro_text(detrazione.importoCents),
+                    percent_text(aliquota.centesimiPercento))
+           + limite_text(detrazione) + verificare_text(aliquota) + QStringLiteral(", ") + rate
+           + dal.arg(detrazione.anno);
+}
+
+} // namespace
+
+QString detrazione_text(const Detrazione &detrazione)
+{
+    if (!detrazione.aliquota)
+        return non_disponibile_text(detrazione.anno);
+    const AliquotaDetrazione &aliquota = *detrazione.aliquota;
     return QStringLiteral("Detrazione: %1 (aliquota %2 %")
                .arg(importo_euro_text(detrazione.importoCents),
                     percent_text(aliquota.centesimiPercento))
-           + limite + u')' + verificare + QStringLiteral(", ") + rate;
+           + limite_text(detrazione) + u')' + verificare_text(aliquota) + QStringLiteral(", ")
+           + rate_text(detrazione);
+}
+
+QString detrazione_text(const DetrazionePratica &detrazione)
+{
+    for (const Detrazione &anno : detrazione.anni)
+        if (!anno.aliquota)
+            return non_disponibile_text(anno.anno);
+    if (detrazione.limitiDiversi)
+        return QStringLiteral("Limiti di spesa e di detrazione di tipo diverso negli anni dei "
+                              "pagamenti: detrazione non calcolata");
+    if (detrazione.anni.size() == 1)
+        return detrazione_text(detrazione.anni.first());
+    QStringList anni;
+    for (const Detrazione &anno : detrazione.anni)
+        anni << anno_text(anno);
+    return QStringLiteral("Detrazione: ") + anni.join(QStringLiteral("; "))
+           + QStringLiteral("; totale ") + importo_euro_text(detrazione.importoCents);
 }

@@ -66,10 +66,29 @@ struct Detrazione
 
 Detrazione calcola_detrazione(qint64 speseCents, int anno, bool abitazionePrincipale,
                               const QList<AliquotaDetrazione> &aliquote);
-// None without costs; the year is the one anno_pagamento gives.
-std::optional<Detrazione> detrazione_pratica(const DatiPratica &dati,
-                                             const QList<AliquotaDetrazione> &aliquote,
-                                             const QDate &oggi);
+
+// The relief of costs paid over several years: each year's costs at its
+// rate, rounded half up to the cent once, in its own instalments. The cap
+// is the last year's, over all of them, and trims the latest years first,
+// which are the ones paid under it. Years whose caps are of different kinds
+// (on the costs, on the relief) cannot share one: then nothing is computed.
+struct DetrazionePratica
+{
+    // By year, oldest first.
+    QList<Detrazione> anni;
+    bool limitiDiversi = false;
+    qint64 importoCents = 0;
+};
+// Each year's costs, in any order; a year may come more than once.
+DetrazionePratica calcola_detrazione_anni(const QList<std::pair<int, qint64>> &speseAnni,
+                                          bool abitazionePrincipale,
+                                          const QList<AliquotaDetrazione> &aliquote);
+// None without costs; each payment counts in the year anno_pagamento gives.
+std::optional<DetrazionePratica> detrazione_pratica(const DatiPratica &dati,
+                                                    const QList<AliquotaDetrazione> &aliquote,
+                                                    const QDate &oggi);
+// Whether an amount was worked out, for the warning on what it leaves out.
+bool detrazione_calcolata(const DetrazionePratica &detrazione);
 
 // An amount in that many whole-cent instalments that add up to it exactly:
 // equal ones, and the remainder of the division added to the first.
@@ -80,6 +99,11 @@ QList<qint64> rate_annuali(qint64 importoCents, int rate);
 // applies and a rate not confirmed said so, "(aliquota 2027 da verificare:
 // legge di bilancio 2027)"; or "Aliquota non disponibile per l'anno 2028".
 QString detrazione_text(const Detrazione &detrazione);
+// One year's relief as detrazione_text says it; several years by year, "2026:
+// 1.000,00 € al 50 %, in 10 rate annuali da 100,00 € dal 2026; 2027: …; totale
+// 2.040,40 €"; the first year without a rate as detrazione_text says it; caps
+// of different kinds said so.
+QString detrazione_text(const DetrazionePratica &detrazione);
 // What the amount does not take into account.
 constexpr auto kAvvertenzaDetrazione =
     "Importo indicativo: non è applicato il limite alle detrazioni per i redditi oltre "

@@ -70,7 +70,7 @@ std::optional<Scadenza> scadenza_pratica(const DatiPratica &dati,
 {
     if (!dati.fineLavori)
         return std::nullopt;
-    return calcola_scadenza(*dati.fineLavori, anno_pagamento(dati, oggi), aperture, oggi);
+    return calcola_scadenza(*dati.fineLavori, anno_portale(dati, oggi), aperture, oggi);
 }
 
 QString scadenza_text(const Scadenza &scadenza)

@@ -10,7 +10,7 @@ struct sqlite3;
 struct DatiPratica;
 
 // The deadline to send the dossier to the agency's portal: 90 days from the
-// end of the works, or from the opening of the portal of the year of payment
+// end of the works, or from the opening of the portal of the year of the last payment
 // when the works ended before it opened.
 
 constexpr int kGiorniInvio = 90;

@@ -5,6 +5,7 @@
 #include "pratica/pratica.h"
 #include "storage/jsonreader.h"
 
+#include <QJsonArray>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -29,9 +30,15 @@ const DatiKey kDatiTextKeys[] = {
 };
 const char *const kAnnoCostruzioneKey = "anno_costruzione";
 const char *const kFineLavoriKey = "fine_lavori";
-const char *const kSpeseKey = "spese";
 const char *const kAbitazionePrincipaleKey = "abitazione_principale";
+// Up to version 3: the costs and the year they were paid, each unset as null.
+const char *const kSpeseKey = "spese";
 const char *const kAnnoPagamentoKey = "anno_pagamento";
+// From version 4: the payments, each with its day, its year and its amount.
+const char *const kPagamentiKey = "pagamenti";
+const char *const kDataKey = "data";
+const char *const kAnnoKey = "anno";
+const char *const kImportoKey = "importo";
 
 // Costs are written as plain euros with two decimals, "12345.67".
 QString spese_text(qint64 cents)
@@ -53,6 +60,93 @@ QJsonValue optional_json(const std::optional<int> &value)
     return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
 }
 
+QJsonValue date_json(const std::optional<QDate> &date)
+{
+    return date ? QJsonValue(date->toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue spese_json(const std::optional<qint64> &cents)
+{
+    return cents ? QJsonValue(spese_text(*cents)) : QJsonValue(QJsonValue::Null);
+}
+
+std::optional<QDate> read_date(const QJsonValue &value)
+{
+    const QString text = value.toString();
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid() || date.toString(Qt::ISODate) != text)
+        return std::nullopt;
+    return date;
+}
+
+std::optional<int> read_year(const QJsonValue &value)
+{
+    const double year = value.toDouble(-1);
+    if (year != std::floor(year) || year < 0 || year > 9999)
+        return std::nullopt;
+    return int(year);
+}
+
+const auto kDateKind = QStringLiteral("una data AAAA-MM-GG o null");
+const auto kYearKind = QStringLiteral("un anno o null");
+const auto kSpeseKind = QStringLiteral("un importo in euro con due decimali dopo il punto o null");
+
+QJsonArray pagamenti_json(const QList<Pagamento> &pagamenti)
+{
+    QJsonArray array;
+    for (const Pagamento &pagamento : pagamenti) {
+        QJsonObject json;
+        json[QLatin1String(kDataKey)] = date_json(pagamento.data);
+        json[QLatin1String(kAnnoKey)] = optional_json(pagamento.anno);
+        json[QLatin1String(kImportoKey)] = spese_json(pagamento.importoCents);
+        array.append(json);
+    }
+    return array;
+}
+
+void read_pagamenti(JsonReader &reader, const QJsonValue &value, QList<Pagamento> *pagamenti,
+                    QString *error)
+{
+    if (!value.isArray())
+        return reader.fail(QStringLiteral("il campo «%1» della pratica non è un elenco.")
+                               .arg(QLatin1String(kPagamentiKey)));
+    const QJsonArray array = value.toArray();
+    if (array.size() > kMaxPagamenti)
+        return reader.fail(QStringLiteral("la pratica ha %1 pagamenti, più dei %2 che può avere.")
+                               .arg(array.size())
+                               .arg(kMaxPagamenti));
+    for (qsizetype i = 0; i < array.size() && reader.ok(); ++i) {
+        if (!array.at(i).isObject())
+            return reader.fail(QStringLiteral("il pagamento %1 non è un oggetto.").arg(i + 1));
+        JsonReader payment(array.at(i).toObject(), QStringLiteral("del pagamento %1").arg(i + 1),
+                           error);
+        Pagamento pagamento;
+        payment.nullable(kDataKey, &pagamento.data, kDateKind, read_date);
+        payment.nullable(kAnnoKey, &pagamento.anno, kYearKind, read_year);
+        payment.nullable(kImportoKey, &pagamento.importoCents, kSpeseKind,
+                         [](const QJsonValue &v) { return spese_cents(v.toString()); });
+        if (!payment.ok())
+            return reader.fail(*error);
+        pagamenti->append(pagamento);
+    }
+}
+
+// Up to version 3, the job's one amount and its year, either unset: one
+// payment, the proposal where no year was kept.
+void read_spese_anno(JsonReader &reader, DatiPratica *dati)
+{
+    std::optional<qint64> spese;
+    std::optional<int> anno;
+    reader.nullable(kSpeseKey, &spese, kSpeseKind,
+                    [](const QJsonValue &value) { return spese_cents(value.toString()); });
+    reader.nullable(kAnnoPagamentoKey, &anno, kYearKind, read_year);
+    if (reader.ok() && anno)
+        if (const QString reason = motivo_anno_pagamento(*anno); !reason.isEmpty())
+            return reader.fail(reason);
+    if (spese || anno)
+        dati->pagamenti = {Pagamento{std::nullopt, anno, spese}};
+}
+
 } // namespace
 
 void write_dati_json(const DatiPratica &dati, QJsonObject &json)
@@ -63,43 +157,32 @@ void write_dati_json(const DatiPratica &dati, QJsonObject &json)
     json[QLatin1String(kFineLavoriKey)] = dati.fineLavori
                                               ? QJsonValue(dati.fineLavori->toString(Qt::ISODate))
                                               : QJsonValue(QJsonValue::Null);
-    json[QLatin1String(kSpeseKey)] =
-        dati.speseCents ? QJsonValue(spese_text(*dati.speseCents)) : QJsonValue(QJsonValue::Null);
+    json[QLatin1String(kPagamentiKey)] = pagamenti_json(dati.pagamenti);
     json[QLatin1String(kAbitazionePrincipaleKey)] = dati.abitazionePrincipale;
-    json[QLatin1String(kAnnoPagamentoKey)] = optional_json(dati.annoPagamento);
 }
 
-void read_dati_json(JsonReader &reader, DatiPratica *dati, const QDate &oggi)
+void read_dati_json(JsonReader &reader, DatiPratica *dati, int version, const QDate &oggi,
+                    QString *error)
 {
     for (const DatiKey &key : kDatiTextKeys)
         reader.text(key.key, &(dati->*key.field));
     reader.nullable(kAnnoCostruzioneKey, &dati->annoCostruzione,
                     QStringLiteral("un anno di 4 cifre o null"),
                     [](const QJsonValue &value) -> std::optional<int> {
-                        const double year = value.toDouble(-1);
-                        if (year != std::floor(year) || year < kMinAnnoCostruzione || year > 9999)
-                            return std::nullopt;
-                        return int(year);
+                        const std::optional<int> year = read_year(value);
+                        return year && *year >= kMinAnnoCostruzione ? year : std::nullopt;
                     });
-    reader.nullable(kFineLavoriKey, &dati->fineLavori, QStringLiteral("una data AAAA-MM-GG o null"),
-                    [](const QJsonValue &value) -> std::optional<QDate> {
-                        const QString text = value.toString();
-                        const QDate date = QDate::fromString(text, Qt::ISODate);
-                        if (!date.isValid() || date.toString(Qt::ISODate) != text)
-                            return std::nullopt;
-                        return date;
-                    });
-    reader.nullable(kSpeseKey, &dati->speseCents,
-                    QStringLiteral("un importo in euro con due decimali dopo il punto o null"),
-                    [](const QJsonValue &value) { return spese_cents(value.toString()); });
+    reader.nullable(kFineLavoriKey, &dati->fineLavori, kDateKind, read_date);
+    if (version >= 4 && reader.ok()) {
+        if (!reader.has(kPagamentiKey))
+            reader.fail(QStringLiteral("manca il campo «%1» della pratica.")
+                            .arg(QLatin1String(kPagamentiKey)));
+        else
+            read_pagamenti(reader, reader.value(kPagamentiKey), &dati->pagamenti, error);
+    }
     reader.boolean(kAbitazionePrincipaleKey, &dati->abitazionePrincipale);
-    reader.nullable(kAnnoPagamentoKey, &dati->annoPagamento, QStringLiteral("un anno o null"),
-                    [](const QJsonValue &value) -> std::optional<int> {
-                        const double year = value.toDouble(-1);
-                        if (year != std::floor(year) || year < 0 || year > 9999)
-                            return std::nullopt;
-                        return int(year);
-                    });
+    if (version < 4)
+        read_spese_anno(reader, dati);
     if (!reader.ok())
         return;
     // The same checks as the panel's fields, with their reasons.
@@ -113,8 +196,8 @@ void read_dati_json(JsonReader &reader, DatiPratica *dati, const QDate &oggi)
         read_anno_costruzione(QString::number(*dati->annoCostruzione), oggi, &reason);
     if (reason.isEmpty() && dati->fineLavori)
         reason = motivo_fine_lavori(*dati->fineLavori);
-    if (reason.isEmpty() && dati->annoPagamento)
-        reason = motivo_anno_pagamento(*dati->annoPagamento);
+    if (reason.isEmpty())
+        reason = motivo_pagamenti(dati->pagamenti);
     if (!reason.isEmpty())
         reader.fail(reason);
 }

@@ -16,6 +16,7 @@ public:
 
     bool ok() const { return m_ok; }
     bool has(const char *key) const { return m_json.contains(QLatin1String(key)); }
+    QJsonValue value(const char *key) const { return m_json.value(QLatin1String(key)); }
 
     // A text; with `number`, one that reads as a number.
     void text(const char *key, QString *out, bool number = false);

@@ -334,7 +334,7 @@ std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error
     reader.text(kJobKeys[2], &pratica.dichiarante);
     // Files before version 3 have no general data: none of it is set.
     if (version.toDouble() >= 3)
-        read_dati_json(reader, &pratica.dati, oggi);
+        read_dati_json(reader, &pratica.dati, int(version.toDouble()), oggi, error);
     if (reader.ok() && !json.value(QStringLiteral("chiusure")).isArray())
         reader.fail(json.contains(QStringLiteral("chiusure"))
                         ? QStringLiteral("il campo «chiusure» della pratica non è un elenco.")

@@ -285,8 +285,7 @@ private slots:
         capital.dati = DatiPratica();
         capital.dati.codiceFiscale = QStringLiteral("rssmra80a01h501v");
         capital.dati.fineLavori = QDate(2027, 1, 10);
-        capital.dati.speseCents = 1000000;
-        capital.dati.annoPagamento = 2028;
+        capital.dati.pagamenti = {{std::nullopt, 2028, 1000000}};
         QTest::newRow("capital, no reference data")
             << capital << RiferimentiPratica()
             << QStringList{kFullJobLines[0],
@@ -303,6 +302,30 @@ private slots:
                            "non ancora nota",
                            "Dichiarante: Ing. Lucia Bianchi"}
             << QStringList{"Luogo:"} + signature;
+
+        // Works ended in 2026, paid in 2026 and 2027: each year at its rate,
+        // the 2027 portal's opening not known. 2,000 € at 50 % and 2,890 €
+        // at 36 %.
+        Pratica twoYears = job_with_data();
+        twoYears.dati.fineLavori = QDate(2026, 12, 12);
+        twoYears.dati.pagamenti = {{QDate(2026, 11, 25), std::nullopt, 200000},
+                                   {QDate(2027, 1, 10), std::nullopt, 289000}};
+        RiferimentiPratica rates2027 = riferimenti_2026();
+        rates2027.aliquote.append({2027, true, 3600, 6000000, 10, false, false,
+                                   QStringLiteral("legge di bilancio 2027")});
+        QStringList twoYearsLines = kFullJobLines;
+        twoYearsLines[8] = "Fine lavori: 12/12/2026";
+        twoYearsLines[9] = "Spese sostenute: 4.890,00 €";
+        twoYearsLines[11] = "Pagamenti: 2.000,00 € il 25/11/2026; 2.890,00 € il 10/01/2027";
+        twoYearsLines[12] =
+            "Detrazione: 2026: 1.000,00 € al 50 %, in 10 rate annuali da 100,00 € dal 2026; "
+            "2027: 1.040,40 € al 36 % (aliquota 2027 da verificare: legge di bilancio 2027), in "
+            "10 rate annuali da 104,04 € dal 2027; totale 2.040,40 €";
+        twoYearsLines[14] =
+            "Termine di invio al portale: 90 giorni dall'apertura del portale 2027, non ancora "
+            "nota";
+        QTest::newRow("payments over two years")
+            << twoYears << rates2027 << twoYearsLines << QStringList{"Luogo: Alfa"} + signature;
 
         // A municipality reached by today's name: named with it in the
         // building's line, and the place is today's.
@@ -347,7 +370,7 @@ private slots:
             proposed.dati = DatiPratica();
             if (ended)
                 proposed.dati.fineLavori = QDate(2024, 11, 20);
-            proposed.dati.speseCents = 100000;
+            proposed.dati.pagamenti = {{std::nullopt, std::nullopt, 100000}};
             QStringList head = {kFullJobLines[0], kFullJobLines[2], "Comune: Alfa (MI)",
                                 kFullJobLines[7]};
             if (ended)

@@ -34,6 +34,10 @@ private slots:
     void yearOfConstruction_data();
     void yearOfConstruction();
     void yearOfPayment();
+    void typedPayment_data();
+    void typedPayment();
+    void storedPayments_data();
+    void storedPayments();
     void undoableEdits();
     void climateZones_data();
     void climateZones();
@@ -229,10 +233,14 @@ void TestDatiPratica::fields_data()
     row("year of payment too late", motivo_anno_pagamento(2101),
         "Anno di pagamento: 2101 non è un anno dal 2000 al 2100.");
     QString motivo;
-    read_spese(QStringLiteral("1.234"), &motivo);
-    row("costs, named", motivo,
-        "Spese sostenute: «1.234» è ambiguo: migliaia o decimali? Scrivere anche i centesimi, per "
+    read_importo_pagamento(QStringLiteral("1.234"), &motivo);
+    row("payment's amount, named", motivo,
+        "Importo: «1.234» è ambiguo: migliaia o decimali? Scrivere anche i centesimi, per "
         "esempio 12.345,67.");
+    read_importo_pagamento(QStringLiteral("  "), &motivo);
+    row("payment without an amount", motivo, "Importo: manca l'importo del pagamento.");
+    read_importo_pagamento(QStringLiteral("-5,00"), &motivo);
+    row("negative payment", motivo.left(10), "Importo: «");
 }
 
 void TestDatiPratica::fields()
@@ -271,15 +279,103 @@ void TestDatiPratica::yearOfConstruction()
     QTEST(motivo, "reason");
 }
 
+// Each payment counts in its day's year, its own or the proposed one; the
+// portal is the last payment's.
 void TestDatiPratica::yearOfPayment()
 {
     const QDate today(2026, 12, 15);
     DatiPratica dati;
-    QCOMPARE(anno_pagamento(dati, today), 2026);
+    const Pagamento proposta{std::nullopt, std::nullopt, 100};
+    QCOMPARE(anno_portale(dati, today), 2026);
+    QCOMPARE(anno_pagamento(proposta, dati, today), 2026);
+    QCOMPARE(data_pagamento_text(proposta, dati, today), "2026 (anno in corso)");
     dati.fineLavori = QDate(2025, 11, 3);
-    QCOMPARE(anno_pagamento(dati, today), 2025);
-    dati.annoPagamento = 2027;
-    QCOMPARE(anno_pagamento(dati, today), 2027);
+    QCOMPARE(anno_pagamento(proposta, dati, today), 2025);
+    QCOMPARE(data_pagamento_text(proposta, dati, today), "2025 (anno della fine dei lavori)");
+    dati.pagamenti = {
+        proposta, {QDate(2027, 1, 10), std::nullopt, 289000}, {std::nullopt, 2026, std::nullopt}};
+    QCOMPARE(anno_pagamento(dati.pagamenti.at(1), dati, today), 2027);
+    QCOMPARE(data_pagamento_text(dati.pagamenti.at(1), dati, today), "10/01/2027");
+    QCOMPARE(data_pagamento_text(dati.pagamenti.at(2), dati, today), "2026");
+    QCOMPARE(anno_portale(dati, today), 2027);
+    QCOMPARE(totale_pagamenti(dati.pagamenti), std::optional<qint64>(289100));
+    QCOMPARE(totale_pagamenti({dati.pagamenti.at(2)}), std::nullopt);
+}
+
+void TestDatiPratica::typedPayment_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("reason");
+    const QString field = QStringLiteral("Data o anno del pagamento: ");
+    QTest::newRow("day") << "25/11/2026" << QDate(2026, 11, 25) << 0 << "";
+    QTest::newRow("short day") << " 5/1/2027 " << QDate(2027, 1, 5) << 0 << "";
+    QTest::newRow("year") << "2027" << QDate() << 2027 << "";
+    QTest::newRow("first year") << "2000" << QDate() << 2000 << "";
+    QTest::newRow("empty") << "" << QDate() << 0 << field + "manca la data o l'anno.";
+    QTest::newRow("before 2000") << "1999" << QDate() << 0
+                                 << field + "1999 non è un anno dal 2000 al 2027.";
+    QTest::newRow("after next year")
+        << "01/01/2028" << QDate() << 0 << field + "2028 non è un anno dal 2000 al 2027.";
+    QTest::newRow("no such day") << "31/02/2027" << QDate() << 0
+                                 << field + "«31/02/2027» non è una data.";
+    QTest::newRow("two-digit year")
+        << "25/11/26" << QDate() << 0
+        << field + "«25/11/26» non è una data GG/MM/AAAA né un anno di 4 cifre.";
+    QTest::newRow("words") << "novembre" << QDate() << 0
+                           << field + "«novembre» non è una data GG/MM/AAAA né un anno di 4 cifre.";
+}
+
+void TestDatiPratica::typedPayment()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    QFETCH(int, year);
+    Pagamento pagamento{QDate(2001, 1, 1), std::nullopt, 5};
+    const Pagamento before = pagamento;
+    QString motivo;
+    const bool read = read_data_pagamento(text, QDate(2026, 12, 31), &pagamento, &motivo);
+    QTEST(motivo, "reason");
+    QCOMPARE(read, motivo.isEmpty());
+    if (!read) {
+        QCOMPARE(pagamento, before);
+        return;
+    }
+    QCOMPARE(pagamento.data, date.isValid() ? std::optional<QDate>(date) : std::nullopt);
+    QCOMPARE(pagamento.anno, year ? std::optional<int>(year) : std::nullopt);
+    QCOMPARE(pagamento.importoCents, std::optional<qint64>(5));
+}
+
+// What a job file's payments may hold.
+void TestDatiPratica::storedPayments_data()
+{
+    QTest::addColumn<QList<Pagamento>>("pagamenti");
+    QTest::addColumn<QString>("reason");
+    const Pagamento proposta{std::nullopt, std::nullopt, 100};
+    QTest::newRow("none") << QList<Pagamento>() << "";
+    QTest::newRow("proposal and years")
+        << QList<Pagamento>{proposta, {std::nullopt, 2100, 0}, {QDate(2000, 1, 1), {}, {}}} << "";
+    QTest::newRow("a hundred") << QList<Pagamento>(100, {std::nullopt, 2026, 1}) << "";
+    QTest::newRow("a hundred and one")
+        << QList<Pagamento>(101, {std::nullopt, 2026, 1})
+        << "Pagamenti: 101 pagamenti, più dei 100 che una pratica può avere.";
+    QTest::newRow("two proposals") << QList<Pagamento>{proposta, proposta}
+                                   << "Pagamento 2: più di un pagamento senza data né anno.";
+    QTest::newRow("day and year") << QList<Pagamento>{{QDate(2026, 1, 1), 2026, 1}}
+                                  << "Pagamento 1: ha sia una data sia un anno.";
+    QTest::newRow("year 2101") << QList<Pagamento>{proposta, {std::nullopt, 2101, 1}}
+                               << "Pagamento 2: 2101 non è un anno dal 2000 al 2100.";
+    QTest::newRow("day of 1999") << QList<Pagamento>{{QDate(1999, 12, 31), {}, 1}}
+                                 << "Pagamento 1: 1999 non è un anno dal 2000 al 2100.";
+    QTest::newRow("negative") << QList<Pagamento>{{std::nullopt, 2026, -1}}
+                              << "Pagamento 1: l'importo non è tra 0,00 e 10.000.000,00 €.";
+}
+
+void TestDatiPratica::storedPayments()
+{
+    QFETCH(QList<Pagamento>, pagamenti);
+    QTEST(motivo_pagamenti(pagamenti), "reason");
 }
 
 // One run of typing in a field is one edit; another field starts another;
@@ -296,18 +392,24 @@ void TestDatiPratica::undoableEdits()
     };
     edit(CampoDati::Cap, [](DatiPratica &d) { d.cap = QStringLiteral("3"); });
     edit(CampoDati::Cap, [](DatiPratica &d) { d.cap = QStringLiteral("32032"); });
-    edit(CampoDati::Spese, [](DatiPratica &d) { d.speseCents = 1234567; });
-    QCOMPARE(stack.count(), 2);
+    // Each payment is a step of its own.
+    const Pagamento acconto{QDate(2026, 11, 25), std::nullopt, 200000};
+    const Pagamento saldo{QDate(2027, 1, 10), std::nullopt, 289000};
+    edit(CampoDati::Pagamenti, [&](DatiPratica &d) { d.pagamenti.append(acconto); });
+    edit(CampoDati::Pagamenti, [&](DatiPratica &d) { d.pagamenti.append(saldo); });
+    QCOMPARE(stack.count(), 3);
     QCOMPARE(model.dati().cap, QStringLiteral("32032"));
-    QCOMPARE(model.dati().speseCents, std::optional<qint64>(1234567));
+    QCOMPARE(model.dati().pagamenti, (QList<Pagamento>{acconto, saldo}));
     stack.undo();
-    QCOMPARE(model.dati().speseCents, std::nullopt);
+    QCOMPARE(model.dati().pagamenti, QList<Pagamento>{acconto});
+    stack.undo();
+    QCOMPARE(model.dati().pagamenti, QList<Pagamento>());
     QCOMPARE(model.dati().cap, QStringLiteral("32032"));
     stack.undo();
     QCOMPARE(model.dati(), DatiPratica());
     stack.redo();
     QCOMPARE(model.dati().cap, QStringLiteral("32032"));
-    QCOMPARE(changed.count(), 6);
+    QCOMPARE(changed.count(), 8);
     // Typing back to where the run started leaves no edit behind.
     edit(CampoDati::Sezione, [](DatiPratica &d) { d.sezione = QStringLiteral("A"); });
     edit(CampoDati::Sezione, [](DatiPratica &d) { d.sezione.clear(); });

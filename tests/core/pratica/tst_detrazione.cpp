@@ -65,6 +65,10 @@ private slots:
     void instalmentsAddUp_data();
     void instalmentsAddUp();
     void noCostsNoRelief();
+    void deadlineOfTheLastPayment();
+    void reliefOverYears_data();
+    void reliefOverYears();
+    void reliefOfManyPayments();
     void bundledTables();
     void databaseWithoutTables();
     void badRowsSkipped();
@@ -145,7 +149,7 @@ void TestDetrazione::deadlineOnPaper()
 void TestDetrazione::noEndOfWorksNoDeadline()
 {
     DatiPratica dati;
-    dati.annoPagamento = 2026;
+    dati.pagamenti = {{std::nullopt, 2026, 100}};
     QCOMPARE(scadenza_pratica(dati, kAperture, QDate(2026, 3, 1)).has_value(), false);
     // The year of payment is proposed from the end of works.
     dati = DatiPratica();
@@ -153,6 +157,23 @@ void TestDetrazione::noEndOfWorksNoDeadline()
     const std::optional<Scadenza> scadenza = scadenza_pratica(dati, kAperture, QDate(2026, 3, 1));
     QVERIFY(scadenza);
     QCOMPARE(scadenza->termine, QDate(2025, 9, 28));
+}
+
+// Works ended in 2026 and paid in 2026 and 2027 go to the 2027 portal,
+// whose opening is not known: no day is given, and none is near or past.
+void TestDetrazione::deadlineOfTheLastPayment()
+{
+    DatiPratica dati;
+    dati.fineLavori = QDate(2026, 12, 12);
+    dati.pagamenti = {{QDate(2027, 1, 10), std::nullopt, 289000},
+                      {QDate(2026, 11, 25), std::nullopt, 200000}};
+    const std::optional<Scadenza> scadenza = scadenza_pratica(dati, kAperture, QDate(2027, 3, 20));
+    QVERIFY(scadenza);
+    QCOMPARE(scadenza->anno, 2027);
+    QCOMPARE(scadenza_text(*scadenza),
+             "Termine di invio al portale: 90 giorni dall'apertura del portale 2027, non ancora "
+             "nota");
+    QVERIFY(!scadenza_vicina(*scadenza));
 }
 
 void TestDetrazione::relief_data()
@@ -238,12 +259,94 @@ void TestDetrazione::noCostsNoRelief()
     DatiPratica dati;
     dati.abitazionePrincipale = true;
     QCOMPARE(detrazione_pratica(dati, kAliquote, QDate(2026, 3, 1)).has_value(), false);
-    dati.speseCents = 1234567;
-    const std::optional<Detrazione> detrazione =
-        detrazione_pratica(dati, kAliquote, QDate(2027, 3, 1));
+    // A payment of before payments, a year without costs, is none either.
+    dati.pagamenti = {{std::nullopt, 2026, std::nullopt}};
+    QCOMPARE(detrazione_pratica(dati, kAliquote, QDate(2026, 3, 1)).has_value(), false);
+    // The proposal counts in today's year, without an end of works.
+    dati.pagamenti = {{std::nullopt, std::nullopt, 1234567}};
+    const std::optional<DetrazionePratica> detrazione =
+        detrazione_pratica(dati, kAliquote, QDate(2025, 3, 1));
     QVERIFY(detrazione);
-    QCOMPARE(detrazione->anno, 2027);
-    QCOMPARE(detrazione->importoCents, qint64(444444));
+    QCOMPARE(detrazione->anni.size(), 1);
+    QCOMPARE(detrazione->anni.first().anno, 2025);
+    QCOMPARE(detrazione->importoCents, qint64(617284));
+}
+
+void TestDetrazione::reliefOverYears_data()
+{
+    using Spese = QList<std::pair<int, qint64>>;
+    QTest::addColumn<Spese>("spese");
+    QTest::addColumn<QList<AliquotaDetrazione>>("aliquote");
+    QTest::addColumn<qint64>("importo");
+    QTest::addColumn<QString>("text");
+    // 2,000 € at 50 % is 1,000.00; 2,890 € at 36 % is 1,040.40.
+    QTest::newRow("deposit and balance")
+        << Spese{{2027, 289000}, {2026, 200000}} << kAliquote << qint64(204040)
+        << "Detrazione: 2026: 1.000,00 € al 50 %, in 10 rate annuali da 100,00 € dal 2026; "
+           "2027: 1.040,40 € al 36 % (aliquota 2027 da verificare: legge di bilancio 2027), in "
+           "10 rate annuali da 104,04 € dal 2027; totale 2.040,40 €";
+    // Rounded once a year: 0.01 + 0.01 € at 50 % is 0.01 €, not 0.005 € rounded
+    // twice.
+    QTest::newRow("one year twice")
+        << Spese{{2026, 1}, {2026, 1}} << kAliquote << qint64(1)
+        << "Detrazione: 0,01 € (aliquota 50 %), in 10 rate annuali da 0,00 € (la prima da "
+           "0,01 €)";
+    // 100,000 € at 50 % take 50,000 € of the 60,000 € cap; 50,000 € at 36 %
+    // would be 18,000 €, and get the 10,000 € left.
+    QTest::newRow("the cap trims the latest year")
+        << Spese{{2026, 10000000}, {2027, 5000000}} << kAliquote << qint64(6000000)
+        << "Detrazione: 2026: 50.000,00 € al 50 %, in 10 rate annuali da 5.000,00 € dal 2026; "
+           "2027: 10.000,00 € al 36 %, ridotta al limite di 60.000,00 € per unità immobiliare "
+           "(aliquota 2027 da verificare: legge di bilancio 2027), in 10 rate annuali da "
+           "1.000,00 € dal 2027; totale 60.000,00 €";
+    // Under a cap of 96,000 € of costs, 90,000 € in 2026 leave 6,000 € for
+    // 2027: 45,000 + 2,160 €.
+    const QList<AliquotaDetrazione> spesa = {
+        {2026, true, 5000, 9600000, 10, true},
+        {2027, true, 3600, 9600000, 10, true, false, "legge di bilancio 2027"}};
+    QTest::newRow("a cap on the costs")
+        << Spese{{2026, 9000000}, {2027, 1000000}} << spesa << qint64(4716000)
+        << "Detrazione: 2026: 45.000,00 € al 50 %, in 10 rate annuali da 4.500,00 € dal 2026; "
+           "2027: 2.160,00 € al 36 %, sulle spese fino al limite di 96.000,00 € per unità "
+           "immobiliare (aliquota 2027 da verificare: legge di bilancio 2027), in 10 rate "
+           "annuali da 216,00 € dal 2027; totale 47.160,00 €";
+    const QList<AliquotaDetrazione> diverse = {kAliquote.at(2), spesa.at(1)};
+    QTest::newRow("caps of different kinds")
+        << Spese{{2026, 200000}, {2027, 289000}} << diverse << qint64(0)
+        << "Limiti di spesa e di detrazione di tipo diverso negli anni dei pagamenti: detrazione "
+           "non calcolata";
+    QTest::newRow("a year without a rate")
+        << Spese{{2026, 200000}, {2028, 289000}} << kAliquote << qint64(0)
+        << "Aliquota non disponibile per l'anno 2028";
+}
+
+void TestDetrazione::reliefOverYears()
+{
+    using Spese = QList<std::pair<int, qint64>>;
+    QFETCH(Spese, spese);
+    QFETCH(QList<AliquotaDetrazione>, aliquote);
+    const DetrazionePratica detrazione = calcola_detrazione_anni(spese, true, aliquote);
+    QTEST(detrazione.importoCents, "importo");
+    QTEST(detrazione_text(detrazione), "text");
+    QCOMPARE(detrazione_calcolata(detrazione), detrazione.importoCents > 0);
+}
+
+// A job of the most payments, each in a year of its own half the time.
+void TestDetrazione::reliefOfManyPayments()
+{
+    DatiPratica dati;
+    dati.fineLavori = QDate(2026, 6, 1);
+    dati.abitazionePrincipale = true;
+    for (int i = 0; i < kMaxPagamenti; ++i)
+        dati.pagamenti.append({QDate(2025 + i % 3, 1 + i % 12, 1), std::nullopt, 12345 + i});
+    QString text;
+    QBENCHMARK
+    {
+        const auto detrazione = detrazione_pratica(dati, kAliquote, QDate(2027, 1, 2));
+        const auto scadenza = scadenza_pratica(dati, kAperture, QDate(2027, 1, 2));
+        text = detrazione_text(*detrazione) + scadenza_text(*scadenza);
+    }
+    QVERIFY(text.startsWith("Detrazione: 2025: "));
 }
 
 void TestDetrazione::bundledTables()

@@ -91,13 +91,18 @@ private slots:
         QString error;
         QVERIFY(write_pratica(path(), job, &error));
         const QJsonObject saved = QJsonDocument::fromJson(file_bytes(path())).object();
-        QCOMPARE(saved["versione"].toInt(), 3);
+        QCOMPARE(saved["versione"].toInt(), 4);
         QCOMPARE(saved["codice_fiscale"].toString(), QStringLiteral("rssmra80a01h501v"));
         QCOMPARE(saved["anno_costruzione"].toInt(), 1975);
         QCOMPARE(saved["fine_lavori"].toString(), QStringLiteral("2026-09-16"));
-        QCOMPARE(saved["spese"].toString(), QStringLiteral("12345.67"));
         QCOMPARE(saved["abitazione_principale"].toBool(), true);
-        QCOMPARE(saved["anno_pagamento"].toInt(), 2026);
+        // No separate total: the payments hold the costs.
+        QVERIFY(!saved.contains("spese") && !saved.contains("anno_pagamento"));
+        const QJsonArray pagamenti = saved["pagamenti"].toArray();
+        QCOMPARE(pagamenti.size(), 1);
+        QVERIFY(pagamenti[0].toObject()["data"].isNull());
+        QCOMPARE(pagamenti[0].toObject()["anno"].toInt(), 2026);
+        QCOMPARE(pagamenti[0].toObject()["importo"].toString(), "12345.67");
         const std::optional<Pratica> read = read_pratica(path(), &error);
         QVERIFY2(read, qPrintable(error));
         QCOMPARE(*read, job);
@@ -105,8 +110,9 @@ private slots:
         // Unset, each is null or empty, and reads back unset.
         QVERIFY(write_pratica(path(), full_job(), &error));
         const QJsonObject unset = QJsonDocument::fromJson(file_bytes(path())).object();
-        for (const char *key : {"anno_costruzione", "fine_lavori", "spese", "anno_pagamento"})
+        for (const char *key : {"anno_costruzione", "fine_lavori"})
             QVERIFY2(unset[key].isNull(), key);
+        QCOMPARE(unset["pagamenti"].toArray(), QJsonArray());
         QCOMPARE(unset["cap"].toString(QStringLiteral("absent")), QString());
         QCOMPARE(*read_pratica(path(), &error), full_job());
     }
@@ -180,9 +186,9 @@ private slots:
         QTest::newRow("no format")
             << without("formato") << "Il file non è una pratica di Velandra.";
         QTest::newRow("newer version")
-            << with("versione", 4)
-            << "La pratica è nella versione 4 del formato, più recente di quella che questo "
-               "programma sa leggere (3): aprila con una versione più recente di Velandra.";
+            << with("versione", 5)
+            << "La pratica è nella versione 5 del formato, più recente di quella che questo "
+               "programma sa leggere (4): aprila con una versione più recente di Velandra.";
         QTest::newRow("version as text")
             << with("versione", "1") << "La versione del formato della pratica non è valida.";
         QTest::newRow("version 0")
@@ -367,21 +373,75 @@ private slots:
             << with("fine_lavori", "1999-12-31")
             << "Fine lavori: la data non è tra il 01/01/2000 e il 31/12/2100.";
         const char *amount = "un importo in euro con due decimali dopo il punto o null";
+        QTest::newRow("main home as text")
+            << with("abitazione_principale", "sì")
+            << "Il campo «abitazione_principale» della pratica non è vero o falso.";
+        // The payments, from version 4 on.
+        const auto payment = [](const QJsonValue &data, const QJsonValue &anno,
+                                const QJsonValue &importo) {
+            return QJsonObject{{"data", data}, {"anno", anno}, {"importo", importo}};
+        };
+        const auto withPayment = [&](const QJsonObject &pagamento) {
+            return with("pagamenti",
+                        QJsonArray{payment(QJsonValue::Null, 2026, "1.00"), pagamento});
+        };
+        const auto notAPaymentsValue = [](const char *key, const char *what) {
+            return QStringLiteral("Il campo «%1» del pagamento 2 non è %2.")
+                .arg(QLatin1String(key), QString::fromUtf8(what));
+        };
+        QTest::newRow("no payments")
+            << without("pagamenti") << "Manca il campo «pagamenti» della pratica.";
+        QTest::newRow("payments not a list")
+            << with("pagamenti", "2026") << "Il campo «pagamenti» della pratica non è un elenco.";
+        QTest::newRow("payment not an object")
+            << with("pagamenti", QJsonArray{2026}) << "Il pagamento 1 non è un oggetto.";
+        QTest::newRow("payment without a year")
+            << withPayment({{"data", QJsonValue::Null}, {"importo", "1.00"}})
+            << "Manca il campo «anno» del pagamento 2.";
         for (const QJsonValue &value :
              {QJsonValue("12.345,67"), QJsonValue("12345,67"), QJsonValue("12345.6"),
               QJsonValue("-1.00"), QJsonValue("10000000.01"), QJsonValue(12345.67)})
             QTest::addRow(
-                "costs %s",
+                "payment %s",
                 qPrintable(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)))
-                << with("spese", value) << notA("spese", amount);
-        QTest::newRow("main home as text")
-            << with("abitazione_principale", "sì")
-            << "Il campo «abitazione_principale» della pratica non è vero o falso.";
-        QTest::newRow("year of payment as text")
-            << with("anno_pagamento", "2026") << notA("anno_pagamento", "un anno o null");
-        QTest::newRow("year of payment 1999")
-            << with("anno_pagamento", 1999)
-            << "Anno di pagamento: 1999 non è un anno dal 2000 al 2100.";
+                << withPayment(payment(QJsonValue::Null, 2026, value))
+                << notAPaymentsValue("importo", amount);
+        QTest::newRow("payment's day in Italian")
+            << withPayment(payment("25/11/2026", QJsonValue::Null, "1.00"))
+            << notAPaymentsValue("data", "una data AAAA-MM-GG o null");
+        QTest::newRow("payment's year as text")
+            << withPayment(payment(QJsonValue::Null, "2026", "1.00"))
+            << notAPaymentsValue("anno", "un anno o null");
+        QTest::newRow("payment of 1999")
+            << withPayment(payment("1999-12-31", QJsonValue::Null, "1.00"))
+            << "Pagamento 2: 1999 non è un anno dal 2000 al 2100.";
+        QTest::newRow("payment with day and year")
+            << withPayment(payment("2026-11-25", 2026, "1.00"))
+            << "Pagamento 2: ha sia una data sia un anno.";
+        QTest::newRow("two proposals")
+            << with("pagamenti", QJsonArray{payment(QJsonValue::Null, QJsonValue::Null, "1.00"),
+                                            payment(QJsonValue::Null, QJsonValue::Null, "2.00")})
+            << "Pagamento 2: più di un pagamento senza data né anno.";
+        QJsonArray many;
+        for (int i = 0; i < 101; ++i)
+            many.append(payment(QJsonValue::Null, 2026, "1.00"));
+        QTest::newRow("101 payments")
+            << with("pagamenti", many) << "La pratica ha 101 pagamenti, più dei 100 che può avere.";
+        // Up to version 3, one amount and its year.
+        const auto third = [&](const QJsonValue &spese, const QJsonValue &anno) {
+            QJsonObject changed = good;
+            changed.remove("pagamenti");
+            changed["versione"] = 3;
+            changed["spese"] = spese;
+            changed["anno_pagamento"] = anno;
+            return json(changed);
+        };
+        QTest::newRow("version 3, costs with a comma")
+            << third("12345,67", 2026) << notA("spese", amount);
+        QTest::newRow("version 3, year of payment as text")
+            << third("1.00", "2026") << notA("anno_pagamento", "un anno o null");
+        QTest::newRow("version 3, year of payment 1999")
+            << third("1.00", 1999) << "Anno di pagamento: 1999 non è un anno dal 2000 al 2100.";
 
         const auto badGlazedArea = [](const QString &value) {
             return "La superficie finestrata protetta della chiusura 1 non è un numero maggiore "
@@ -511,6 +571,43 @@ private slots:
         QCOMPARE(*read, full_job());
     }
 
+    // A version 3 file's one amount and year open as one payment: of its
+    // year, or the proposal where none was kept; nothing without either.
+    void thirdVersionOpensAsOnePayment_data()
+    {
+        QTest::addColumn<QJsonValue>("spese");
+        QTest::addColumn<QJsonValue>("anno");
+        QTest::addColumn<QList<Pagamento>>("pagamenti");
+        const QJsonValue null(QJsonValue::Null);
+        QTest::newRow("amount and year") << QJsonValue("4880.00") << QJsonValue(2026)
+                                         << QList<Pagamento>{{std::nullopt, 2026, 488000}};
+        QTest::newRow("amount, year proposed")
+            << QJsonValue("4880.00") << null
+            << QList<Pagamento>{{std::nullopt, std::nullopt, 488000}};
+        QTest::newRow("a year of 2100 without costs")
+            << null << QJsonValue(2100) << QList<Pagamento>{{std::nullopt, 2100, std::nullopt}};
+        QTest::newRow("neither") << null << null << QList<Pagamento>();
+    }
+
+    void thirdVersionOpensAsOnePayment()
+    {
+        QFETCH(QJsonValue, spese);
+        QFETCH(QJsonValue, anno);
+        QJsonObject json = QJsonDocument::fromJson(pratica_json(full_job())).object();
+        json.remove("pagamenti");
+        json["versione"] = 3;
+        json["spese"] = spese;
+        json["anno_pagamento"] = anno;
+        QString error;
+        const std::optional<Pratica> read = pratica_from_json(QJsonDocument(json).toJson(), &error);
+        QVERIFY2(read, qPrintable(error));
+        QTEST(read->dati.pagamenti, "pagamenti");
+        // Saved again, the same payments in today's version.
+        const std::optional<Pratica> again = pratica_from_json(pratica_json(*read), &error);
+        QVERIFY2(again, qPrintable(error));
+        QCOMPARE(again->dati, read->dati);
+    }
+
     // A job file of each past format version, written by the program's own
     // code as it was at that version (tests/data/README.md), opens with
     // today's reader as the job it holds, what its version lacks unset; saved
@@ -524,8 +621,8 @@ private slots:
         QTest::addColumn<QStringList>("dossierMI");
         QTest::addColumn<QStringList>("dossierBL");
         // The general data: codice fiscale, CAP, sezione, foglio, particella,
-        // subalterno, year of construction, end of works, costs in cents,
-        // main home, year of payment; an empty text is unset.
+        // subalterno, year of construction, end of works, the payments (each
+        // day|year|cents), main home; an empty text is unset.
         QTest::addColumn<QStringList>("dati");
         // Version 1 has no dossier row: one piece, nothing else set.
         const QStringList noDossier = {"1", "", "", "", "", "", ""};
@@ -537,16 +634,16 @@ private slots:
         const QStringList dossierBL = {"1", "Altra chiusura oscurante",  "Esterna",
                                        "",  "Da tabella di riferimento", "Legno",
                                        ""};
-        const QStringList noDati = {"", "", "", "", "", "", "", "", "", "no", ""};
+        const QStringList noDati = {"", "", "", "", "", "", "", "", "", "no"};
         QTest::newRow("version 1")
             << "pratica-v1.velandra" << 1 << noDossier << noDossier << noDati;
         QTest::newRow("version 2")
             << "pratica-v2.velandra" << 2 << dossierMI << dossierBL << noDati;
-        // Costs of 4.880,00 €, in cents.
+        // Costs of 4.880,00 € paid in 2026: one payment of that year.
         QTest::newRow("version 3")
             << "pratica-v3.velandra" << 3 << dossierMI << dossierBL
-            << QStringList{"RSSMRA80A01F205X", "20121",  "",    "12",  "345", "7", "1965",
-                           "2026-03-16",       "488000", "yes", "2026"};
+            << QStringList{"RSSMRA80A01F205X", "20121",        "",   "12", "345", "7", "1965",
+                           "2026-03-16",       "|2026|488000", "yes"};
     }
 
     void pastVersions()
@@ -630,11 +727,15 @@ private slots:
         const auto year = [](const std::optional<int> &y) {
             return y ? QString::number(*y) : QString();
         };
+        QStringList pagamenti;
+        for (const Pagamento &p : d.pagamenti)
+            pagamenti << (p.data ? p.data->toString(Qt::ISODate) : QString()) + u'|' + year(p.anno)
+                             + u'|'
+                             + (p.importoCents ? QString::number(*p.importoCents) : QString());
         QCOMPARE((QStringList{d.codiceFiscale, d.cap, d.sezione, d.foglio, d.particella,
                               d.subalterno, year(d.annoCostruzione),
                               d.fineLavori ? d.fineLavori->toString(Qt::ISODate) : QString(),
-                              d.speseCents ? QString::number(*d.speseCents) : QString(),
-                              d.abitazionePrincipale ? "yes" : "no", year(d.annoPagamento)}),
+                              pagamenti.join(u';'), d.abitazionePrincipale ? "yes" : "no"}),
                  dati);
 
         const std::optional<Pratica> again = pratica_from_json(pratica_json(*read), &error);
