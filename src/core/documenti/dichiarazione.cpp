@@ -11,6 +11,7 @@
 #include "pratica/pratica.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
@@ -227,6 +228,15 @@ QString header_subject(const Pratica &pratica)
     return QString();
 }
 
+// A subject longer than the header's room is cut with "…", so that the
+// header keeps to its one line above the page's text; the body names it whole.
+QString header_line(const QString &subject, const QString &day, qreal width)
+{
+    const QFontMetricsF metrics(text_font(8));
+    const qreal room = width - metrics.horizontalAdvance(day) - metrics.horizontalAdvance(u'M') * 4;
+    return metrics.elidedText(subject, Qt::ElideRight, room);
+}
+
 QString footer_text(int page, int pages)
 {
     return QStringLiteral("Pagina %1 di %2").arg(page).arg(pages);
@@ -245,11 +255,12 @@ void print_pages(const PageFlow &flow, const QString &subject, const QDate &date
         text->setHtml(html);
         return text;
     };
+    const QString day = date.toString(QStringLiteral("dd/MM/yyyy"));
     const auto header =
         band(QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
                             "style=\"font-size: 8pt\"><tr><td>%1</td><td align=\"right\">%2</td>"
                             "</tr></table>")
-                 .arg(subject.toHtmlEscaped(), date.toString(QStringLiteral("dd/MM/yyyy"))));
+                 .arg(header_line(subject, day, page.width()).toHtmlEscaped(), day));
     // Every footer's line stands where rich text puts one at the page's foot;
     // each page's number is only shaped.
     const int pages = flow.pageCount();

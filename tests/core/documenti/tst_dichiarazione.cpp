@@ -637,6 +637,12 @@ private slots:
             << "Via Roma 1"
             << "Immobile: Via Roma 1" << QString("Soggiorno,   lato  giardino ").repeated(12)
             << "373.43";
+        // A name longer than the header's line is cut there with "…".
+        const QString condominio =
+            QString("Condominio Via dell'Ancora 3 scala B, amministratore Rossi ").repeated(3);
+        QTest::newRow("a client's name longer than a line")
+            << 3 << condominio << "Via Roma 1"
+            << "Committente: " + condominio.left(40) << QString() << "149.36";
         QTest::newRow("a closure taller than a page")
             << 5 << ""
             << "Via Roma 1"
@@ -686,6 +692,9 @@ private slots:
             QVERIFY2(lines.first().startsWith(header)
                          && lines.first().trimmed().endsWith("07/03/2025"),
                      qPrintable(page));
+            // The header keeps to its line, clear of the page's text.
+            QVERIFY2(lines.value(1).trimmed().isEmpty(), qPrintable(page));
+            QCOMPARE(lines.first().contains(u'…'), committente.size() > 100);
             QVERIFY2(page.contains(QString("Pagina %1 di %2").arg(k).arg(pages)), qPrintable(page));
             for (const QString &line : closing)
                 QVERIFY2(page.contains(line) == (k == pages), qPrintable(line + "\n" + page));
