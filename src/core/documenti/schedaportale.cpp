@@ -1,13 +1,8 @@
 #include "documenti/schedaportale.h"
 
 #include "base/numbers.h"
-#include "pdf/pdfdocument.h"
-#include "pdf/pdftextdocument.h"
-#include "pdf/pdfwriter.h"
 #include "pratica/dossier.h"
 #include "pratica/pratica.h"
-
-#include <QTextDocument>
 
 qint64 risparmio_portale(qint64 totalCents)
 {
@@ -110,12 +105,8 @@ const QList<int> &colonne_numeriche_portale()
     return columns;
 }
 
-namespace {
-
-// The title, the job's lines as the declaration has them but for the
-// declarant, who signs no sheet, any warning on them, and the date.
-QStringList heading_lines(const Pratica &pratica, const QDate &date,
-                          const RiferimentiPratica &riferimenti)
+QStringList intestazione_scheda(const Pratica &pratica, const QDate &date,
+                                const RiferimentiPratica &riferimenti)
 {
     Pratica job = pratica;
     job.dichiarante.clear();
@@ -123,41 +114,6 @@ QStringList heading_lines(const Pratica &pratica, const QDate &date,
            + avvisi_pratica(pratica.dati, date)
            + QStringList{QStringLiteral("Data: ") + date.toString(QStringLiteral("dd/MM/yyyy"))};
 }
-
-QString cell(const QString &tag, const QString &text)
-{
-    return QStringLiteral("<%1>%2</%1>").arg(tag, text.toHtmlEscaped());
-}
-
-QString scheda_html(const Pratica &pratica, const QDate &date,
-                    const RiferimentiPratica &riferimenti)
-{
-    const QStringList heading = heading_lines(pratica, date, riferimenti);
-    QString html = QStringLiteral("<html><body style=\"font-size: 8pt\">")
-                   + cell(QStringLiteral("h2"), heading.first());
-    for (const QString &line : heading.mid(1))
-        html += QStringLiteral("<p style=\"margin: 0\">%1</p>").arg(line.toHtmlEscaped());
-    html += QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
-                           "style=\"border-collapse: collapse; margin-top: 12px\"><tr>")
-            + cell(QStringLiteral("th"), QStringLiteral("#"));
-    for (const QString &title : colonne_portale())
-        html += cell(QStringLiteral("th"), title);
-    html += QStringLiteral("</tr>");
-    for (const QStringList &row : righe_portale(pratica.chiusure)) {
-        html += QStringLiteral("<tr>");
-        for (const QString &text : row)
-            html += cell(QStringLiteral("td"), text);
-        html += QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</table>");
-    QStringList closing = righe_mancanti(pratica.chiusure) + avvisi_superfici(pratica.chiusure);
-    closing << riga_risparmio_portale(total_cents(pratica.chiusure));
-    for (const QString &line : closing)
-        html += QStringLiteral("<p style=\"margin-top: 6px\">%1</p>").arg(line.toHtmlEscaped());
-    return html + QStringLiteral("</body></html>");
-}
-
-} // namespace
 
 QStringList avvisi_superfici(const QList<Chiusura> &chiusure)
 {
@@ -178,7 +134,7 @@ QStringList righe_mancanti(const QList<Chiusura> &chiusure)
 QString scheda_text(const Pratica &pratica, const QDate &date,
                     const RiferimentiPratica &riferimenti)
 {
-    QStringList lines = heading_lines(pratica, date, riferimenti);
+    QStringList lines = intestazione_scheda(pratica, date, riferimenti);
     const QList<QStringList> rows = righe_portale(pratica.chiusure);
     for (const QStringList &row : rows) {
         lines << QString() << QStringLiteral("Riga ") + row.first();
@@ -189,24 +145,4 @@ QString scheda_text(const Pratica &pratica, const QDate &date,
     lines << QString() << righe_mancanti(pratica.chiusure) << avvisi_superfici(pratica.chiusure)
           << riga_risparmio_portale(total_cents(pratica.chiusure));
     return lines.join(u'\n') + u'\n';
-}
-
-QByteArray scheda_pdf(const Pratica &pratica, const QDate &date,
-                      const RiferimentiPratica &riferimenti)
-{
-    PdfWriter writer(a4_layout(QPageLayout::Landscape, 15), QString::fromUtf8(kSchedaTitle));
-    QTextDocument document;
-    use_copyable_text(&document);
-    document.setHtml(scheda_html(pratica, date, riferimenti));
-    document.setDocumentMargin(0);
-    // Rich text breaks the table's rows onto pages of the printable area.
-    const QSizeF page = writer.pageSize();
-    document.setPageSize(page);
-    for (int k = 0; k < document.pageCount(); ++k) {
-        if (k > 0)
-            writer.newPage();
-        draw_text_document(writer, document, QPointF(0, -k * page.height()),
-                           QRectF(QPointF(0, k * page.height()), page));
-    }
-    return writer.document();
 }

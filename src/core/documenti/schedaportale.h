@@ -40,11 +40,18 @@ QStringList righe_mancanti(const QList<Chiusura> &chiusure);
 // technician to check before copying it: "Chiusura 2: superficie …".
 QStringList avvisi_superfici(const QList<Chiusura> &chiusure);
 
+// The title, the job's lines as the declaration has them but for the
+// declarant, who signs no sheet, any warning on them, and the date.
+QStringList intestazione_scheda(const Pratica &pratica, const QDate &date,
+                                const RiferimentiPratica &riferimenti);
+
 // As text, one block per row, with "\n" line breaks and a final one. Under
 // the title, the job's lines (righepratica.h, without the declarant) and the
 // warnings on them; the relief and the deadline from the reference data given.
 QString scheda_text(const Pratica &pratica, const QDate &date,
                     const RiferimentiPratica &riferimenti = {});
-// As an A4 landscape PDF document, the rows as a table.
+// As an A4 landscape PDF document, the rows as a table whose columns are as
+// wide as their words need, each row whole on a page under the columns'
+// titles (schedaportalepdf.cpp).
 QByteArray scheda_pdf(const Pratica &pratica, const QDate &date,
                       const RiferimentiPratica &riferimenti = {});

@@ -62,6 +62,7 @@ private slots:
     void futureEndOfWorks();
     void sheetText();
     void sheetPdf();
+    void sheetPdfOfManyRows();
     void spreadsheetText_data();
     void spreadsheetText();
 };
@@ -309,6 +310,14 @@ void TestDossier::sheetPdf()
     QList<int> expected(80);
     std::iota(expected.begin(), expected.end(), 1);
     QCOMPARE(rows, expected);
+    // Each page starts with the columns' titles, none cut inside a word, and
+    // holds its rows whole: each row's second line on the page of its first.
+    static const QRegularExpression secondLine(QStringLiteral("^ +avvolgibile\\b"),
+                                               QRegularExpression::MultilineOption);
+    for (qsizetype k = 0; k < pages.size() - 1; ++k) {
+        QVERIFY2(pages[k].contains(QStringLiteral("supplementare")), qPrintable(pages[k]));
+        QCOMPARE(pages[k].count(row), pages[k].count(secondLine));
+    }
 
     // The margins are 15 mm: a band of 12 mm round each page stays white.
     for (int page = 1; page <= pages.size(); ++page) {
@@ -327,6 +336,21 @@ void TestDossier::sheetPdf()
             }
         }
     }
+}
+
+// The sheet of a large job: each row laid out once, whatever the pages.
+void TestDossier::sheetPdfOfManyRows()
+{
+    Chiusura group = closure("2.40", "24.89", 3);
+    group.tipoSchermatura = QStringLiteral("Persiana avvolgibile");
+    Pratica pratica;
+    pratica.chiusure = QList<Chiusura>(500, group);
+    QByteArray pdf;
+    QBENCHMARK
+    {
+        pdf = scheda_pdf(pratica, QDate(2026, 12, 15));
+    }
+    QVERIFY(pdf.startsWith("%PDF-"));
 }
 
 void TestDossier::spreadsheetText_data()
