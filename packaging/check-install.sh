@@ -99,10 +99,14 @@ run() {
         printf '%s\n' "$job" >"$work/$2.cwd/$3"
     fi
     chmod 555 "$work/$2.cwd"
-    mkdir "$work/$2.trace"
+    mkdir "$work/$2.trace" "$work/$2.home"
     (
         cd "$work/$2.cwd" || exit
+        # A home of its own: the user's recovery copies and recent jobs
+        # neither change what the program shows nor are changed by it.
         env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
+            HOME="$work/$2.home" XDG_CONFIG_HOME="$work/$2.home/.config" \
+            XDG_DATA_HOME="$work/$2.home/.local/share" \
             QT_LOGGING_RULES=qt.accessibility.cache.debug=true \
             strace -ff -qq -y -e trace=?open,openat,?creat -o "$work/$2.trace/t" \
             timeout 5 "$1" ${3:+"$3"} >"$work/$2.out" 2>"$work/$2.err"
