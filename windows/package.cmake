@@ -36,6 +36,8 @@ install(FILES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_it.qm
 # text in line edits under Wine; DirectWrite draws it on both).
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
 install(FILES ${VELANDRA_APP_FILES} DESTINATION .)
+# The documents' face is built into the program; its licence goes beside it.
+install(FILES ${PROJECT_SOURCE_DIR}/data/fonts/LICENSE DESTINATION . RENAME LICENSE-DejaVu.txt)
 
 set(CPACK_PACKAGE_NAME velandra)
 set(CPACK_PACKAGE_VENDOR Velandra)

@@ -100,7 +100,9 @@ QString GuidaWindow::informazioni_text()
               "License), zlib (zlib License), PCRE2 (BSD); il runtime di MinGW-w64 (GPL "
               "con l'eccezione per le librerie di runtime di GCC, e licenze MIT/ZPL)"
 #endif
-              ".</p>")
+              ".</p>"
+              "<p><b>Carattere dei documenti</b>: DejaVu Sans (licenza Bitstream Vera; le "
+              "modifiche di DejaVu sono di pubblico dominio).</p>")
         .arg(kProgramTitle, data_text(), QString::fromLatin1(qVersion()),
              QString::fromLatin1(sqlite3_libversion()));
 }

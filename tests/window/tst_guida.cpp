@@ -142,8 +142,8 @@ private slots:
         const QRegularExpression date("Dati di riferimento</b> del "
                                       "(\\d\\d/\\d\\d/20\\d\\d|data non nota):");
         QVERIFY2(date.match(text).hasMatch(), qPrintable(text));
-        for (const char *licence :
-             {"CC BY (Fonte: ISTAT)", "CC BY 4.0 (Fonte: ANPR)", "(LGPL 3)", "(pubblico dominio)"})
+        for (const char *licence : {"CC BY (Fonte: ISTAT)", "CC BY 4.0 (Fonte: ANPR)", "(LGPL 3)",
+                                    "(pubblico dominio)", "DejaVu Sans (licenza Bitstream Vera"})
             QVERIFY2(text.contains(licence), licence);
     }
 };

@@ -32,6 +32,7 @@ const ShapedParagraph &ParagraphShapes::paragraph(const QString &text)
     // longer than the line.
     QTextOption option(m_alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
     layout.setTextOption(option);
     auto paragraph = std::make_shared<ShapedParagraph>();
     qreal top = 0;

@@ -1,6 +1,7 @@
 #include "pdf/pdfdocument.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QPageSize>
 #include <QTextDocument>
 
@@ -9,6 +10,30 @@ QPageLayout a4_layout(QPageLayout::Orientation orientation, qreal marginMillimet
     const QMarginsF margins(marginMillimetres, marginMillimetres, marginMillimetres,
                             marginMillimetres);
     return QPageLayout(QPageSize(QPageSize::A4), orientation, margins, QPageLayout::Millimeter);
+}
+
+QString document_family()
+{
+    static const QString family = [] {
+        QString loaded;
+        for (const char *file : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf"}) {
+            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            if (loaded.isEmpty())
+                loaded = QFontDatabase::applicationFontFamilies(id).value(0);
+        }
+        return loaded;
+    }();
+    return family;
+}
+
+QFont document_font(QFont font)
+{
+    if (const QString family = document_family(); !family.isEmpty())
+        font.setFamilies({family});
+    // Widths as the font's design gives them, not as one screen's hinting
+    // rounds them, so that lines break alike everywhere.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return copyable_font(font);
 }
 
 QFont copyable_font(QFont font)
@@ -21,7 +46,7 @@ QFont copyable_font(QFont font)
 
 QFont text_font(qreal points, QFont::Weight weight)
 {
-    QFont font = copyable_font(QFont());
+    QFont font = document_font(QFont());
     font.setPointSizeF(points);
     font.setWeight(weight);
     return font;
@@ -29,5 +54,6 @@ QFont text_font(qreal points, QFont::Weight weight)
 
 void use_copyable_text(QTextDocument *document)
 {
-    document->setDefaultFont(copyable_font(document->defaultFont()));
+    document->setDefaultFont(document_font(document->defaultFont()));
+    document->setUseDesignMetrics(true);
 }

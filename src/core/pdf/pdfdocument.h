@@ -19,6 +19,13 @@ constexpr int kLayoutDpi = 96;
 // The font, or the document's, such that its PDF's text is found and copied
 // as typed, with no ligature glyphs.
 QFont copyable_font(QFont font);
-// The documents' copyable font in that size, as rich text sets it.
+// The documents' own face, built into the program (data/fonts), so that the
+// same job gives the same pages whatever fonts a system has; characters it
+// lacks come from the system's. Empty if it cannot be loaded.
+QString document_family();
+// The font in the documents' face, unhinted and copyable.
+QFont document_font(QFont font);
+// The documents' font in that size, as rich text sets it.
 QFont text_font(qreal points, QFont::Weight weight = QFont::Normal);
+// A document in the documents' font, laid out with the font's design widths.
 void use_copyable_text(QTextDocument *document);

@@ -11,10 +11,12 @@
 #include "documenti/dichiarazione.h"
 #include "documenti/schedaportale.h"
 #include "pdf/pageflow.h"
+#include "pdf/pdfdocument.h"
 #include "pratica/chiusura.h"
 #include "pratica/pratica.h"
 
 #include <QDate>
+#include <QFontInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -594,13 +596,26 @@ private slots:
         QTest::newRow("500") << 500 << 251;
     }
 
+    // The documents are set in the face built into the program, whatever
+    // the system's fonts: its two weights embedded, by their PostScript names.
+    void builtInFace()
+    {
+        QCOMPARE(document_family(), "DejaVu Sans");
+        QCOMPARE(QFontInfo(text_font(10)).family(), "DejaVu Sans");
+        QVERIFY(QFontInfo(text_font(10, QFont::Bold)).bold());
+        const QByteArray pdf = dichiarazione_pdf(full_job(), kDate);
+        static const QRegularExpression face("/BaseFont /[A-Z]{6}\\+DejaVuSans(-Bold)?\\b");
+        QStringList faces;
+        for (auto it = face.globalMatch(QString::fromLatin1(pdf)); it.hasNext();)
+            faces << it.next().captured(1);
+        faces.removeDuplicates();
+        faces.sort();
+        QCOMPARE(faces, (QStringList{"", "-Bold"}));
+    }
+
     // The pages a declaration takes, read from the PDF itself.
     void pdfPageCount()
     {
-#ifdef Q_OS_WIN
-        QSKIP("the counts are those of a Linux desktop's fonts; under Wine the text is drawn "
-              "in Wine's own, far wider");
-#endif
         QFETCH(int, closures);
         QFETCH(int, pages);
         Pratica job = full_job();
