@@ -5,169 +5,179 @@
 #include "pdf/pdfwriter.h"
 
 #include <QSet>
-#include <QTextDocument>
-#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextOption>
 
-#include <memory>
 #include <numeric>
-#include <vector>
 
-// The sheet's table is laid out one row at a time, in columns sized once for
-// the whole sheet: rich text's own table breaks a row across two pages, cuts
-// a word narrower than its column anywhere ("supplementar / e"), and walks
-// the whole table again for each page it draws.
+// The sheet's table is drawn by the program, one row at a time, in columns
+// sized once for the whole sheet, each cell's text shaped once per column:
+// rich text's own table broke a row across two pages, cut a word narrower
+// than its column anywhere ("supplementar / e"), and walked the whole table
+// again for each page drawn (500 rows took 1.39 s, 1,000 took 4.68 s, in a
+// debug build; laid out as one small table a row, 0.24 s for 500).
 
 namespace {
 
-constexpr qreal kCellPadding = 4;
-// A cell's padding on both sides and the border between two cells.
-constexpr qreal kCellRoom = 2 * kCellPadding + 1;
-const auto kFontSize = QStringLiteral("font-size: 8pt");
-// The room above the table and above each line under it.
-constexpr qreal kTableLead = 12;
-constexpr qreal kLineLead = 6;
-// How far a row goes up into the one above, so that their borders (the
-// table's and the cells', each a pixel, drawn to the pixel) make one line.
-constexpr qreal kBorder = 3;
+constexpr qreal kTextPoints = 8;
+constexpr qreal kTitlePoints = 12;
+// A cell's padding, its border, and the room under the title, above the
+// table and above each line under it.
+constexpr qreal kPadding = 4;
+constexpr qreal kBorder = 1;
+constexpr qreal kTitleGap = 8;
+constexpr qreal kTableGap = 12;
+constexpr qreal kLineGap = 6;
+constexpr QRgb kBorderGrey = 0x808080;
+constexpr QRgb kTitlesGrey = 0xe8e8e8;
 
-QString paragraph_html(const QString &text, bool bold)
+// A text's width on one line, as the lines are shaped.
+qreal natural_width(const QFont &font, const QString &text)
 {
-    return QStringLiteral("<p style=\"%1%2\">%3</p>")
-        .arg(kFontSize, bold ? QStringLiteral("; font-weight: bold") : QString(),
-             text.toHtmlEscaped());
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.isValid() ? line.naturalTextWidth() : 0;
 }
 
-std::unique_ptr<QTextDocument> sheet_document(const QString &html, qreal width)
-{
-    auto document = std::make_unique<QTextDocument>();
-    use_copyable_text(document.get());
-    document->setDocumentMargin(0);
-    document->setTextWidth(width);
-    document->setHtml(html);
-    return document;
-}
-
-// How wide a cell's text is: its widest word, and all of it on one line.
-struct TextWidths
+// How wide a column's texts are: the widest word, and the longest text.
+struct ColumnWidths
 {
     qreal word = 0;
-    qreal line = 0;
-};
+    qreal text = 0;
 
-TextWidths text_widths(const QString &text, bool bold)
-{
-    QTextDocument document;
-    use_copyable_text(&document);
-    document.setDocumentMargin(0);
-    QTextOption option = document.defaultTextOption();
-    option.setWrapMode(QTextOption::WordWrap);
-    document.setDefaultTextOption(option);
-    document.setHtml(paragraph_html(text, bold));
-    document.setTextWidth(1);
-    const qreal word = document.idealWidth();
-    document.setTextWidth(-1);
-    return {word, document.idealWidth()};
-}
+    void add(const QFont &font, const QString &value)
+    {
+        for (const QString &part : value.split(u' ', Qt::SkipEmptyParts))
+            word = std::max(word, natural_width(font, part));
+        text = std::max(text, natural_width(font, value));
+    }
+};
 
 // Each column as wide as its widest word at least, and as its longest text
 // where the page has the room; the room left shared out evenly.
 QList<qreal> column_widths(const QStringList &titles, const QList<QStringList> &rows, qreal width)
 {
+    const QFont bold = text_font(kTextPoints, QFont::Bold);
+    const QFont regular = text_font(kTextPoints);
+    const qreal room = 2 * kPadding + kBorder;
     QList<qreal> least;
     QList<qreal> wanted;
     for (qsizetype column = 0; column < titles.size(); ++column) {
-        TextWidths widths = text_widths(titles[column], true);
+        ColumnWidths widths;
+        widths.add(bold, titles[column]);
         QSet<QString> seen;
-        for (const QStringList &row : rows) {
-            if (seen.contains(row[column]))
-                continue;
-            seen.insert(row[column]);
-            const TextWidths value = text_widths(row[column], false);
-            widths = {std::max(widths.word, value.word), std::max(widths.line, value.line)};
-        }
-        least << std::ceil(widths.word) + kCellRoom;
-        wanted << std::max(least.last(), std::ceil(widths.line) + kCellRoom);
+        for (const QStringList &row : rows)
+            if (!seen.contains(row[column])) {
+                seen.insert(row[column]);
+                widths.add(regular, row[column]);
+            }
+        // A pixel over the text's own width, so that no word is cut.
+        least << std::ceil(widths.word) + 1 + room;
+        wanted << std::max(least.last(), std::ceil(widths.text) + 1 + room);
     }
     const qreal leastTotal = std::accumulate(least.begin(), least.end(), qreal(0));
     const qreal wantedTotal = std::accumulate(wanted.begin(), wanted.end(), qreal(0));
-    const qreal room = std::max(qreal(0), width - leastTotal);
+    const qreal left = std::max(qreal(0), width - kBorder - leastTotal);
     const qreal more = wantedTotal - leastTotal;
     const auto count = qreal(least.size());
     QList<qreal> columns;
     for (qsizetype i = 0; i < least.size(); ++i)
-        columns << std::floor(more <= room ? wanted[i] + (room - more) / count
-                                           : least[i] + (wanted[i] - least[i]) * room / more);
+        columns << std::floor(more <= left ? wanted[i] + (left - more) / count
+                                           : least[i] + (wanted[i] - least[i]) * left / more);
     return columns;
 }
 
-QString row_html(const QStringList &cells, const QList<qreal> &widths, bool titles)
-{
-    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"%1\" "
-                                  "style=\"border-collapse: collapse; border-style: solid; "
-                                  "border-color: #808080\"><tr>")
-                       .arg(kCellPadding);
-    for (qsizetype i = 0; i < cells.size(); ++i)
-        html += QStringLiteral("<td width=\"%1\"%2>%3</td>")
-                    .arg(widths[i])
-                    .arg(titles ? QStringLiteral(" align=\"center\"") : QString())
-                    .arg(paragraph_html(cells[i], titles));
-    return html + QStringLiteral("</tr></table>");
-}
-
-// The documents the pages draw, each laid out where it stands in the flow,
-// so that its lines are written from the page's origin to the same rounding
-// as everything else.
-class SheetFlow
+// The table's rows, each cell's lines shaped once for its column.
+class SheetTable
 {
 public:
-    explicit SheetFlow(const QSizeF &page)
-        : m_flow(page.height())
-        , m_width(page.width())
-    {}
-
-    PageFlow &flow() { return m_flow; }
-
-    std::unique_ptr<QTextDocument> document(const QString &html) const
+    SheetTable(const QStringList &titles, const QList<QStringList> &rows, qreal width)
+        : m_titles(titles)
+        , m_widths(column_widths(titles, rows, width))
     {
-        return sheet_document(html, m_width);
+        for (const qreal column : std::as_const(m_widths)) {
+            const qreal inner = column - 2 * kPadding - kBorder;
+            m_regular.append(ParagraphShapes(text_font(kTextPoints), inner));
+            m_bold.append(
+                ParagraphShapes(text_font(kTextPoints, QFont::Bold), inner, Qt::AlignHCenter));
+        }
+        m_width = std::accumulate(m_widths.begin(), m_widths.end(), kBorder);
     }
 
-    // Whether a block that tall, `overlap` into what precedes it, would
-    // still start on the page the flow has come to.
-    bool fits(qreal height, qreal overlap) const
-    {
-        const qreal end = m_flow.end() - overlap;
-        return kept_block_top(end, 0, height, m_flow.pageHeight()) == end;
-    }
+    // Each row kept whole on a page; a page that a row starts begins with the
+    // columns' titles.
+    void addTitles(PageFlow &flow) { addRow(flow, m_titles, m_bold, QColor(kTitlesGrey)); }
 
-    void newPage()
+    void add(PageFlow &flow, const QStringList &row)
     {
-        m_flow.setEnd((page_at(m_flow.end(), m_flow.pageHeight()) + 1) * m_flow.pageHeight());
-    }
-
-    // The block kept whole on a page, `lead` below what precedes it, or
-    // `overlap` into it.
-    void add(std::unique_ptr<QTextDocument> document, qreal lead = 0, qreal overlap = 0)
-    {
-        const qreal height = document->size().height();
-        const qreal end = m_flow.end() - overlap;
-        m_flow.setEnd(end);
-        qreal top = m_flow.startKeptBlock(lead, height);
-        if (top == end)
-            top += lead;
-        QTextFrameFormat format = document->rootFrame()->frameFormat();
-        format.setTopMargin(top);
-        document->rootFrame()->setFrameFormat(format);
-        m_flow.addDocument(*document, QRectF(0, top, m_width, height));
-        m_flow.setEnd(top + height);
-        m_documents.push_back(std::move(document));
+        const qreal height = rowHeight(row, m_regular) + kBorder;
+        if (kept_block_top(flow.end(), 0, height, flow.pageHeight()) != flow.end()) {
+            flow.startKeptBlock(0, height);
+            addTitles(flow);
+        }
+        addRow(flow, row, m_regular, QColor());
     }
 
 private:
-    PageFlow m_flow;
-    qreal m_width;
-    std::vector<std::unique_ptr<QTextDocument>> m_documents;
+    // From the row's top border to the next row's.
+    qreal rowHeight(const QStringList &cells, QList<ParagraphShapes> &shapes)
+    {
+        qreal text = 0;
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            text = std::max(text, shapes[i].paragraph(cells[i]).height());
+        return kBorder + 2 * kPadding + text;
+    }
+
+    void addRow(PageFlow &flow, const QStringList &cells, QList<ParagraphShapes> &shapes,
+                const QColor &background)
+    {
+        const qreal height = rowHeight(cells, shapes);
+        const qreal top = flow.startKeptBlock(0, height + kBorder);
+        if (background.isValid())
+            flow.addRect(QRectF(0, top, m_width, height + kBorder), background);
+        const QColor border(kBorderGrey);
+        flow.addRect(QRectF(0, top, m_width, kBorder), border);
+        flow.addRect(QRectF(0, top + height, m_width, kBorder), border);
+        qreal x = 0;
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            flow.addRect(QRectF(x, top, kBorder, height + kBorder), border);
+            qreal y = top + kBorder + kPadding;
+            for (const ShapedLine &line : shapes[i].paragraph(cells[i]).lines) {
+                flow.addLine(line, x + kBorder + kPadding, y);
+                y += line.height;
+            }
+            x += m_widths[i];
+        }
+        flow.addRect(QRectF(x, top, kBorder, height + kBorder), border);
+        flow.setEnd(top + height);
+    }
+
+    QStringList m_titles;
+    QList<qreal> m_widths;
+    qreal m_width = 0;
+    QList<ParagraphShapes> m_regular;
+    QList<ParagraphShapes> m_bold;
 };
+
+// Paragraphs down the page, each line on the page it fits, `gap` above each.
+void add_paragraphs(PageFlow &flow, ParagraphShapes &shapes, const QStringList &texts, qreal gap)
+{
+    for (const QString &text : texts) {
+        qreal y = flow.end() + gap;
+        for (const ShapedLine &line : shapes.paragraph(text).lines) {
+            y = flow.lineTop(y, line.height);
+            flow.addLine(line, 0, y);
+            y += line.height;
+        }
+        flow.setEnd(y);
+    }
+}
 
 } // namespace
 
@@ -176,38 +186,27 @@ QByteArray scheda_pdf(const Pratica &pratica, const QDate &date,
 {
     PdfWriter writer(a4_layout(QPageLayout::Landscape, 15), QString::fromUtf8(kSchedaTitle));
     const QSizeF page = writer.pageSize();
-    SheetFlow sheet(page);
+    PageFlow flow(page.height());
 
     const QStringList heading = intestazione_scheda(pratica, date, riferimenti);
-    QString html = QStringLiteral("<h2 style=\"%1\">%2</h2>")
-                       .arg(QStringLiteral("font-size: 12pt"), heading.first().toHtmlEscaped());
-    for (const QString &line : heading.mid(1))
-        html += QStringLiteral("<p style=\"margin: 0; %1\">%2</p>")
-                    .arg(kFontSize, line.toHtmlEscaped());
-    sheet.add(sheet.document(html));
+    ParagraphShapes title(text_font(kTitlePoints, QFont::Bold), page.width());
+    ParagraphShapes text(text_font(kTextPoints), page.width());
+    add_paragraphs(flow, title, {heading.first()}, 0);
+    flow.setEnd(flow.end() + kTitleGap);
+    add_paragraphs(flow, text, heading.mid(1), 0);
 
-    const QStringList titles = QStringList{QStringLiteral("#")} + colonne_portale();
     const QList<QStringList> rows = righe_portale(pratica.chiusure);
-    const QList<qreal> widths = column_widths(titles, rows, page.width());
-    const QString titlesHtml = row_html(titles, widths, true);
-    sheet.add(sheet.document(titlesHtml), kTableLead);
-    // Rows share their borders; a page that a row starts begins with the
-    // titles again.
-    for (const QStringList &row : rows) {
-        std::unique_ptr<QTextDocument> document = sheet.document(row_html(row, widths, false));
-        if (!sheet.fits(document->size().height(), kBorder)) {
-            sheet.newPage();
-            sheet.add(sheet.document(titlesHtml));
-        }
-        sheet.add(std::move(document), 0, kBorder);
-    }
+    SheetTable table(QStringList{QStringLiteral("#")} + colonne_portale(), rows, page.width());
+    flow.setEnd(flow.end() + kTableGap);
+    table.addTitles(flow);
+    for (const QStringList &row : rows)
+        table.add(flow, row);
+    flow.setEnd(flow.end() + kBorder);
 
     QStringList closing = righe_mancanti(pratica.chiusure) + avvisi_superfici(pratica.chiusure);
     closing << riga_risparmio_portale(total_cents(pratica.chiusure));
-    for (const QString &line : closing)
-        sheet.add(sheet.document(paragraph_html(line, false)), kLineLead);
+    add_paragraphs(flow, text, closing, kLineGap);
 
-    PageFlow &flow = sheet.flow();
     for (int k = 0; k < flow.pageCount(); ++k) {
         if (k > 0)
             writer.newPage();

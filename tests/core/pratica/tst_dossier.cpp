@@ -62,6 +62,7 @@ private slots:
     void futureEndOfWorks();
     void sheetText();
     void sheetPdf();
+    void sheetPdfOfManyRows_data();
     void sheetPdfOfManyRows();
     void spreadsheetText_data();
     void spreadsheetText();
@@ -338,13 +339,22 @@ void TestDossier::sheetPdf()
     }
 }
 
-// The sheet of a large job: each row laid out once, whatever the pages.
+void TestDossier::sheetPdfOfManyRows_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("500") << 500;
+    QTest::newRow("1000") << 1000;
+}
+
+// The sheet of a large job: each row laid out once, whatever the pages, so
+// that twice the rows take about twice the time.
 void TestDossier::sheetPdfOfManyRows()
 {
+    QFETCH(int, rows);
     Chiusura group = closure("2.40", "24.89", 3);
     group.tipoSchermatura = QStringLiteral("Persiana avvolgibile");
     Pratica pratica;
-    pratica.chiusure = QList<Chiusura>(500, group);
+    pratica.chiusure = QList<Chiusura>(rows, group);
     QByteArray pdf;
     QBENCHMARK
     {
