@@ -3,6 +3,8 @@
 // report.
 
 #include "comunefield.h"
+#include "model/praticamodel.h"
+#include "praticapanel.h"
 #include "testsupport.h"
 #include "widget.h"
 
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -493,6 +496,44 @@ private slots:
         QCOMPARE(lines[6], comuneLine.isEmpty()
                                ? QStringLiteral("Tipo di generatore: Caldaia a gas naturale")
                                : "Comune: " + comune + u' ' + comuneLine);
+    }
+
+    // A closure left on the capital, on the bundled data: the job names
+    // Napoli as the capital whose degree days were used, on screen and in the
+    // declaration's block, and leaves the place of signing to the declarant;
+    // the form's own report is as without municipalities.
+    void capitalNamedInTheJob()
+    {
+        FixtureFolder folder;
+        QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
+        ModalRecorder recorder;
+        Widget w;
+        fill_form(w, kBundledInputs.at("NA", kCapital));
+        w.Calcola();
+        QCOMPARE(w.lineEdit_Risparmio->text(), "6.62");
+        recorder.saveAs = folder.path("modulo.txt");
+        w.Salva();
+        QFile report(recorder.saveAs);
+        QVERIFY(report.open(QIODevice::ReadOnly | QIODevice::Text));
+        QCOMPARE(QString::fromUtf8(report.readAll()).split(u'\n').mid(5, 2),
+                 QStringList({"Provincia: NA", "Tipo di generatore: Caldaia a gas naturale"}));
+
+        w.groupBox_Pratica->Aggiungi();
+        const QModelIndex cell =
+            w.groupBox_Pratica->pratica_model()->index(0, PraticaModel::Comune);
+        QCOMPARE(cell.data().toString(), "capoluogo di provincia, Napoli");
+        QCOMPARE(w.groupBox_Pratica->findChild<QLabel *>("label_ComuneImmobileValore")->text(),
+                 "capoluogo di provincia, Napoli (NA)");
+        QVERIFY(!w.groupBox_Pratica->findChild<QLabel *>("label_ComuneNonScelto")->isHidden());
+        recorder.shown.clear();
+        recorder.saveAs = folder.path("dichiarazione.txt");
+        w.groupBox_Pratica->Dichiarazione();
+        QFile declaration(recorder.saveAs);
+        QVERIFY(declaration.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(declaration.readAll()).split(u'\n');
+        QCOMPARE(lines.filter(QRegularExpression("^(Comune|Gradi giorno|Luogo)")),
+                 QStringList({"Comune: capoluogo di provincia, Napoli (gradi giorno: 1034, zona C)",
+                              "Luogo:"}));
     }
 
     // Today's names and the other official ones, on the bundled tables: what

@@ -7,9 +7,12 @@
 
 #include <algorithm>
 
-QString comune_shown(const Chiusura &chiusura)
+QString comune_shown(const Chiusura &chiusura, const QString &capoluogo)
 {
-    return chiusura.comune.isEmpty() ? chiusura.provincia : chiusura.comune;
+    if (chiusura.comune.isEmpty())
+        return capoluogo.isEmpty() ? chiusura.provincia : capoluogo_text(capoluogo);
+    const std::optional<AltroNome> altroNome = altro_nome(chiusura);
+    return altroNome ? comune_con_altro_nome(chiusura.comune, *altroNome) : chiusura.comune;
 }
 
 namespace {
@@ -43,8 +46,9 @@ QString where_changed(int column)
 QString comune_oggi(const Chiusura &chiusura)
 {
     const std::optional<AltroNome> altroNome = altro_nome(chiusura);
-    return altroNome && !chiusura.comune.isEmpty() ? nome_oggi(chiusura.comune, *altroNome)
-                                                   : comune_shown(chiusura);
+    if (chiusura.comune.isEmpty())
+        return chiusura.provincia;
+    return altroNome ? nome_oggi(chiusura.comune, *altroNome) : chiusura.comune;
 }
 
 PraticaModel::PraticaModel(QObject *parent)
@@ -77,7 +81,7 @@ QVariant PraticaModel::data(const QModelIndex &index, int role) const
     case Numero:
         return QString::number(index.row() + 1);
     case Comune:
-        return comune_shown(c);
+        return comune_shown(c, capoluogo_chiusura(c, m_capoluoghi));
     case Posizione:
         return c.posizione;
     case Esposizione:
@@ -184,6 +188,13 @@ void PraticaModel::setDati(const DatiPratica &dati)
         return;
     m_dati = dati;
     emit datiChanged();
+}
+
+void PraticaModel::setCapoluoghi(const QList<Capoluogo> &capoluoghi)
+{
+    m_capoluoghi = capoluoghi;
+    if (!m_chiusure.isEmpty())
+        emit dataChanged(index(0, Comune), index(rowCount() - 1, Comune));
 }
 
 qint64 PraticaModel::totalCents() const
