@@ -137,6 +137,12 @@ void ComuneField::show_comuni(const QList<Comune> &comuni, const QList<ComuneAlt
         // degree days, which the technician sees before choosing.
         item->setToolTip(degree_days_text(comuni[comune]));
         m_names->appendRow(item);
+        // A decree's name that a merger kept is offered beside the former
+        // municipalities it took in, and is one of them.
+        const QList<QStandardItem *> kept = m_names->findItems(altro.altroNome.nome);
+        const int keptRow = kept.isEmpty() ? 0 : kept.first()->row();
+        if (keptRow > 0 && keptRow <= comuni.size())
+            kept.first()->setToolTip(degree_days_text(comuni[keptRow - 1]));
     }
     m_list->setCurrentIndex(0);
     set_altro_nome(std::nullopt);

@@ -610,6 +610,21 @@ private slots:
         // The decree's own name comes first, and is taken as without the table.
         row("decree's name", "IM", "san remo", {"San Remo"}, {""}, "Return", "San Remo", "", "7.07",
             "Comune: San Remo (gradi giorno: 1105, zona C)");
+        // A decree's name that a merger kept is offered with the former
+        // municipalities it took in, as a merged name is; typed whole, the
+        // decree's own is highlighted and taken when the field settles.
+        const QStringList montalto = {"Montalto Pavese", "Montalto Pavese – già Lirio"};
+        const QStringList montaltoDegreeDays = {"Montalto Pavese (gradi giorno: 3138, zona F)",
+                                                "Lirio (gradi giorno: 2944, zona E)"};
+        row("decree's name kept by a merger", "PV", "Montalto Pavese", montalto, montaltoDegreeDays,
+            "Return", "Montalto Pavese", "", "20.08",
+            "Comune: Montalto Pavese (gradi giorno: 3138, zona F)");
+        row("decree's name kept by a merger, left by Calcola", "PV", "montalto pavese", montalto,
+            montaltoDegreeDays, "Calcola", "Montalto Pavese", "", "20.08",
+            "Comune: Montalto Pavese (gradi giorno: 3138, zona F)");
+        row("decree's name kept by a merger, its former one", "PV", "Montalto Pavese", montalto,
+            montaltoDegreeDays, "Down Return", "Lirio", "oggi Montalto Pavese", "18.84",
+            "Comune: Lirio, oggi Montalto Pavese (gradi giorno: 2944, zona E)");
         row("decree's name before today's", "TV", "crespano", {"Crespano del Grappa"}, {""},
             "Return", "Crespano del Grappa", "", "18.04",
             "Comune: Crespano del Grappa (gradi giorno: 2818, zona E)");
