@@ -27,14 +27,16 @@ const auto kCapital = QStringLiteral("Capoluogo di provincia");
 constexpr int kDegreeDaysRole = Qt::UserRole;
 constexpr int kZoneRole = Qt::UserRole + 1;
 // What a name of the typing's list carries. Its display text is the entry's
-// own name, which the field takes when the name is highlighted or clicked.
-constexpr int kSearchedRole = Qt::UserRole;  // the name typing finds
-constexpr int kShownRole = Qt::UserRole + 1; // what the popup shows
-constexpr int kEntryRole = Qt::UserRole + 2; // the row of the list it leads to
-constexpr int kAltroNomeRole = Qt::UserRole + 3;
-constexpr int kAltroTipoRole = Qt::UserRole + 4;
+// own name, which the field takes when the name is highlighted or clicked;
+// the popup shows it as its accessible text, which a screen reader reads.
+constexpr int kSearchedRole = Qt::UserRole; // the name typing finds
+constexpr int kShownRole = Qt::AccessibleTextRole;
+constexpr int kEntryRole = Qt::UserRole + 1; // the row of the list it leads to
+constexpr int kAltroNomeRole = Qt::UserRole + 2;
+constexpr int kAltroTipoRole = Qt::UserRole + 3;
 
-// The popup shows a name as the typing's list words it.
+// The popup paints a name as the typing's list words it, the text a screen
+// reader reads of it.
 class ShownNameDelegate : public QStyledItemDelegate
 {
 public:

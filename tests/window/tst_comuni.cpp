@@ -9,6 +9,7 @@
 #include "widget.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCompleter>
 #include <QDate>
 #include <QDir>
@@ -653,6 +654,13 @@ private slots:
         auto *popup = w.comboBox_Comune->completer()->popup();
         QVERIFY(popup->isVisible());
         QCOMPARE(field->suggestions(), offered);
+        // A screen reader reads each match as it is painted.
+        QAccessibleInterface *matches = QAccessible::queryAccessibleInterface(popup);
+        QVERIFY(matches);
+        QStringList read;
+        for (int row = 0; row < popup->model()->rowCount(); ++row)
+            read.append(matches->tableInterface()->cellAt(row, 0)->text(QAccessible::Name));
+        QCOMPARE(read, offered);
         QStringList shownTooltips;
         for (int row = 0; row < popup->model()->rowCount(); ++row)
             shownTooltips.append(popup->model()->index(row, 0).data(Qt::ToolTipRole).toString());
