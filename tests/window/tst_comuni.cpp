@@ -763,6 +763,157 @@ private slots:
             QVERIFY2(about.contains(QLatin1String(source)), source);
     }
 
+    // The whole text naming one of Sardinia's new provinces, by a name or
+    // an abbreviation, in any case and spelling, is told above the field
+    // which province holds its municipalities, whatever province is chosen,
+    // until the text changes or the field settles; part of a name, or a
+    // municipality, is not.
+    void sardinianProvinceHint_data()
+    {
+        QTest::addColumn<QString>("province");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("hint");
+        const QString gallura = "I comuni della Gallura Nord-Est Sardegna si trovano sotto SS";
+        const QString ogliastra = "I comuni dell'Ogliastra si trovano sotto NU";
+        const QString campidano = "I comuni del Medio Campidano si trovano sotto SU";
+        const QString sulcis = "I comuni del Sulcis Iglesiente si trovano sotto SU";
+        QTest::newRow("OT under NU") << "NU"
+                                     << "OT" << gallura;
+        QTest::newRow("Gallura under SS, beside its matches") << "SS"
+                                                              << "gallura" << gallura;
+        QTest::newRow("Olbia-Tempio, blank for hyphen") << "CA"
+                                                        << "olbia tempio" << gallura;
+        QTest::newRow("full name") << "TO"
+                                   << "GALLURA NORD-EST SARDEGNA" << gallura;
+        QTest::newRow("Ogliastra") << "SS"
+                                   << "Ogliastra" << ogliastra;
+        QTest::newRow("OG") << "NU"
+                            << "og" << ogliastra;
+        QTest::newRow("Medio Campidano") << "CA"
+                                         << "Medio Campidano" << campidano;
+        QTest::newRow("VS") << "SU"
+                            << "VS" << campidano;
+        QTest::newRow("Sulcis") << "SU"
+                                << "Sulcis" << sulcis;
+        QTest::newRow("Sulcis Iglesiente") << "OR"
+                                           << "sulcis iglesiente" << sulcis;
+        QTest::newRow("CI") << "CA"
+                            << "CI" << sulcis;
+        QTest::newRow("part of a name") << "SS"
+                                        << "gallur"
+                                        << "";
+        QTest::newRow("a municipality") << "SS"
+                                        << "Olbia"
+                                        << "";
+        QTest::newRow("more than a name") << "SS"
+                                          << "OT 2"
+                                          << "";
+    }
+
+    void sardinianProvinceHint()
+    {
+        QFETCH(QString, province);
+        QFETCH(QString, typed);
+        QFETCH(QString, hint);
+        FixtureFolder folder;
+        QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
+        ModalRecorder recorder;
+        Widget w;
+        activate(w);
+        choose(w.comboBox_Prov, province);
+        auto *label = w.comboBox_Comune->findChild<QLabel *>("label_AvvisoProvincia");
+        QVERIFY(label);
+        QVERIFY(type_in_list(w.comboBox_Comune, typed, Qt::Key_unknown));
+        QCOMPARE(label->isVisible(), !hint.isEmpty());
+        if (hint.isEmpty())
+            return;
+        QCOMPARE(label->text(), hint);
+        // Above the field, so that it covers neither the field nor its matches.
+        QVERIFY(label->mapToGlobal(QPoint(0, label->height())).y()
+                <= w.comboBox_Comune->mapToGlobal(QPoint(0, 0)).y());
+        QTest::keyClick(w.comboBox_Comune->lineEdit(), Qt::Key_Backspace);
+        QVERIFY(!label->isVisible());
+        QTest::keyClicks(w.comboBox_Comune->lineEdit(), typed.right(1));
+        QVERIFY(label->isVisible());
+        QTest::mouseClick(w.pushButton_PULISCI, Qt::LeftButton);
+        QTRY_VERIFY(!label->isVisible());
+    }
+
+    // Each hint names the province where the bundled data hold a town of the
+    // new province: found there by its name.
+    void sardinianHintsLeadToTheirTowns_data()
+    {
+        QTest::addColumn<QString>("abbreviation");
+        QTest::addColumn<QString>("province");
+        QTest::addColumn<QString>("town");
+        QTest::newRow("Gallura") << "OT"
+                                 << "SS"
+                                 << "Olbia";
+        QTest::newRow("Ogliastra") << "OG"
+                                   << "NU"
+                                   << "Tortolì";
+        QTest::newRow("Medio Campidano") << "VS"
+                                         << "SU"
+                                         << "Sanluri";
+        QTest::newRow("Sulcis Iglesiente") << "CI"
+                                           << "SU"
+                                           << "Carbonia";
+    }
+
+    void sardinianHintsLeadToTheirTowns()
+    {
+        QFETCH(QString, abbreviation);
+        QFETCH(QString, province);
+        QFETCH(QString, town);
+        FixtureFolder folder;
+        QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
+        ModalRecorder recorder;
+        Widget w;
+        activate(w);
+        choose(w.comboBox_Prov, "TO");
+        QVERIFY(type_in_list(w.comboBox_Comune, abbreviation, Qt::Key_unknown));
+        const auto *label = w.comboBox_Comune->findChild<QLabel *>("label_AvvisoProvincia");
+        QVERIFY(label->text().endsWith(" si trovano sotto " + province));
+        choose(w.comboBox_Prov, province);
+        QVERIFY(type_in_list(w.comboBox_Comune, town, Qt::Key_Return));
+        QTRY_COMPARE(w.comboBox_Comune->currentText(), town);
+        QCOMPARE(w.comboBox_Comune->itemText(w.comboBox_Comune->currentIndex()), town);
+        QCOMPARE(recorder.shown, QStringList());
+    }
+
+    // The municipality field's tooltip tells, for the provinces that hold
+    // the new provinces' municipalities or held them until 2005, which
+    // province to choose for each.
+    void sardinianProvincesInTheTooltip_data()
+    {
+        QTest::addColumn<QString>("province");
+        QTest::addColumn<QStringList>("lines");
+        const QString campidano = "I comuni del Medio Campidano si trovano sotto SU";
+        const QString sulcis = "I comuni del Sulcis Iglesiente si trovano sotto SU";
+        QTest::newRow("SS") << "SS"
+                            << QStringList{
+                                   "I comuni della Gallura Nord-Est Sardegna si trovano sotto SS"};
+        QTest::newRow("NU") << "NU" << QStringList{"I comuni dell'Ogliastra si trovano sotto NU"};
+        QTest::newRow("SU") << "SU" << QStringList{campidano, sulcis};
+        QTest::newRow("CA") << "CA" << QStringList{campidano, sulcis};
+        QTest::newRow("OR") << "OR" << QStringList();
+        QTest::newRow("TO") << "TO" << QStringList();
+    }
+
+    void sardinianProvincesInTheTooltip()
+    {
+        QFETCH(QString, province);
+        QFETCH(QStringList, lines);
+        FixtureFolder folder;
+        QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
+        Widget w;
+        choose(w.comboBox_Prov, province);
+        const QStringList about = w.comboBox_Comune->toolTip().split(u'\n');
+        // After the sources' two lines.
+        QCOMPARE(about.size(), 2 + lines.size());
+        QCOMPARE(about.mid(2), lines);
+    }
+
     // Filling the list for the province with the most municipalities.
     void benchmarkTorino()
     {
