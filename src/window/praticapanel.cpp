@@ -151,10 +151,12 @@ void PraticaPanel::setup_table()
     table->setModel(titles);
     table->setItemDelegateForColumn(PraticaModel::Esposizione, new EsposizioneDelegate(this));
     table->verticalHeader()->hide();
-    // One line per closure; the free text takes what the figures leave.
+    // One line per closure; the municipality, which may carry today's name
+    // too, and the free text share what the figures leave.
     table->setWordWrap(false);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(PraticaModel::Comune, QHeaderView::Stretch);
     header->setSectionResizeMode(PraticaModel::Posizione, QHeaderView::Stretch);
     // Room for the header and five closures without scrolling.
     const int frame = 2 * table->frameWidth();

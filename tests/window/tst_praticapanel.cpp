@@ -888,6 +888,8 @@ private slots:
         c.gradiGiorno = gradiGiorno;
         add(c);
         QCOMPARE(column(PraticaModel::Comune), QStringList{cell});
+        const QModelIndex comuneCell = m_panel->pratica_model()->index(0, PraticaModel::Comune);
+        QVERIFY(comuneCell.data(Qt::ToolTipRole).toString().startsWith(cell + "\nComune: "));
         QCOMPARE(m_panel->findChild<QLabel *>("label_ComuneImmobileValore")->text(), tab);
         auto *note = m_panel->findChild<QLabel *>("label_ComuneNonScelto");
         QCOMPARE(note->isHidden(), !comune.isEmpty());
@@ -1600,9 +1602,10 @@ private slots:
         QTest::addColumn<QString>("tip");
         QTest::newRow("N") << int(PraticaModel::Numero)
                            << "N: l'ordine delle chiusure nella pratica";
+        // With the municipality whole, which the cell may cut short.
         QTest::newRow("Comune") << int(PraticaModel::Comune)
-                                << "Comune: nel modulo di calcolo; la chiusura si rimuove e si "
-                                   "aggiunge di nuovo";
+                                << "MI\nComune: nel modulo di calcolo; la chiusura si rimuove e "
+                                   "si aggiunge di nuovo";
         QTest::newRow("Pezzi") << int(PraticaModel::Pezzi)
                                << "Pezzi: nella scheda Chiusura selezionata";
         QTest::newRow("Superficie")

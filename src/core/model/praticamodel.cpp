@@ -70,9 +70,12 @@ QVariant PraticaModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return QVariant();
     const Chiusura &c = m_chiusure[index.row()];
-    // A long position is cut short in its cell: the whole of it on hover.
+    // A long position or municipality is cut short in its cell: the whole of
+    // it on hover, the municipality's with where it is changed.
     if (role == Qt::ToolTipRole && index.column() == Posizione)
         return c.posizione;
+    if (role == Qt::ToolTipRole && index.column() == Comune)
+        return comune_shown(c, capoluogo_chiusura(c, m_capoluoghi)) + u'\n' + where_changed(Comune);
     if (role == Qt::ToolTipRole)
         return where_changed(index.column());
     if (role != Qt::DisplayRole && role != Qt::EditRole)
