@@ -153,10 +153,11 @@ void ComuneField::show_comuni(const QList<Comune> &comuni, const QList<ComuneAlt
         m_names->appendRow(item);
         // A decree's name that a merger kept is offered beside the former
         // municipalities it took in, and is one of them.
-        const QList<QStandardItem *> kept = m_names->findItems(altro.altroNome.nome);
-        const int keptRow = kept.isEmpty() ? 0 : kept.first()->row();
-        if (keptRow > 0 && keptRow <= comuni.size())
-            kept.first()->setToolTip(degree_days_text(comuni[keptRow - 1]));
+        const auto kept = std::find_if(comuni.begin(), comuni.end(), [&altro](const Comune &c) {
+            return c.name == altro.altroNome.nome;
+        });
+        if (kept != comuni.end())
+            m_names->item(int(kept - comuni.begin()) + 1)->setToolTip(degree_days_text(*kept));
     }
     m_list->setCurrentIndex(0);
     set_altro_nome(std::nullopt);

@@ -11,8 +11,9 @@
 // degree days it used, by the name capoluogo_chiusura gives ("capoluogo di
 // provincia, Napoli"), else by its province ("NA").
 QString comune_shown(const Chiusura &chiusura, const QString &capoluogo = QString());
-// The same by its name of today where another name led to it: for what
-// speaks of the building as it is today (the portal, another building).
+// The closure's municipality by its name of today where another name led to
+// it, its province for a capital: for what speaks of the building as it is
+// today (the portal, another building).
 QString comune_oggi(const Chiusura &chiusura);
 
 // The closures of the job, one row each, for the job's table. Position and
