@@ -30,7 +30,9 @@
 BEGIN TRANSACTION;
 
 -- Provincie: heating degree days (GG) of each province's capital municipality,
--- for the 107 province abbreviations in use (plus the placeholder).
+-- for the 107 province abbreviations in use (plus the placeholder), and the
+-- capital's name (Capoluogo), with which the job's documents name the place
+-- whose degree days a closure left on the province's capital used.
 -- Source: DPR 26 agosto 1993 n. 412, Allegato A, consolidated table as
 -- published by ENEA (2011 edition), checked against a 2016 transcription of the
 -- same table (Normattiva). Confidence: high.
@@ -46,115 +48,115 @@ BEGIN TRANSACTION;
 --   and SU with Carbonia.
 -- - Provinces created after 1993 use their capital's row, listed in 1993 under
 --   the old province.
-CREATE TABLE "Provincie" ("Provincia" TEXT, "GradiGiorno" INTEGER);
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AG', 729);  -- Agrigento, zone B
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AL', 2559);  -- Alessandria, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AN', 1688);  -- Ancona, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AO', 2850);  -- Aosta, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AP', 1698);  -- Ascoli Piceno, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AQ', 2514);  -- L'Aquila, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AR', 2104);  -- Arezzo, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AT', 2617);  -- Asti, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('AV', 1742);  -- Avellino, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BA', 1185);  -- Bari, zone C
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BG', 2533);  -- Bergamo, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BI', 2589);  -- Biella, zone E; under VC in the 1993 table
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BL', 3043);  -- Belluno, zone F
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BN', 1316);  -- Benevento, zone C
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BO', 2259);  -- Bologna, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BR', 1083);  -- Brindisi, zone C
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BS', 2410);  -- Brescia, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BT', 1306);  -- Barletta, zone C; first-named capital; Andria 1377, Trani 1190
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('BZ', 2791);  -- Bolzano, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CA', 990);  -- Cagliari, zone C
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CB', 2346);  -- Campobasso, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CE', 1013);  -- Caserta, zone C
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CH', 1556);  -- Chieti, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CL', 1550);  -- Caltanissetta, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CN', 3012);  -- Cuneo, zone F
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CO', 2228);  -- Como, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CR', 2389);  -- Cremona, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CS', 1317);  -- Cosenza, zone C
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CT', 833);  -- Catania, zone B
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('CZ', 1328);  -- Catanzaro, zone C
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('EN', 2248);  -- Enna, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('FC', 2087);  -- Forlì, zone D; first-named capital; Cesena 2130 (E)
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('FE', 2326);  -- Ferrara, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('FG', 1530);  -- Foggia, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('FI', 1821);  -- Firenze, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('FM', 1955);  -- Fermo, zone D; under AP in the 1993 table
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('FR', 2196);  -- Frosinone, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('GE', 1435);  -- Genova, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('GO', 2333);  -- Gorizia, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('GR', 1550);  -- Grosseto, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('IM', 1201);  -- Imperia, zone C
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('IS', 1866);  -- Isernia, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('KR', 899);  -- Crotone, zone B; under CZ in the 1993 table
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('LC', 2383);  -- Lecco, zone E; under CO in the 1993 table
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('LE', 1153);  -- Lecce, zone C
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('LI', 1408);  -- Livorno, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('LO', 2592);  -- Lodi, zone E; under MI in the 1993 table
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('LT', 1220);  -- Latina, zone C
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('LU', 1715);  -- Lucca, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('MB', 2404);  -- Monza, zone E; under MI in the 1993 table
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('MC', 2005);  -- Macerata, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('ME', 707);  -- Messina, zone B
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('MI', 2404);  -- Milano, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('MN', 2388);  -- Mantova, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('MO', 2258);  -- Modena, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('MS', 1525);  -- Massa, zone D; first-named capital; Carrara 1601 (D)
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('MT', 1776);  -- Matera, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('NA', 1034);  -- Napoli, zone C
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('NO', 2463);  -- Novara, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('NU', 1602);  -- Nuoro, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('OR', 1059);  -- Oristano, zone C
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PA', 751);  -- Palermo, zone B
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PC', 2715);  -- Piacenza, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PD', 2383);  -- Padova, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PE', 1718);  -- Pescara, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PG', 2289);  -- Perugia, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PI', 1694);  -- Pisa, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PN', 2459);  -- Pordenone, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PO', 1668);  -- Prato, zone D; under FI in the 1993 table
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PR', 2502);  -- Parma, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PT', 1885);  -- Pistoia, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PU', 2083);  -- Pesaro, zone D; first-named capital; Urbino 2545 (E)
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PV', 2623);  -- Pavia, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('PZ', 2472);  -- Potenza, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('RA', 2227);  -- Ravenna, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('RC', 772);  -- Reggio di Calabria, zone B
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('RE', 2560);  -- Reggio nell'Emilia, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('RG', 1324);  -- Ragusa, zone C
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('RI', 2324);  -- Rieti, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('RM', 1415);  -- Roma, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('RN', 2139);  -- Rimini, zone E; under FO in the 1993 table
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('RO', 2466);  -- Rovigo, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SA', 994);  -- Salerno, zone C
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SI', 1943);  -- Siena, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SO', 2755);  -- Sondrio, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SP', 1413);  -- La Spezia, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SR', 799);  -- Siracusa, zone B
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SS', 1185);  -- Sassari, zone C
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SU', 922);  -- Carbonia, zone C; Sud Sardegna plate code (since 2017; since the 2025 Sardinian reform Carbonia is in the Provincia del Sulcis Iglesiente); Iglesias 916
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('SV', 1481);  -- Savona, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TA', 1071);  -- Taranto, zone C
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TE', 1834);  -- Teramo, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TN', 2567);  -- Trento, zone E; town-hall row (194 m); 3001 GG zone F row is for the higher part
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TO', 2617);  -- Torino, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TP', 810);  -- Trapani, zone B
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TR', 1650);  -- Terni, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TS', 2102);  -- Trieste, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('TV', 2378);  -- Treviso, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('UD', 2323);  -- Udine, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VA', 2652);  -- Varese, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VB', 2426);  -- Verbania, zone E; under NO in the 1993 table
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VC', 2571);  -- Vercelli, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VE', 2345);  -- Venezia, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VI', 2371);  -- Vicenza, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VR', 2468);  -- Verona, zone E
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VT', 1989);  -- Viterbo, zone D
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('VV', 1586);  -- Vibo Valentia, zone D; under CZ in the 1993 table
-INSERT INTO "Provincie" ("Provincia", "GradiGiorno") VALUES ('Seleziona', NULL);  -- placeholder, last row
+CREATE TABLE "Provincie" ("Provincia" TEXT, "GradiGiorno" INTEGER, "Capoluogo" TEXT);
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('AG', 729, 'Agrigento');  -- Agrigento, zone B
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('AL', 2559, 'Alessandria');  -- Alessandria, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('AN', 1688, 'Ancona');  -- Ancona, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('AO', 2850, 'Aosta');  -- Aosta, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('AP', 1698, 'Ascoli Piceno');  -- Ascoli Piceno, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('AQ', 2514, 'L''Aquila');  -- L'Aquila, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('AR', 2104, 'Arezzo');  -- Arezzo, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('AT', 2617, 'Asti');  -- Asti, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('AV', 1742, 'Avellino');  -- Avellino, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('BA', 1185, 'Bari');  -- Bari, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('BG', 2533, 'Bergamo');  -- Bergamo, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('BI', 2589, 'Biella');  -- Biella, zone E; under VC in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('BL', 3043, 'Belluno');  -- Belluno, zone F
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('BN', 1316, 'Benevento');  -- Benevento, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('BO', 2259, 'Bologna');  -- Bologna, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('BR', 1083, 'Brindisi');  -- Brindisi, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('BS', 2410, 'Brescia');  -- Brescia, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('BT', 1306, 'Barletta');  -- Barletta, zone C; first-named capital; Andria 1377, Trani 1190
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('BZ', 2791, 'Bolzano');  -- Bolzano, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('CA', 990, 'Cagliari');  -- Cagliari, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('CB', 2346, 'Campobasso');  -- Campobasso, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('CE', 1013, 'Caserta');  -- Caserta, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('CH', 1556, 'Chieti');  -- Chieti, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('CL', 1550, 'Caltanissetta');  -- Caltanissetta, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('CN', 3012, 'Cuneo');  -- Cuneo, zone F
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('CO', 2228, 'Como');  -- Como, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('CR', 2389, 'Cremona');  -- Cremona, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('CS', 1317, 'Cosenza');  -- Cosenza, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('CT', 833, 'Catania');  -- Catania, zone B
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('CZ', 1328, 'Catanzaro');  -- Catanzaro, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('EN', 2248, 'Enna');  -- Enna, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('FC', 2087, 'Forlì');  -- Forlì, zone D; first-named capital; Cesena 2130 (E)
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('FE', 2326, 'Ferrara');  -- Ferrara, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('FG', 1530, 'Foggia');  -- Foggia, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('FI', 1821, 'Firenze');  -- Firenze, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('FM', 1955, 'Fermo');  -- Fermo, zone D; under AP in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('FR', 2196, 'Frosinone');  -- Frosinone, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('GE', 1435, 'Genova');  -- Genova, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('GO', 2333, 'Gorizia');  -- Gorizia, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('GR', 1550, 'Grosseto');  -- Grosseto, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('IM', 1201, 'Imperia');  -- Imperia, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('IS', 1866, 'Isernia');  -- Isernia, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('KR', 899, 'Crotone');  -- Crotone, zone B; under CZ in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('LC', 2383, 'Lecco');  -- Lecco, zone E; under CO in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('LE', 1153, 'Lecce');  -- Lecce, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('LI', 1408, 'Livorno');  -- Livorno, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('LO', 2592, 'Lodi');  -- Lodi, zone E; under MI in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('LT', 1220, 'Latina');  -- Latina, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('LU', 1715, 'Lucca');  -- Lucca, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('MB', 2404, 'Monza');  -- Monza, zone E; under MI in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('MC', 2005, 'Macerata');  -- Macerata, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('ME', 707, 'Messina');  -- Messina, zone B
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('MI', 2404, 'Milano');  -- Milano, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('MN', 2388, 'Mantova');  -- Mantova, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('MO', 2258, 'Modena');  -- Modena, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('MS', 1525, 'Massa');  -- Massa, zone D; first-named capital; Carrara 1601 (D)
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('MT', 1776, 'Matera');  -- Matera, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('NA', 1034, 'Napoli');  -- Napoli, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('NO', 2463, 'Novara');  -- Novara, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('NU', 1602, 'Nuoro');  -- Nuoro, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('OR', 1059, 'Oristano');  -- Oristano, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('PA', 751, 'Palermo');  -- Palermo, zone B
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('PC', 2715, 'Piacenza');  -- Piacenza, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('PD', 2383, 'Padova');  -- Padova, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('PE', 1718, 'Pescara');  -- Pescara, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('PG', 2289, 'Perugia');  -- Perugia, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('PI', 1694, 'Pisa');  -- Pisa, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('PN', 2459, 'Pordenone');  -- Pordenone, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('PO', 1668, 'Prato');  -- Prato, zone D; under FI in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('PR', 2502, 'Parma');  -- Parma, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('PT', 1885, 'Pistoia');  -- Pistoia, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('PU', 2083, 'Pesaro');  -- Pesaro, zone D; first-named capital; Urbino 2545 (E)
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('PV', 2623, 'Pavia');  -- Pavia, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('PZ', 2472, 'Potenza');  -- Potenza, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('RA', 2227, 'Ravenna');  -- Ravenna, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('RC', 772, 'Reggio di Calabria');  -- Reggio di Calabria, zone B
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('RE', 2560, 'Reggio nell''Emilia');  -- Reggio nell'Emilia, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('RG', 1324, 'Ragusa');  -- Ragusa, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('RI', 2324, 'Rieti');  -- Rieti, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('RM', 1415, 'Roma');  -- Roma, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('RN', 2139, 'Rimini');  -- Rimini, zone E; under FO in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('RO', 2466, 'Rovigo');  -- Rovigo, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('SA', 994, 'Salerno');  -- Salerno, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('SI', 1943, 'Siena');  -- Siena, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('SO', 2755, 'Sondrio');  -- Sondrio, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('SP', 1413, 'La Spezia');  -- La Spezia, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('SR', 799, 'Siracusa');  -- Siracusa, zone B
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('SS', 1185, 'Sassari');  -- Sassari, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('SU', 922, 'Carbonia');  -- Carbonia, zone C; Sud Sardegna plate code (since 2017; since the 2025 Sardinian reform Carbonia is in the Provincia del Sulcis Iglesiente); Iglesias 916
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('SV', 1481, 'Savona');  -- Savona, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('TA', 1071, 'Taranto');  -- Taranto, zone C
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('TE', 1834, 'Teramo');  -- Teramo, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('TN', 2567, 'Trento');  -- Trento, zone E; town-hall row (194 m); 3001 GG zone F row is for the higher part
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('TO', 2617, 'Torino');  -- Torino, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('TP', 810, 'Trapani');  -- Trapani, zone B
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('TR', 1650, 'Terni');  -- Terni, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('TS', 2102, 'Trieste');  -- Trieste, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('TV', 2378, 'Treviso');  -- Treviso, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('UD', 2323, 'Udine');  -- Udine, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('VA', 2652, 'Varese');  -- Varese, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('VB', 2426, 'Verbania');  -- Verbania, zone E; under NO in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('VC', 2571, 'Vercelli');  -- Vercelli, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('VE', 2345, 'Venezia');  -- Venezia, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('VI', 2371, 'Vicenza');  -- Vicenza, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('VR', 2468, 'Verona');  -- Verona, zone E
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('VT', 1989, 'Viterbo');  -- Viterbo, zone D
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('VV', 1586, 'Vibo Valentia');  -- Vibo Valentia, zone D; under CZ in the 1993 table
+INSERT INTO "Provincie" ("Provincia", "GradiGiorno", "Capoluogo") VALUES ('Seleziona', NULL, NULL);  -- placeholder, last row
 
 -- Comuni: heating degree days (GG) and climate zone of every municipality,
 -- under today's province abbreviation: 8107 rows in 107 provinces, no

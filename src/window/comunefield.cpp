@@ -3,6 +3,7 @@
 #include "base/database.h"
 #include "base/namesearch.h"
 #include "namecompleter.h"
+#include "pratica/provincesarde.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -27,14 +28,16 @@ const auto kCapital = QStringLiteral("Capoluogo di provincia");
 constexpr int kDegreeDaysRole = Qt::UserRole;
 constexpr int kZoneRole = Qt::UserRole + 1;
 // What a name of the typing's list carries. Its display text is the entry's
-// own name, which the field takes when the name is highlighted or clicked.
-constexpr int kSearchedRole = Qt::UserRole;  // the name typing finds
-constexpr int kShownRole = Qt::UserRole + 1; // what the popup shows
-constexpr int kEntryRole = Qt::UserRole + 2; // the row of the list it leads to
-constexpr int kAltroNomeRole = Qt::UserRole + 3;
-constexpr int kAltroTipoRole = Qt::UserRole + 4;
+// own name, which the field takes when the name is highlighted or clicked;
+// the popup shows it as its accessible text, which a screen reader reads.
+constexpr int kSearchedRole = Qt::UserRole; // the name typing finds
+constexpr int kShownRole = Qt::AccessibleTextRole;
+constexpr int kEntryRole = Qt::UserRole + 1; // the row of the list it leads to
+constexpr int kAltroNomeRole = Qt::UserRole + 2;
+constexpr int kAltroTipoRole = Qt::UserRole + 3;
 
-// The popup shows a name as the typing's list words it.
+// The popup paints a name as the typing's list words it, the text a screen
+// reader reads of it.
 class ShownNameDelegate : public QStyledItemDelegate
 {
 public:
@@ -76,6 +79,7 @@ ComuneField::ComuneField(QComboBox *list)
     , m_names(new QStandardItemModel(this))
     , m_completer(new NameCompleter(m_names, list, kSearchedRole))
     , m_accanto(new QLabel(list->lineEdit()))
+    , m_avviso(new QLabel(list, Qt::ToolTip))
 {
     // Any part of a name finds it, whatever its case and accents; leaving the
     // field, or closing its popup without a choice, settles what it shows on an
@@ -106,6 +110,16 @@ ComuneField::ComuneField(QComboBox *list)
     m_accanto->hide();
     connect(m_list->lineEdit(), &QLineEdit::textChanged, this, &ComuneField::show_altro_nome);
     m_list->lineEdit()->installEventFilter(this);
+    // Drawn as a tooltip, which it is, but kept while the text names the
+    // province.
+    m_avviso->setObjectName(QStringLiteral("label_AvvisoProvincia"));
+    m_avviso->setForegroundRole(QPalette::ToolTipText);
+    m_avviso->setBackgroundRole(QPalette::ToolTipBase);
+    m_avviso->setAutoFillBackground(true);
+    m_avviso->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_avviso->setMargin(2);
+    m_avviso->hide();
+    connect(m_list->lineEdit(), &QLineEdit::textChanged, this, &ComuneField::show_avviso);
 }
 
 void ComuneField::show_comuni(const QList<Comune> &comuni, const QList<ComuneAltroNome> &altriNomi)
@@ -137,10 +151,18 @@ void ComuneField::show_comuni(const QList<Comune> &comuni, const QList<ComuneAlt
         // degree days, which the technician sees before choosing.
         item->setToolTip(degree_days_text(comuni[comune]));
         m_names->appendRow(item);
+        // A decree's name that a merger kept is offered beside the former
+        // municipalities it took in, and is one of them.
+        const auto kept = std::find_if(comuni.begin(), comuni.end(), [&altro](const Comune &c) {
+            return c.name == altro.altroNome.nome;
+        });
+        if (kept != comuni.end())
+            m_names->item(int(kept - comuni.begin()) + 1)->setToolTip(degree_days_text(*kept));
     }
     m_list->setCurrentIndex(0);
     set_altro_nome(std::nullopt);
     m_list->setEnabled(!comuni.isEmpty());
+    m_avviso->hide();
 }
 
 std::optional<Comune> ComuneField::chosen_comune() const
@@ -211,6 +233,11 @@ bool ComuneField::eventFilter(QObject *watched, QEvent *event)
     // sends events here, and is no longer a combo box to ask for its field.
     if (event->type() == QEvent::FocusIn && watched == m_list)
         select_on_entry(static_cast<QFocusEvent *>(event)->reason());
+    // The list of matches opening takes the focus for a while; anything
+    // else leaves the field.
+    if (event->type() == QEvent::FocusOut && watched == m_list
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        m_avviso->hide();
     if (event->type() == QEvent::Resize && watched == m_list->lineEdit())
         show_altro_nome();
     return QObject::eventFilter(watched, event);
@@ -315,4 +342,21 @@ void ComuneField::show_altro_nome()
     const int width = std::min(m_accanto->sizeHint().width(), field->width() / 2);
     m_accanto->setGeometry(field->width() - width - gap, 0, width, field->height());
     field->setTextMargins(0, 0, width + 2 * gap, 0);
+}
+
+// Whatever province is chosen: the technician who looks for one of the new
+// provinces is in the wrong one.
+void ComuneField::show_avviso()
+{
+    const std::optional<QString> avviso = avviso_provincia_sarda(m_list->lineEdit()->text());
+    if (!avviso || !m_list->hasFocus()) {
+        m_avviso->hide();
+        return;
+    }
+    m_avviso->setText(*avviso);
+    // Its own area where the list's field begins, whatever frame the
+    // platform draws around a window.
+    const QSize size = m_avviso->sizeHint();
+    m_avviso->setGeometry(QRect(m_list->mapToGlobal(QPoint(0, -size.height())), size));
+    m_avviso->show();
 }

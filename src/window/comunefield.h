@@ -30,8 +30,10 @@ struct Comune
 // municipalities, each found by typing any part of its name or of another
 // name of it (today's, or in the other language). A typed text settles on an
 // entry of the list, so the list never shows a name the calculation would not
-// use; an entry taken through another name shows that name beside it. Its
-// boxes have the list's window as parent.
+// use; an entry taken through another name shows that name beside it. A text
+// that names one of Sardinia's new provinces, which the province list does not
+// hold, is told the province that holds its municipalities. Its boxes have the
+// list's window as parent.
 class ComuneField : public QObject
 {
     Q_OBJECT
@@ -72,6 +74,7 @@ private:
     void take_name(int row);
     void set_altro_nome(const std::optional<AltroNome> &altroNome);
     void show_altro_nome();
+    void show_avviso();
 
     QComboBox *m_list;
     // What typing finds: each entry of the list by its own name, at its own
@@ -82,6 +85,9 @@ private:
     std::optional<AltroNome> m_altroNome;
     // Shows it inside the field, at its right end.
     QLabel *m_accanto;
+    // Above the field and its matches, while the text names one of
+    // Sardinia's new provinces: the province to choose instead.
+    QLabel *m_avviso;
     bool m_taking = false;
     // The name of the popup under the mouse button, until the click ends.
     int m_pressedRow = -1;

@@ -246,9 +246,10 @@ void DatiPraticaFields::show_testi(const QString &committente, const QString &im
     m_committente->lineEdit_Dichiarante->setText(dichiarante);
 }
 
-void DatiPraticaFields::show_comune(const QString &comune)
+void DatiPraticaFields::show_comune(const QString &comune, bool capoluogo)
 {
     m_committente->label_ComuneImmobileValore->setText(comune);
+    m_committente->label_ComuneNonScelto->setVisible(capoluogo);
 }
 
 void DatiPraticaFields::set_riferimenti(const RiferimentiPratica &riferimenti)

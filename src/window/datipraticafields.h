@@ -46,8 +46,9 @@ public:
     // Sets the texts as a job holds them, outside the undo stack.
     void show_testi(const QString &committente, const QString &immobile,
                     const QString &dichiarante);
-    // The job's municipality, its closures'.
-    void show_comune(const QString &comune);
+    // The job's municipality, its closures', and whether it is the capital
+    // whose degree days were used, which is no place of the building.
+    void show_comune(const QString &comune, bool capoluogo);
     // The fields as the model holds the data, and what follows from it.
     void show_dati();
 

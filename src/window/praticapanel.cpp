@@ -7,6 +7,7 @@
 #include "chiusuraselezionata.h"
 #include "datipraticafields.h"
 #include "documenti/dichiarazione.h"
+#include "documenti/righepratica.h"
 #include "esposizionedelegate.h"
 #include "model/praticacommands.h"
 #include "model/praticamodel.h"
@@ -150,10 +151,12 @@ void PraticaPanel::setup_table()
     table->setModel(titles);
     table->setItemDelegateForColumn(PraticaModel::Esposizione, new EsposizioneDelegate(this));
     table->verticalHeader()->hide();
-    // One line per closure; the free text takes what the figures leave.
+    // One line per closure; the municipality, which may carry today's name
+    // too, and the free text share what the figures leave.
     table->setWordWrap(false);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(PraticaModel::Comune, QHeaderView::Stretch);
     header->setSectionResizeMode(PraticaModel::Posizione, QHeaderView::Stretch);
     // Room for the header and five closures without scrolling.
     const int frame = 2 * table->frameWidth();
@@ -174,6 +177,7 @@ void PraticaPanel::show_scadenza(const QString &text, bool vicina)
 
 void PraticaPanel::set_riferimenti(const RiferimentiPratica &riferimenti)
 {
+    m_model->setCapoluoghi(riferimenti.capoluoghi);
     m_dati->set_riferimenti(riferimenti);
 }
 
@@ -318,8 +322,14 @@ void PraticaPanel::show_pratica_state()
     m_ui->pushButton_RIMUOVI->setEnabled(m_ui->tableView_Pratica->selectionModel()->hasSelection());
     m_ui->pushButton_DICHIARAZIONE->setEnabled(rows > 0);
     m_ui->pushButton_PORTALE->setEnabled(rows > 0);
-    // The job's municipality is its closures'.
-    m_dati->show_comune(rows == 0 ? QString() : comune_shown(m_model->chiusure().first()));
+    // The job's municipality is its closures', named as on its documents.
+    if (rows == 0) {
+        m_dati->show_comune(QString(), false);
+    } else {
+        const Chiusura &first = m_model->chiusure().first();
+        m_dati->show_comune(comune_text(first, capoluogo_chiusura(first, m_model->capoluoghi())),
+                            first.comune.isEmpty());
+    }
     show_selected_chiusura();
 }
 
@@ -390,8 +400,7 @@ bool PraticaPanel::other_building_confirmed(const Chiusura &chiusura)
     if (chiusura.provincia != first.provincia)
         differences << tr("provincia %1 invece di %2").arg(chiusura.provincia, first.provincia);
     // One municipality, whether by the decree's name or by today's.
-    else if (comune_shown(chiusura) != comune_shown(first)
-             && comune_oggi(chiusura) != comune_oggi(first))
+    else if (chiusura.comune != first.comune && comune_oggi(chiusura) != comune_oggi(first))
         differences << tr("comune %1 invece di %2").arg(comune_oggi(chiusura), comune_oggi(first));
     if (chiusura.impianto != first.impianto)
         differences

@@ -9,6 +9,7 @@
 #include "pratica/chiusura.h"
 #include "pratica/dossier.h"
 #include "pratica/pratica.h"
+#include "pratica/provincesarde.h"
 #include "riferimenti/queries.h"
 #include "riferimenti/verifica.h"
 #include "saveoutcome.h"
@@ -284,13 +285,15 @@ void Widget::load_comuni()
     const std::optional<QList<ComuneAltroNome>> altriNomi = get_comuni_nomi(province);
     m_comuneField->show_comuni(get_comuni(province).value_or(QList<Comune>()),
                                altriNomi.value_or(QList<ComuneAltroNome>()));
-    // Where the names of today come from, which their licences ask to say.
-    comboBox_Comune->setToolTip(
-        altriNomi ? tr("Comuni e gradi giorno: DPR 412/93, Allegato A.\n"
-                       "Nomi di oggi dei comuni (fusioni, nuovi nomi, nomi in altra lingua): "
-                       "elenco dei comuni e variazioni amministrative, Fonte: ISTAT (licenza "
-                       "CC BY); archivio dei comuni, Fonte: ANPR (licenza CC BY 4.0).")
-                  : QString());
+    // Where the names of today come from, which their licences ask to say,
+    // and where Sardinia's new provinces are.
+    QStringList about = avvisi_province_sarde(province);
+    if (altriNomi)
+        about.prepend(tr("Comuni e gradi giorno: DPR 412/93, Allegato A.\n"
+                         "Nomi di oggi dei comuni (fusioni, nuovi nomi, nomi in altra lingua): "
+                         "elenco dei comuni e variazioni amministrative, Fonte: ISTAT (licenza "
+                         "CC BY); archivio dei comuni, Fonte: ANPR (licenza CC BY 4.0)."));
+    comboBox_Comune->setToolTip(about.join(u'\n'));
 }
 
 void Widget::on_combobox_selectComune(int)

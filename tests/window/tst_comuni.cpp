@@ -3,10 +3,13 @@
 // report.
 
 #include "comunefield.h"
+#include "model/praticamodel.h"
+#include "praticapanel.h"
 #include "testsupport.h"
 #include "widget.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCompleter>
 #include <QDate>
 #include <QDir>
@@ -14,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -495,6 +499,44 @@ private slots:
                                : "Comune: " + comune + u' ' + comuneLine);
     }
 
+    // A closure left on the capital, on the bundled data: the job names
+    // Napoli as the capital whose degree days were used, on screen and in the
+    // declaration's block, and leaves the place of signing to the declarant;
+    // the form's own report is as without municipalities.
+    void capitalNamedInTheJob()
+    {
+        FixtureFolder folder;
+        QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
+        ModalRecorder recorder;
+        Widget w;
+        fill_form(w, kBundledInputs.at("NA", kCapital));
+        w.Calcola();
+        QCOMPARE(w.lineEdit_Risparmio->text(), "6.62");
+        recorder.saveAs = folder.path("modulo.txt");
+        w.Salva();
+        QFile report(recorder.saveAs);
+        QVERIFY(report.open(QIODevice::ReadOnly | QIODevice::Text));
+        QCOMPARE(QString::fromUtf8(report.readAll()).split(u'\n').mid(5, 2),
+                 QStringList({"Provincia: NA", "Tipo di generatore: Caldaia a gas naturale"}));
+
+        w.groupBox_Pratica->Aggiungi();
+        const QModelIndex cell =
+            w.groupBox_Pratica->pratica_model()->index(0, PraticaModel::Comune);
+        QCOMPARE(cell.data().toString(), "capoluogo di provincia, Napoli");
+        QCOMPARE(w.groupBox_Pratica->findChild<QLabel *>("label_ComuneImmobileValore")->text(),
+                 "capoluogo di provincia, Napoli (NA)");
+        QVERIFY(!w.groupBox_Pratica->findChild<QLabel *>("label_ComuneNonScelto")->isHidden());
+        recorder.shown.clear();
+        recorder.saveAs = folder.path("dichiarazione.txt");
+        w.groupBox_Pratica->Dichiarazione();
+        QFile declaration(recorder.saveAs);
+        QVERIFY(declaration.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(declaration.readAll()).split(u'\n');
+        QCOMPARE(lines.filter(QRegularExpression("^(Comune|Gradi giorno|Luogo)")),
+                 QStringList({"Comune: capoluogo di provincia, Napoli (gradi giorno: 1034, zona C)",
+                              "Luogo:"}));
+    }
+
     // Today's names and the other official ones, on the bundled tables: what
     // typing one offers (each former municipality with its degree days in the
     // tooltip), the entry taken, the name shown beside it, the result and the
@@ -569,6 +611,21 @@ private slots:
         // The decree's own name comes first, and is taken as without the table.
         row("decree's name", "IM", "san remo", {"San Remo"}, {""}, "Return", "San Remo", "", "7.07",
             "Comune: San Remo (gradi giorno: 1105, zona C)");
+        // A decree's name that a merger kept is offered with the former
+        // municipalities it took in, as a merged name is; typed whole, the
+        // decree's own is highlighted and taken when the field settles.
+        const QStringList montalto = {"Montalto Pavese", "Montalto Pavese – già Lirio"};
+        const QStringList montaltoDegreeDays = {"Montalto Pavese (gradi giorno: 3138, zona F)",
+                                                "Lirio (gradi giorno: 2944, zona E)"};
+        row("decree's name kept by a merger", "PV", "Montalto Pavese", montalto, montaltoDegreeDays,
+            "Return", "Montalto Pavese", "", "20.08",
+            "Comune: Montalto Pavese (gradi giorno: 3138, zona F)");
+        row("decree's name kept by a merger, left by Calcola", "PV", "montalto pavese", montalto,
+            montaltoDegreeDays, "Calcola", "Montalto Pavese", "", "20.08",
+            "Comune: Montalto Pavese (gradi giorno: 3138, zona F)");
+        row("decree's name kept by a merger, its former one", "PV", "Montalto Pavese", montalto,
+            montaltoDegreeDays, "Down Return", "Lirio", "oggi Montalto Pavese", "18.84",
+            "Comune: Lirio, oggi Montalto Pavese (gradi giorno: 2944, zona E)");
         row("decree's name before today's", "TV", "crespano", {"Crespano del Grappa"}, {""},
             "Return", "Crespano del Grappa", "", "18.04",
             "Comune: Crespano del Grappa (gradi giorno: 2818, zona E)");
@@ -597,6 +654,13 @@ private slots:
         auto *popup = w.comboBox_Comune->completer()->popup();
         QVERIFY(popup->isVisible());
         QCOMPARE(field->suggestions(), offered);
+        // A screen reader reads each match as it is painted.
+        QAccessibleInterface *matches = QAccessible::queryAccessibleInterface(popup);
+        QVERIFY(matches);
+        QStringList read;
+        for (int row = 0; row < popup->model()->rowCount(); ++row)
+            read.append(matches->tableInterface()->cellAt(row, 0)->text(QAccessible::Name));
+        QCOMPARE(read, offered);
         QStringList shownTooltips;
         for (int row = 0; row < popup->model()->rowCount(); ++row)
             shownTooltips.append(popup->model()->index(row, 0).data(Qt::ToolTipRole).toString());
@@ -697,6 +761,157 @@ private slots:
         const QString about = w.comboBox_Comune->toolTip();
         for (const char *source : {"DPR 412/93", "Fonte: ISTAT", "Fonte: ANPR", "CC BY"})
             QVERIFY2(about.contains(QLatin1String(source)), source);
+    }
+
+    // The whole text naming one of Sardinia's new provinces, by a name or
+    // an abbreviation, in any case and spelling, is told above the field
+    // which province holds its municipalities, whatever province is chosen,
+    // until the text changes or the field settles; part of a name, or a
+    // municipality, is not.
+    void sardinianProvinceHint_data()
+    {
+        QTest::addColumn<QString>("province");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("hint");
+        const QString gallura = "I comuni della Gallura Nord-Est Sardegna si trovano sotto SS";
+        const QString ogliastra = "I comuni dell'Ogliastra si trovano sotto NU";
+        const QString campidano = "I comuni del Medio Campidano si trovano sotto SU";
+        const QString sulcis = "I comuni del Sulcis Iglesiente si trovano sotto SU";
+        QTest::newRow("OT under NU") << "NU"
+                                     << "OT" << gallura;
+        QTest::newRow("Gallura under SS, beside its matches") << "SS"
+                                                              << "gallura" << gallura;
+        QTest::newRow("Olbia-Tempio, blank for hyphen") << "CA"
+                                                        << "olbia tempio" << gallura;
+        QTest::newRow("full name") << "TO"
+                                   << "GALLURA NORD-EST SARDEGNA" << gallura;
+        QTest::newRow("Ogliastra") << "SS"
+                                   << "Ogliastra" << ogliastra;
+        QTest::newRow("OG") << "NU"
+                            << "og" << ogliastra;
+        QTest::newRow("Medio Campidano") << "CA"
+                                         << "Medio Campidano" << campidano;
+        QTest::newRow("VS") << "SU"
+                            << "VS" << campidano;
+        QTest::newRow("Sulcis") << "SU"
+                                << "Sulcis" << sulcis;
+        QTest::newRow("Sulcis Iglesiente") << "OR"
+                                           << "sulcis iglesiente" << sulcis;
+        QTest::newRow("CI") << "CA"
+                            << "CI" << sulcis;
+        QTest::newRow("part of a name") << "SS"
+                                        << "gallur"
+                                        << "";
+        QTest::newRow("a municipality") << "SS"
+                                        << "Olbia"
+                                        << "";
+        QTest::newRow("more than a name") << "SS"
+                                          << "OT 2"
+                                          << "";
+    }
+
+    void sardinianProvinceHint()
+    {
+        QFETCH(QString, province);
+        QFETCH(QString, typed);
+        QFETCH(QString, hint);
+        FixtureFolder folder;
+        QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
+        ModalRecorder recorder;
+        Widget w;
+        activate(w);
+        choose(w.comboBox_Prov, province);
+        auto *label = w.comboBox_Comune->findChild<QLabel *>("label_AvvisoProvincia");
+        QVERIFY(label);
+        QVERIFY(type_in_list(w.comboBox_Comune, typed, Qt::Key_unknown));
+        QCOMPARE(label->isVisible(), !hint.isEmpty());
+        if (hint.isEmpty())
+            return;
+        QCOMPARE(label->text(), hint);
+        // Above the field, so that it covers neither the field nor its matches.
+        QVERIFY(label->mapToGlobal(QPoint(0, label->height())).y()
+                <= w.comboBox_Comune->mapToGlobal(QPoint(0, 0)).y());
+        QTest::keyClick(w.comboBox_Comune->lineEdit(), Qt::Key_Backspace);
+        QVERIFY(!label->isVisible());
+        QTest::keyClicks(w.comboBox_Comune->lineEdit(), typed.right(1));
+        QVERIFY(label->isVisible());
+        QTest::mouseClick(w.pushButton_PULISCI, Qt::LeftButton);
+        QTRY_VERIFY(!label->isVisible());
+    }
+
+    // Each hint names the province where the bundled data hold a town of the
+    // new province: found there by its name.
+    void sardinianHintsLeadToTheirTowns_data()
+    {
+        QTest::addColumn<QString>("abbreviation");
+        QTest::addColumn<QString>("province");
+        QTest::addColumn<QString>("town");
+        QTest::newRow("Gallura") << "OT"
+                                 << "SS"
+                                 << "Olbia";
+        QTest::newRow("Ogliastra") << "OG"
+                                   << "NU"
+                                   << "Tortolì";
+        QTest::newRow("Medio Campidano") << "VS"
+                                         << "SU"
+                                         << "Sanluri";
+        QTest::newRow("Sulcis Iglesiente") << "CI"
+                                           << "SU"
+                                           << "Carbonia";
+    }
+
+    void sardinianHintsLeadToTheirTowns()
+    {
+        QFETCH(QString, abbreviation);
+        QFETCH(QString, province);
+        QFETCH(QString, town);
+        FixtureFolder folder;
+        QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
+        ModalRecorder recorder;
+        Widget w;
+        activate(w);
+        choose(w.comboBox_Prov, "TO");
+        QVERIFY(type_in_list(w.comboBox_Comune, abbreviation, Qt::Key_unknown));
+        const auto *label = w.comboBox_Comune->findChild<QLabel *>("label_AvvisoProvincia");
+        QVERIFY(label->text().endsWith(" si trovano sotto " + province));
+        choose(w.comboBox_Prov, province);
+        QVERIFY(type_in_list(w.comboBox_Comune, town, Qt::Key_Return));
+        QTRY_COMPARE(w.comboBox_Comune->currentText(), town);
+        QCOMPARE(w.comboBox_Comune->itemText(w.comboBox_Comune->currentIndex()), town);
+        QCOMPARE(recorder.shown, QStringList());
+    }
+
+    // The municipality field's tooltip tells, for the provinces that hold
+    // the new provinces' municipalities or held them until 2005, which
+    // province to choose for each.
+    void sardinianProvincesInTheTooltip_data()
+    {
+        QTest::addColumn<QString>("province");
+        QTest::addColumn<QStringList>("lines");
+        const QString campidano = "I comuni del Medio Campidano si trovano sotto SU";
+        const QString sulcis = "I comuni del Sulcis Iglesiente si trovano sotto SU";
+        QTest::newRow("SS") << "SS"
+                            << QStringList{
+                                   "I comuni della Gallura Nord-Est Sardegna si trovano sotto SS"};
+        QTest::newRow("NU") << "NU" << QStringList{"I comuni dell'Ogliastra si trovano sotto NU"};
+        QTest::newRow("SU") << "SU" << QStringList{campidano, sulcis};
+        QTest::newRow("CA") << "CA" << QStringList{campidano, sulcis};
+        QTest::newRow("OR") << "OR" << QStringList();
+        QTest::newRow("TO") << "TO" << QStringList();
+    }
+
+    void sardinianProvincesInTheTooltip()
+    {
+        QFETCH(QString, province);
+        QFETCH(QStringList, lines);
+        FixtureFolder folder;
+        QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
+        Widget w;
+        choose(w.comboBox_Prov, province);
+        const QStringList about = w.comboBox_Comune->toolTip().split(u'\n');
+        // After the sources' two lines.
+        QCOMPARE(about.size(), 2 + lines.size());
+        QCOMPARE(about.mid(2), lines);
     }
 
     // Filling the list for the province with the most municipalities.

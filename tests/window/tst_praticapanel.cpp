@@ -891,6 +891,92 @@ private slots:
 
     // Position and exposure are edited in place; the exposure takes only the
     // dossier's values; every edit counts as a change.
+    // The job names its municipality as its documents do: a capital whose
+    // degree days a closure used by the name today's data give it where they
+    // give those degree days, with a note that no municipality was chosen; a
+    // municipality reached by today's name with that name.
+    void municipalityNamed_data()
+    {
+        QTest::addColumn<QString>("provincia");
+        QTest::addColumn<QString>("comune");
+        QTest::addColumn<QString>("oggi");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<double>("gradiGiorno");
+        QTest::addColumn<QString>("capoluogo");
+        QTest::addColumn<double>("gradiGiornoCapoluogo");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("capital named")
+            << "NA"
+            << ""
+            << ""
+            << "" << 1034.0 << "Napoli" << 1034.0 << "capoluogo di provincia, Napoli"
+            << "capoluogo di provincia, Napoli (NA)";
+        QTest::newRow("capital of other degree days") << "NA"
+                                                      << ""
+                                                      << ""
+                                                      << "" << 1034.0 << "Napoli" << 1100.0 << "NA"
+                                                      << "Capoluogo di provincia (NA)";
+        QTest::newRow("capital, no names") << "NA"
+                                           << ""
+                                           << ""
+                                           << "" << 1034.0 << "" << 0.0 << "NA"
+                                           << "Capoluogo di provincia (NA)";
+        QTest::newRow("merged") << "BL"
+                                << "Mel"
+                                << "Borgo Valbelluna"
+                                << "fusione" << 3000.0 << "Belluno" << 3043.0
+                                << "Mel, oggi Borgo Valbelluna"
+                                << "Mel, oggi Borgo Valbelluna (BL)";
+        QTest::newRow("other language")
+            << "BZ"
+            << "Bressanone"
+            << "Brixen"
+            << "altra lingua" << 3507.0 << "" << 0.0 << "Bressanone/Brixen"
+            << "Bressanone/Brixen (BZ)";
+        QTest::newRow("decree's name") << "BL"
+                                       << "Mel"
+                                       << ""
+                                       << "" << 3000.0 << "" << 0.0 << "Mel"
+                                       << "Mel (BL)";
+    }
+
+    void municipalityNamed()
+    {
+        QFETCH(QString, provincia);
+        QFETCH(QString, comune);
+        QFETCH(QString, oggi);
+        QFETCH(QString, tipo);
+        QFETCH(double, gradiGiorno);
+        QFETCH(QString, capoluogo);
+        QFETCH(double, gradiGiornoCapoluogo);
+        QFETCH(QString, cell);
+        QFETCH(QString, tab);
+        RiferimentiPratica riferimenti;
+        if (!capoluogo.isEmpty())
+            riferimenti.capoluoghi = {{provincia, capoluogo, gradiGiornoCapoluogo}};
+        m_panel->set_riferimenti(riferimenti);
+        Chiusura c = example_closure();
+        c.provincia = provincia;
+        c.comune = comune;
+        c.comuneOggi = oggi;
+        c.comuneOggiTipo = tipo;
+        c.gradiGiorno = gradiGiorno;
+        add(c);
+        QCOMPARE(column(PraticaModel::Comune), QStringList{cell});
+        const QModelIndex comuneCell = m_panel->pratica_model()->index(0, PraticaModel::Comune);
+        QVERIFY(comuneCell.data(Qt::ToolTipRole).toString().startsWith(cell + "\nComune: "));
+        QCOMPARE(m_panel->findChild<QLabel *>("label_ComuneImmobileValore")->text(), tab);
+        auto *note = m_panel->findChild<QLabel *>("label_ComuneNonScelto");
+        QCOMPARE(note->isHidden(), !comune.isEmpty());
+        QCOMPARE(note->text(), "Comune non scelto: si usano i gradi giorno del capoluogo");
+        // The names come with the reference data, read after the job too.
+        m_panel->set_riferimenti({});
+        QCOMPARE(column(PraticaModel::Comune), QStringList{comune.isEmpty() ? provincia : cell});
+        m_panel->set_riferimenti(riferimenti);
+        QCOMPARE(column(PraticaModel::Comune), QStringList{cell});
+    }
+
     void editingCells_data()
     {
         QTest::addColumn<int>("column");
@@ -1592,9 +1678,10 @@ private slots:
         QTest::addColumn<QString>("tip");
         QTest::newRow("N") << int(PraticaModel::Numero)
                            << "N: l'ordine delle chiusure nella pratica";
+        // With the municipality whole, which the cell may cut short.
         QTest::newRow("Comune") << int(PraticaModel::Comune)
-                                << "Comune: nel modulo di calcolo; la chiusura si rimuove e si "
-                                   "aggiunge di nuovo";
+                                << "MI\nComune: nel modulo di calcolo; la chiusura si rimuove e "
+                                   "si aggiunge di nuovo";
         QTest::newRow("Pezzi") << int(PraticaModel::Pezzi)
                                << "Pezzi: nella scheda Chiusura selezionata";
         QTest::newRow("Superficie")

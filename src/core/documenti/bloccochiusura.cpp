@@ -1,6 +1,8 @@
 #include "documenti/bloccochiusura.h"
 
 #include "base/numbers.h"
+#include "documenti/righepratica.h"
+#include "pratica/capoluoghi.h"
 
 QString campo_text(const BloccoCampo &campo, Segni segni)
 {
@@ -9,7 +11,8 @@ QString campo_text(const BloccoCampo &campo, Segni segni)
            + (marked ? QStringLiteral(" (inserito manualmente)") : QString());
 }
 
-BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number, Dettaglio dettaglio)
+BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number, Dettaglio dettaglio,
+                              const QString &capoluogo)
 {
     BloccoChiusura block;
     block.titolo = QStringLiteral("CHIUSURA OSCURANTE N:");
@@ -35,6 +38,11 @@ BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number, Dett
               QStringLiteral("%1 (gradi giorno: %2, zona %3)")
                   .arg(altroNome ? comune_con_altro_nome(c.comune, *altroNome) : c.comune,
                        c.comuneGradiGiorno, c.comuneZona));
+    } else if (declared && !capoluogo.isEmpty()) {
+        field(QStringLiteral("Comune: "),
+              QStringLiteral("%1 (gradi giorno: %2, zona %3)")
+                  .arg(capoluogo_text(capoluogo), factor_text(c.gradiGiorno),
+                       zona_climatica(c.gradiGiorno)));
     } else if (declared) {
         field(QStringLiteral("Gradi giorno (capoluogo): "), factor_text(c.gradiGiorno));
     }

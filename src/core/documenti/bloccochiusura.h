@@ -44,9 +44,12 @@ struct BloccoChiusura
 // transmittance) and, for a group, that areas and saving are each piece's.
 enum class Dettaglio { Modulo, Dichiarazione };
 
-// Without a number, the heading ends with the colon.
+// Without a number, the heading ends with the colon. The declaration names
+// the capital whose degree days a closure without a municipality used, where
+// capoluogo gives its name (capoluogo_chiusura), as it names a municipality.
 BloccoChiusura chiusura_block(const Chiusura &chiusura, std::optional<int> number = std::nullopt,
-                              Dettaglio dettaglio = Dettaglio::Modulo);
+                              Dettaglio dettaglio = Dettaglio::Modulo,
+                              const QString &capoluogo = QString());
 
 // The block as text: from "CHIUSURA OSCURANTE N:" to the rule under the result.
 QStringList block_lines(const BloccoChiusura &block, Segni segni = Segni::Nessuno);

@@ -291,8 +291,10 @@ QString dichiarazione_text(const Pratica &pratica, const QDate &date,
     if (const QStringList job = righe_pratica(pratica, riferimenti, date); !job.isEmpty())
         lines << job << QString();
     for (int i = 0; i < pratica.chiusure.size(); ++i)
-        lines << block_lines(chiusura_block(pratica.chiusure[i], i + 1, Dettaglio::Dichiarazione),
-                             Segni::Manuali)
+        lines << block_lines(
+            chiusura_block(pratica.chiusure[i], i + 1, Dettaglio::Dichiarazione,
+                           capoluogo_chiusura(pratica.chiusure[i], riferimenti.capoluoghi)),
+            Segni::Manuali)
               << QString();
     const QStringList metodo = metodo_lines();
     lines << metodo.first() << QString(metodo.first().size(), u'-') << metodo.mid(1) << QString();
@@ -315,7 +317,9 @@ QByteArray dichiarazione_pdf(const Pratica &pratica, const QDate &date,
     flow.setEnd(heading->height);
     ClosureBoxes boxes(page.width());
     for (int i = 0; i < pratica.chiusure.size(); ++i)
-        boxes.add(flow, chiusura_block(pratica.chiusure[i], i + 1, Dettaglio::Dichiarazione));
+        boxes.add(flow,
+                  chiusura_block(pratica.chiusure[i], i + 1, Dettaglio::Dichiarazione,
+                                 capoluogo_chiusura(pratica.chiusure[i], riferimenti.capoluoghi)));
     KeptTable tables[] = {
         kept_table(metodo_html(), page.width()),
         kept_table(firma_html(pratica, date), page.width(), metodo_html()),

@@ -3,6 +3,7 @@
 #include "base/database.h"
 #include "base/importi.h"
 #include "base/numbers.h"
+#include "model/praticamodel.h"
 #include "pratica/codicefiscale.h"
 #include "pratica/comuninomi.h"
 #include "pratica/pratica.h"
@@ -12,18 +13,6 @@
 namespace {
 
 const auto kDateFormat = QStringLiteral("dd/MM/yyyy");
-
-// The capital is chosen as the form's municipality list names it; a
-// municipality reached by another name is named as the declaration names it,
-// with today's name.
-QString comune_text(const Chiusura &c)
-{
-    const std::optional<AltroNome> altroNome = altro_nome(c);
-    const QString comune = c.comune.isEmpty() ? QStringLiteral("Capoluogo di provincia")
-                           : altroNome        ? comune_con_altro_nome(c.comune, *altroNome)
-                                              : c.comune;
-    return QStringLiteral("%1 (%2)").arg(comune, c.provincia);
-}
 
 // Degree days as the reference data stores them: whole, without a point.
 QString gradi_giorno_text(double gradiGiorno)
@@ -95,8 +84,11 @@ QStringList righe_pratica(const Pratica &pratica, const RiferimentiPratica &rife
     add(QStringLiteral("Codice fiscale: "), codice_fiscale_normalizzato(d.codiceFiscale));
     add(QStringLiteral("Immobile: "), pratica.immobile.trimmed());
     add(QStringLiteral("CAP: "), d.cap);
-    if (general)
-        add(QStringLiteral("Comune: "), comune_text(pratica.chiusure.first()));
+    if (general) {
+        const Chiusura &first = pratica.chiusure.first();
+        add(QStringLiteral("Comune: "),
+            comune_text(first, capoluogo_chiusura(first, riferimenti.capoluoghi)));
+    }
     add(QString(), catasto_text(d));
     if (d.annoCostruzione)
         add(QStringLiteral("Anno di costruzione: "), QString::number(*d.annoCostruzione));
@@ -131,6 +123,16 @@ QStringList avvisi_pratica(const DatiPratica &dati, const QDate &oggi)
         avvisi << QStringLiteral("Fine lavori successiva a oggi: %1")
                       .arg(dati.fineLavori->toString(kDateFormat));
     return avvisi;
+}
+
+// A capital whose name the data do not give is named as the form's
+// municipality list names it.
+QString comune_text(const Chiusura &c, const QString &capoluogo)
+{
+    const QString comune = c.comune.isEmpty() && capoluogo.isEmpty()
+                               ? QStringLiteral("Capoluogo di provincia")
+                               : comune_shown(c, capoluogo);
+    return QStringLiteral("%1 (%2)").arg(comune, c.provincia);
 }
 
 // The place where the declaration is signed goes by the municipality's name

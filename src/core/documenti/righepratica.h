@@ -24,6 +24,12 @@ QStringList righe_pratica(const Pratica &pratica, const RiferimentiPratica &rife
 // whose check character fails.
 QStringList avvisi_pratica(const DatiPratica &dati, const QDate &oggi);
 
+// The job's municipality, as its "Comune:" line names it: "Mel, oggi Borgo
+// Valbelluna (BL)", "capoluogo di provincia, Napoli (NA)" with the capital's
+// name that capoluogo_chiusura gives; without one, "Capoluogo di provincia
+// (NA)".
+QString comune_text(const Chiusura &chiusura, const QString &capoluogo);
+
 // The job's municipality, where it signs: its first closure's, empty for a
 // province's capital, whose name the job does not hold.
 QString luogo_pratica(const Pratica &pratica);

@@ -7,9 +7,12 @@
 
 #include <algorithm>
 
-QString comune_shown(const Chiusura &chiusura)
+QString comune_shown(const Chiusura &chiusura, const QString &capoluogo)
 {
-    return chiusura.comune.isEmpty() ? chiusura.provincia : chiusura.comune;
+    if (chiusura.comune.isEmpty())
+        return capoluogo.isEmpty() ? chiusura.provincia : capoluogo_text(capoluogo);
+    const std::optional<AltroNome> altroNome = altro_nome(chiusura);
+    return altroNome ? comune_con_altro_nome(chiusura.comune, *altroNome) : chiusura.comune;
 }
 
 namespace {
@@ -43,8 +46,9 @@ QString where_changed(int column)
 QString comune_oggi(const Chiusura &chiusura)
 {
     const std::optional<AltroNome> altroNome = altro_nome(chiusura);
-    return altroNome && !chiusura.comune.isEmpty() ? nome_oggi(chiusura.comune, *altroNome)
-                                                   : comune_shown(chiusura);
+    if (chiusura.comune.isEmpty())
+        return chiusura.provincia;
+    return altroNome ? nome_oggi(chiusura.comune, *altroNome) : chiusura.comune;
 }
 
 PraticaModel::PraticaModel(QObject *parent)
@@ -66,9 +70,12 @@ QVariant PraticaModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return QVariant();
     const Chiusura &c = m_chiusure[index.row()];
-    // A long position is cut short in its cell: the whole of it on hover.
+    // A long position or municipality is cut short in its cell: the whole of
+    // it on hover, the municipality's with where it is changed.
     if (role == Qt::ToolTipRole && index.column() == Posizione)
         return c.posizione;
+    if (role == Qt::ToolTipRole && index.column() == Comune)
+        return comune_shown(c, capoluogo_chiusura(c, m_capoluoghi)) + u'\n' + where_changed(Comune);
     if (role == Qt::ToolTipRole)
         return where_changed(index.column());
     if (role != Qt::DisplayRole && role != Qt::EditRole)
@@ -77,7 +84,7 @@ QVariant PraticaModel::data(const QModelIndex &index, int role) const
     case Numero:
         return QString::number(index.row() + 1);
     case Comune:
-        return comune_shown(c);
+        return comune_shown(c, capoluogo_chiusura(c, m_capoluoghi));
     case Posizione:
         return c.posizione;
     case Esposizione:
@@ -184,6 +191,13 @@ void PraticaModel::setDati(const DatiPratica &dati)
         return;
     m_dati = dati;
     emit datiChanged();
+}
+
+void PraticaModel::setCapoluoghi(const QList<Capoluogo> &capoluoghi)
+{
+    m_capoluoghi = capoluoghi;
+    if (!m_chiusure.isEmpty())
+        emit dataChanged(index(0, Comune), index(rowCount() - 1, Comune));
 }
 
 qint64 PraticaModel::totalCents() const

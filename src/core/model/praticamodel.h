@@ -1,15 +1,19 @@
 #pragma once
 
+#include "pratica/capoluoghi.h"
 #include "pratica/chiusura.h"
 #include "pratica/datipratica.h"
 
 #include <QAbstractTableModel>
 
-// The municipality of the closure, or its province when the province's
-// capital gave the degree days.
-QString comune_shown(const Chiusura &chiusura);
-// The same by its name of today where another name led to it: for what
-// speaks of the building as it is today (the portal, another building).
+// The closure's municipality as the job shows it: as the declaration names
+// it ("Mel, oggi Borgo Valbelluna", "Bressanone/Brixen"), or the capital whose
+// degree days it used, by the name capoluogo_chiusura gives ("capoluogo di
+// provincia, Napoli"), else by its province ("NA").
+QString comune_shown(const Chiusura &chiusura, const QString &capoluogo = QString());
+// The closure's municipality by its name of today where another name led to
+// it, its province for a capital: for what speaks of the building as it is
+// today (the portal, another building).
 QString comune_oggi(const Chiusura &chiusura);
 
 // The closures of the job, one row each, for the job's table. Position and
@@ -53,6 +57,11 @@ public:
     const DatiPratica &dati() const { return m_dati; }
     void setDati(const DatiPratica &dati);
 
+    // The capitals of today's reference data, by which a closure of a
+    // capital is named.
+    void setCapoluoghi(const QList<Capoluogo> &capoluoghi);
+    const QList<Capoluogo> &capoluoghi() const { return m_capoluoghi; }
+
     // The sum of the results as shown, in cents.
     qint64 totalCents() const;
 
@@ -66,4 +75,5 @@ signals:
 private:
     QList<Chiusura> m_chiusure;
     DatiPratica m_dati;
+    QList<Capoluogo> m_capoluoghi;
 };

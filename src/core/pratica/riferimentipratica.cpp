@@ -8,5 +8,5 @@ RiferimentiPratica read_riferimenti(const QString &databaseFile)
     const DbConnection db = open_database(databaseFile, &error);
     if (!db)
         return {};
-    return {aperture_portale(db.get()), aliquote_detrazione(db.get())};
+    return {aperture_portale(db.get()), aliquote_detrazione(db.get()), capoluoghi(db.get())};
 }

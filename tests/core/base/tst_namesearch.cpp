@@ -108,6 +108,8 @@ private slots:
         row("MB", "Bovisio-Masciago", "Bovisio Masciago");
         row("KR", "Cirò", "Ciro'");
         row("AG", "Sant Angelo Muxaro", "Sant'Angelo Muxaro");
+        // Also today's name of the merger that took in Lirio.
+        row("PV", "Montalto Pavese", "Montalto Pavese");
     }
 
     void writtenNames()

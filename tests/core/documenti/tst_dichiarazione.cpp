@@ -414,6 +414,49 @@ private slots:
         QCOMPARE(closures(lines), closures(before));
     }
 
+    // A closure left on the capital names it, on paper, as the place whose
+    // degree days were used, by the name the reference data give where they
+    // give it those degree days: in the job's line, on the sheet too, and in
+    // its block, as a municipality is named; the place of signing stays for
+    // the declarant. 1034 degree days are in zone C (901 to 1400).
+    void capitalNamed_data()
+    {
+        QTest::addColumn<QString>("capoluogo");
+        QTest::addColumn<double>("gradiGiorno");
+        QTest::addColumn<QString>("jobLine");
+        QTest::addColumn<QString>("blockLine");
+        QTest::newRow("named") << "Napoli" << 1034.0
+                               << "Comune: capoluogo di provincia, Napoli (NA)"
+                               << "Comune: capoluogo di provincia, Napoli (gradi giorno: 1034, "
+                                  "zona C)";
+        QTest::newRow("other degree days in the data")
+            << "Napoli" << 1100.0 << "Comune: Capoluogo di provincia (NA)"
+            << "Gradi giorno (capoluogo): 1034";
+        QTest::newRow("no name in the data") << "" << 0.0 << "Comune: Capoluogo di provincia (NA)"
+                                             << "Gradi giorno (capoluogo): 1034";
+    }
+
+    void capitalNamed()
+    {
+        QFETCH(QString, capoluogo);
+        QFETCH(double, gradiGiorno);
+        QFETCH(QString, jobLine);
+        QFETCH(QString, blockLine);
+        Pratica job = job_with_data();
+        job.chiusure = {example_closure()};
+        job.chiusure[0].provincia = QStringLiteral("NA");
+        job.chiusure[0].gradiGiorno = 1034;
+        RiferimentiPratica riferimenti = riferimenti_2026();
+        if (!capoluogo.isEmpty())
+            riferimenti.capoluoghi = {{"MI", "Milano", 2404}, {"NA", capoluogo, gradiGiorno}};
+        const QStringList lines = dichiarazione_text(job, kDate, riferimenti).split('\n');
+        QCOMPARE(lines.filter(QRegularExpression("^(Comune|Gradi giorno)")),
+                 (QStringList{jobLine, blockLine}));
+        QCOMPARE(lines.filter(QRegularExpression("^Luogo")), QStringList{"Luogo:"});
+        const QStringList sheet = scheda_text(job, kDate, riferimenti).split('\n');
+        QCOMPARE(sheet.filter(QRegularExpression("^Comune")), QStringList{jobLine});
+    }
+
     // The portal's sheet has the same lines but the declarant's, and the
     // warning on a code whose check character fails.
     void sheetWithGeneralData()
