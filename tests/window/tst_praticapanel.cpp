@@ -1515,21 +1515,19 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("tip");
         QTest::newRow("N") << int(PraticaModel::Numero)
-                           << "N: l'ordine delle chiusure nella pratica";
+                           << "N: l'ordine delle chiusure nella pratica (doppio clic: Modifica)";
         QTest::newRow("Comune") << int(PraticaModel::Comune)
-                                << "Comune: nel modulo di calcolo; la chiusura si rimuove e si "
-                                   "aggiunge di nuovo";
+                                << "Comune: nel modulo di calcolo, con Modifica";
         QTest::newRow("Pezzi") << int(PraticaModel::Pezzi)
                                << "Pezzi: nella scheda Chiusura selezionata";
         QTest::newRow("Superficie")
             << int(PraticaModel::Superficie)
-            << "Superficie di tutti i pezzi: quella di un pezzo nel modulo di calcolo (la "
-               "chiusura si rimuove e si aggiunge di nuovo), i pezzi nella scheda Chiusura "
-               "selezionata";
+            << "Superficie di tutti i pezzi: quella di un pezzo nel modulo di calcolo (con "
+               "Modifica), i pezzi nella scheda Chiusura selezionata";
         QTest::newRow("Risparmio")
             << int(PraticaModel::Risparmio)
-            << "Risparmio di tutti i pezzi: quello di un pezzo dal modulo di calcolo (la chiusura "
-               "si rimuove e si aggiunge di nuovo), i pezzi nella scheda Chiusura selezionata";
+            << "Risparmio di tutti i pezzi: quello di un pezzo dal modulo di calcolo (con "
+               "Modifica), i pezzi nella scheda Chiusura selezionata";
     }
 
     void computedCells()
