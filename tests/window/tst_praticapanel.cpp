@@ -1508,6 +1508,47 @@ private slots:
         QVERIFY(!(m_panel->pratica() == before));
     }
 
+    void selectedInputs_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("listed") << false
+                                << QStringList{"Iniziale: Persiana, R 0.1 m²K/W",
+                                               "Finale: Tenuta, R 0.3 m²K/W",
+                                               "Infisso: U 2.8 W/m²K con telaio Legno e vetro "
+                                               "Singolo; superficie 1.50 m²"};
+        QTest::newRow("typed, two pieces")
+            << true
+            << QStringList{"Iniziale: Altra, R 0.1 m²K/W (inserito manualmente)",
+                           "Finale: Altra, R 0.3 m²K/W (inserito manualmente)",
+                           "Infisso: U 2.8 W/m²K (inserito manualmente); superficie 1.50 m² "
+                           "per pezzo"};
+    }
+
+    // The selected closure's box shows what its saving was computed with,
+    // marked where the technician typed it, as the declaration marks it.
+    void selectedInputs()
+    {
+        QFETCH(bool, typed);
+        Chiusura c = closure("24.89");
+        c.chiusuraIniziale = typed ? "Altra" : "Persiana";
+        c.chiusuraFinale = typed ? "Altra" : "Tenuta";
+        c.trasmittanzaManuale = typed;
+        c.telaio = typed ? "Seleziona" : "Legno";
+        c.vetro = typed ? "Seleziona" : "Singolo";
+        c.pezzi = typed ? 2 : 1;
+        add(c);
+        QStringList lines;
+        for (const char *name : {"label_Iniziale", "label_Finale", "label_Infisso"}) {
+            auto *label = m_panel->findChild<QLabel *>(name);
+            QVERIFY(label);
+            lines << label->text();
+        }
+        QTEST(lines, "lines");
+        selectRows({});
+        QVERIFY(m_panel->findChild<QLabel *>("label_Infisso")->text().isEmpty());
+    }
+
     // The table edits only position and exposure; its other cells open no
     // editor and say where they are changed.
     void computedCells_data()
