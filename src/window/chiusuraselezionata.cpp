@@ -117,12 +117,13 @@ void ChiusuraSelezionata::show_dati(const Chiusura &c)
                                   + resistenza_text(c.chiusuraIniziale, c.resistenzaIniziale));
     m_ui->label_Finale->setText(tr("Finale: ")
                                 + resistenza_text(c.chiusuraFinale, c.resistenzaFinale));
+    // As the shutters' lines: what the value comes from, then the value.
     const QString infisso = c.trasmittanzaManuale
-                                ? tr(" (inserito manualmente)")
-                                : tr(" con telaio %1 e vetro %2").arg(c.telaio, c.vetro);
-    m_ui->label_Infisso->setText(tr("Infisso: U %1 W/m²K%2; superficie %3 m²%4")
-                                     .arg(c.trasmittanza, infisso, c.superficie,
-                                          c.pezzi > 1 ? tr(" per pezzo") : QString()));
+                                ? tr("U %1 W/m²K (inserito manualmente)").arg(c.trasmittanza)
+                                : tr("%1, %2, U %3 W/m²K").arg(c.telaio, c.vetro, c.trasmittanza);
+    m_ui->label_Infisso->setText(
+        tr("Infisso: %1; superficie %2 m²%3")
+            .arg(infisso, c.superficie, c.pezzi > 1 ? tr(" per pezzo") : QString()));
 }
 
 // Marked by words and weight, not by colour alone; what the value was is

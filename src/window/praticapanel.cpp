@@ -273,6 +273,13 @@ void PraticaPanel::setup_shortcuts()
             .arg(shortcut_text(QKeySequence::Delete), key_text(m_undoAction->shortcuts()),
                  key_text(redo_keys())));
     table->setToolTip(tr("Copia le righe selezionate: %1").arg(shortcut_text(QKeySequence::Copy)));
+    m_ui->pushButton_MODIFICA->setToolTip(
+        tr("Riporta la chiusura selezionata nel modulo per correggerla (o doppio clic sul suo "
+           "numero)"));
+    m_ui->pushButton_AGGIORNA->setToolTip(
+        tr("Sostituisce i dati e il risparmio della chiusura con quelli calcolati; posizione, "
+           "esposizione, pezzi e scheda restano"));
+    m_ui->pushButton_ANNULLAMODIFICA->setToolTip(tr("Chiude la modifica: la chiusura resta com'è"));
 }
 
 // The two buttons name what they would undo or redo, as the stack says.

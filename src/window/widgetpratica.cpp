@@ -1,7 +1,7 @@
 // The window with its job: the title that names the job's file, the
-// questions before the window closes, the building of an opened job in the
-// form, an opened job held to today's reference data, and the jobs given to
-// open at start.
+// questions before the window closes, the form filled from a closure (an
+// opened job's building, a closure to correct), an opened job held to
+// today's reference data, and the jobs given to open at start.
 
 #include "widget.h"
 
@@ -34,12 +34,16 @@ void Widget::closeEvent(QCloseEvent *event)
 }
 
 // A result computed for a job with closures and not added to it is probably
-// one more window of it: "Salva" adds it before the job's own question.
+// one more window of it, or the correction of one: "Salva" adds it, or
+// updates the closure, before the job's own question.
 bool Widget::result_may_go()
 {
     if (!groupBox_Pratica->offer_pending())
         return true;
-    const QString text = tr("Il risultato calcolato non è stato aggiunto alla pratica.");
+    const QString text =
+        groupBox_Pratica->in_modifica()
+            ? tr("La chiusura in modifica non è stata aggiornata con il risultato calcolato.")
+            : tr("Il risultato calcolato non è stato aggiunto alla pratica.");
     switch (ask_save_discard_cancel(this, tr("Risultato non aggiunto"), text)) {
     case QMessageBox::Save:
         if (groupBox_Pratica->in_modifica())

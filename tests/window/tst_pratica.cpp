@@ -763,7 +763,7 @@ private slots:
         QCOMPARE(part<QLabel>("label_Iniziale")->text(), "Iniziale: Persiana, R 0.1 m²K/W");
         QCOMPARE(part<QLabel>("label_Finale")->text(), "Finale: Tenuta, R 0.3 m²K/W");
         QCOMPARE(part<QLabel>("label_Infisso")->text(),
-                 "Infisso: U 2.8 W/m²K con telaio Legno e vetro Singolo; superficie 1.50 m²");
+                 "Infisso: Legno, Singolo, U 2.8 W/m²K; superficie 1.50 m²");
 
         w.Pulisci();
         QTest::mouseClick(part<QPushButton>("pushButton_MODIFICA"), Qt::LeftButton);

@@ -1515,8 +1515,8 @@ private slots:
         QTest::newRow("listed") << false
                                 << QStringList{"Iniziale: Persiana, R 0.1 m²K/W",
                                                "Finale: Tenuta, R 0.3 m²K/W",
-                                               "Infisso: U 2.8 W/m²K con telaio Legno e vetro "
-                                               "Singolo; superficie 1.50 m²"};
+                                               "Infisso: Legno, Singolo, U 2.8 W/m²K; superficie "
+                                               "1.50 m²"};
         QTest::newRow("typed, two pieces")
             << true
             << QStringList{"Iniziale: Altra, R 0.1 m²K/W (inserito manualmente)",
