@@ -93,8 +93,11 @@ job='{"formato": "velandra-pratica", "versione": 1, "committente": "", "immobile
 
 # run LAUNCHER NAME [JOB]: runs it for 5 seconds in a new read-only folder; with
 # JOB, the name of a job file written there, given to it by that relative name.
+# The home is the check's own: a recovery copy that a program of the user's
+# (or another test) left would be offered first, and its lock probed.
 run() {
     mkdir "$work/$2.cwd"
+    mkdir -p "$work/home"
     if [ -n "${3:-}" ]; then
         printf '%s\n' "$job" >"$work/$2.cwd/$3"
     fi
@@ -103,6 +106,8 @@ run() {
     (
         cd "$work/$2.cwd" || exit
         env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
+            HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" \
+            XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
             QT_LOGGING_RULES=qt.accessibility.cache.debug=true \
             strace -ff -qq -y -e trace=?open,openat,?creat -o "$work/$2.trace/t" \
             timeout 5 "$1" ${3:+"$3"} >"$work/$2.out" 2>"$work/$2.err"

@@ -513,7 +513,9 @@ void PraticaPanel::Modifica()
         return;
     annulla_modifica();
     const int row = rows.first();
-    emit modificaRequested(m_model->chiusure().at(row));
+    // A copy: the form's handlers run while it is read.
+    const Chiusura chiusura = m_model->chiusure().at(row);
+    emit modificaRequested(chiusura);
     m_modifica = row;
     withdraw_chiusura();
 }
