@@ -93,8 +93,11 @@ job='{"formato": "velandra-pratica", "versione": 1, "committente": "", "immobile
 
 # run LAUNCHER NAME [JOB]: runs it for 5 seconds in a new read-only folder; with
 # JOB, the name of a job file written there, given to it by that relative name.
+# The home is the check's own: a recovery copy that a program of the user's
+# (or another test) left would be offered first, and its lock probed.
 run() {
     mkdir "$work/$2.cwd"
+    mkdir -p "$work/home"
     if [ -n "${3:-}" ]; then
         printf '%s\n' "$job" >"$work/$2.cwd/$3"
     fi

@@ -7,10 +7,13 @@
 #include "wheelguard.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,18 +22,29 @@ namespace {
 struct ListField
 {
     QComboBox *Ui::ChiusuraSelezionata::*list;
+    QLabel *Ui::ChiusuraSelezionata::*label;
     QString Chiusura::*field;
     const QStringList &(*values)();
 };
 
+using Form = Ui::ChiusuraSelezionata;
 const ListField kListFields[] = {
-    {&Ui::ChiusuraSelezionata::comboBox_TipoSchermatura, &Chiusura::tipoSchermatura,
+    {&Form::comboBox_TipoSchermatura, &Form::label_TipoSchermatura, &Chiusura::tipoSchermatura,
      tipi_schermatura},
-    {&Ui::ChiusuraSelezionata::comboBox_Installazione, &Chiusura::installazione, installazioni},
-    {&Ui::ChiusuraSelezionata::comboBox_Modalita, &Chiusura::modalitaCalcolo, modalita_calcolo},
-    {&Ui::ChiusuraSelezionata::comboBox_Materiale, &Chiusura::materiale, materiali},
-    {&Ui::ChiusuraSelezionata::comboBox_Meccanismo, &Chiusura::meccanismo, meccanismi},
+    {&Form::comboBox_Installazione, &Form::label_Installazione, &Chiusura::installazione,
+     installazioni},
+    {&Form::comboBox_Modalita, &Form::label_Modalita, &Chiusura::modalitaCalcolo, modalita_calcolo},
+    {&Form::comboBox_Materiale, &Form::label_Materiale, &Chiusura::materiale, materiali},
+    {&Form::comboBox_Meccanismo, &Form::label_Meccanismo, &Chiusura::meccanismo, meccanismi},
 };
+
+// A resistance as the declaration marks it: typed under "Altra".
+QString resistenza_text(const QString &tipo, const QString &resistenza)
+{
+    return QStringLiteral("%1, R %2 m²K/W%3")
+        .arg(tipo, resistenza,
+             resistenza_inserita(tipo) ? QStringLiteral(" (inserito manualmente)") : QString());
+}
 
 } // namespace
 
@@ -40,6 +54,7 @@ ChiusuraSelezionata::ChiusuraSelezionata(QWidget *parent)
 {
     m_ui->setupUi(this);
     for (const ListField &list : kListFields) {
+        m_etichette << ((*m_ui).*list.label)->text();
         QComboBox *box = (*m_ui).*list.list;
         WheelGuard::guard(box);
         box->addItem(QString());
@@ -61,10 +76,13 @@ ChiusuraSelezionata::ChiusuraSelezionata(QWidget *parent)
 
 ChiusuraSelezionata::~ChiusuraSelezionata() = default;
 
-void ChiusuraSelezionata::show_chiusura(const std::optional<Chiusura> &chiusura)
+void ChiusuraSelezionata::show_chiusura(const std::optional<Chiusura> &chiusura,
+                                        const QList<Riproposto> &riproposti)
 {
     m_chiusura = chiusura;
     const Chiusura shown = chiusura.value_or(Chiusura());
+    show_dati(shown);
+    show_riproposti(riproposti);
     for (const ListField &list : kListFields) {
         QComboBox *box = (*m_ui).*list.list;
         const QSignalBlocker blocker(box);
@@ -84,6 +102,54 @@ void ChiusuraSelezionata::show_chiusura(const std::optional<Chiusura> &chiusura)
         avviso ? QStringLiteral("⚠ ") + avviso->at(0).toUpper() + avviso->mid(1) : QString());
     m_ui->label_AvvisoSuperfici->setVisible(avviso.has_value());
     setEnabled(chiusura.has_value());
+}
+
+// What the saving was computed with, as the form had it; nothing for no
+// closure.
+void ChiusuraSelezionata::show_dati(const Chiusura &c)
+{
+    if (!m_chiusura) {
+        for (QLabel *label : {m_ui->label_Iniziale, m_ui->label_Finale, m_ui->label_Infisso})
+            label->clear();
+        return;
+    }
+    m_ui->label_Iniziale->setText(tr("Iniziale: ")
+                                  + resistenza_text(c.chiusuraIniziale, c.resistenzaIniziale));
+    m_ui->label_Finale->setText(tr("Finale: ")
+                                + resistenza_text(c.chiusuraFinale, c.resistenzaFinale));
+    // As the shutters' lines: what the value comes from, then the value.
+    const QString infisso = c.trasmittanzaManuale
+                                ? tr("U %1 W/m²K (inserito manualmente)").arg(c.trasmittanza)
+                                : tr("%1, %2, U %3 W/m²K").arg(c.telaio, c.vetro, c.trasmittanza);
+    m_ui->label_Infisso->setText(
+        tr("Infisso: %1; superficie %2 m²%3")
+            .arg(infisso, c.superficie, c.pezzi > 1 ? tr(" per pezzo") : QString()));
+}
+
+// Marked by words and weight, not by colour alone; what the value was is
+// in the list's tooltip.
+void ChiusuraSelezionata::show_riproposti(const QList<Riproposto> &riproposti)
+{
+    for (qsizetype i = 0; i < m_etichette.size(); ++i) {
+        const ListField &list = kListFields[i];
+        QLabel *label = (*m_ui).*list.label;
+        QComboBox *box = (*m_ui).*list.list;
+        const auto riproposto =
+            std::find_if(riproposti.cbegin(), riproposti.cend(),
+                         [&list](const Riproposto &r) { return r.campo == list.field; });
+        const bool marked = riproposto != riproposti.cend();
+        QString text = m_etichette.at(i);
+        if (marked)
+            text.insert(text.size() - 1, tr(" (nuova proposta)"));
+        label->setText(text);
+        QFont font = label->font();
+        font.setBold(marked);
+        label->setFont(font);
+        box->setToolTip(
+            marked ? tr("Proposto di nuovo dai dati corretti della chiusura; prima: %1")
+                         .arg(riproposto->prima.isEmpty() ? tr("nessun valore") : riproposto->prima)
+                   : QString());
+    }
 }
 
 void ChiusuraSelezionata::commit()

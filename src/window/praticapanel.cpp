@@ -100,6 +100,18 @@ PraticaPanel::PraticaPanel(QWidget *parent)
 
     connect(m_ui->pushButton_AGGIUNGI, &QPushButton::clicked, this, &PraticaPanel::Aggiungi);
     connect(m_ui->pushButton_RIMUOVI, &QPushButton::clicked, this, &PraticaPanel::Rimuovi);
+    connect(m_ui->pushButton_MODIFICA, &QPushButton::clicked, this, &PraticaPanel::Modifica);
+    connect(m_ui->pushButton_AGGIORNA, &QPushButton::clicked, this,
+            &PraticaPanel::AggiornaChiusura);
+    connect(m_ui->pushButton_ANNULLAMODIFICA, &QPushButton::clicked, this,
+            &PraticaPanel::annulla_modifica);
+    // The row's number is not edited in place: a double click there corrects
+    // the closure.
+    connect(m_ui->tableView_Pratica, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) {
+                if (index.column() == PraticaModel::Numero)
+                    Modifica();
+            });
     connect(m_ui->pushButton_NUOVA, &QPushButton::clicked, this, &PraticaPanel::NuovaPratica);
     connect(m_ui->pushButton_APRI, &QPushButton::clicked, this, &PraticaPanel::ApriPratica);
     auto *recenti = new RecentiMenu(m_recenti.get(), this);
@@ -131,6 +143,17 @@ PraticaPanel::PraticaPanel(QWidget *parent)
     connect(m_model, &QAbstractItemModel::modelReset, this, &PraticaPanel::show_pratica_state);
     connect(m_ui->tableView_Pratica->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PraticaPanel::show_pratica_state);
+    // A correction is of one row: rows coming or going, another job or
+    // another closure selected end it, the closure left as it was.
+    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, changed, this, &PraticaPanel::annulla_modifica);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &PraticaPanel::annulla_modifica);
+    connect(m_ui->tableView_Pratica->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] {
+                if (m_modifica && selected_rows() != QList<int>{*m_modifica})
+                    annulla_modifica();
+            });
+    show_modifica();
     show_pratica_state();
     // The end of works, the payment's year and the dossier's lists change
     // under the wheel only once aimed at.
@@ -204,9 +227,15 @@ void PraticaPanel::setup_shortcuts()
     m_ui->pushButton_SALVAPRATICA->addAction(saveAs);
     m_ui->pushButton_SALVAPRATICA->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    m_undoAction =
-        add_action(this, QKeySequence::keyBindings(QKeySequence::Undo), [this] { m_undo->undo(); });
-    m_redoAction = add_action(this, redo_keys(), [this] { m_undo->redo(); });
+    // A correction belongs to the job as it stood when it began.
+    m_undoAction = add_action(this, QKeySequence::keyBindings(QKeySequence::Undo), [this] {
+        annulla_modifica();
+        m_undo->undo();
+    });
+    m_redoAction = add_action(this, redo_keys(), [this] {
+        annulla_modifica();
+        m_undo->redo();
+    });
     m_undoAction->setIcon(
         QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
     m_redoAction->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"),
@@ -248,6 +277,13 @@ void PraticaPanel::setup_shortcuts()
             .arg(shortcut_text(QKeySequence::Delete), key_text(m_undoAction->shortcuts()),
                  key_text(redo_keys())));
     table->setToolTip(tr("Copia le righe selezionate: %1").arg(shortcut_text(QKeySequence::Copy)));
+    m_ui->pushButton_MODIFICA->setToolTip(
+        tr("Riporta la chiusura selezionata nel modulo per correggerla (o doppio clic sul suo "
+           "numero)"));
+    m_ui->pushButton_AGGIORNA->setToolTip(
+        tr("Sostituisce i dati e il risparmio della chiusura con quelli calcolati; posizione, "
+           "esposizione, pezzi e scheda restano"));
+    m_ui->pushButton_ANNULLAMODIFICA->setToolTip(tr("Chiude la modifica: la chiusura resta com'è"));
 }
 
 // The two buttons name what they would undo or redo, as the stack says.
@@ -269,13 +305,26 @@ void PraticaPanel::show_undo_state()
 void PraticaPanel::offer_chiusura(const Chiusura &chiusura)
 {
     m_offered = chiusura;
-    m_ui->pushButton_AGGIUNGI->setEnabled(true);
+    show_modifica();
 }
 
 void PraticaPanel::withdraw_chiusura()
 {
     m_offered.reset();
-    m_ui->pushButton_AGGIUNGI->setEnabled(false);
+    show_modifica();
+}
+
+// While a closure is corrected, a result is for it, never a new closure.
+void PraticaPanel::show_modifica()
+{
+    const bool open = m_modifica.has_value();
+    m_ui->label_Modifica->setText(open ? tr("Modifica della chiusura %1").arg(*m_modifica + 1)
+                                       : QString());
+    m_ui->pushButton_MODIFICA->setVisible(!open);
+    m_ui->pushButton_AGGIORNA->setVisible(open);
+    m_ui->pushButton_ANNULLAMODIFICA->setVisible(open);
+    m_ui->pushButton_AGGIUNGI->setEnabled(m_offered && !open);
+    m_ui->pushButton_AGGIORNA->setEnabled(m_offered && open);
 }
 
 bool PraticaPanel::offer_pending() const
@@ -320,6 +369,7 @@ void PraticaPanel::show_pratica_state()
                                           : tr("Risparmio totale [kWh/anno]: ")
                                                 + cents_text(m_model->totalCents()));
     m_ui->pushButton_RIMUOVI->setEnabled(m_ui->tableView_Pratica->selectionModel()->hasSelection());
+    m_ui->pushButton_MODIFICA->setEnabled(selected_rows().size() == 1);
     m_ui->pushButton_DICHIARAZIONE->setEnabled(rows > 0);
     m_ui->pushButton_PORTALE->setEnabled(rows > 0);
     // The job's municipality is its closures', named as on its documents.
@@ -337,8 +387,14 @@ void PraticaPanel::show_pratica_state()
 void PraticaPanel::show_selected_chiusura()
 {
     const QList<int> rows = selected_rows();
-    m_ui->groupBox_Chiusura->show_chiusura(
-        rows.size() == 1 ? std::optional(m_model->chiusure().at(rows.first())) : std::nullopt);
+    if (rows.size() != 1) {
+        m_ui->groupBox_Chiusura->show_chiusura(std::nullopt);
+        return;
+    }
+    const Chiusura &chiusura = m_model->chiusure().at(rows.first());
+    const bool corretta = m_riproposti && m_riproposti->first == chiusura;
+    m_ui->groupBox_Chiusura->show_chiusura(chiusura,
+                                           corretta ? m_riproposti->second : QList<Riproposto>());
 }
 
 void PraticaPanel::edit_selected_chiusura(const Chiusura &chiusura)
@@ -391,11 +447,14 @@ bool PraticaPanel::commit_open_editor()
 
 // One building per job: a closure whose place or heating differs from the
 // first one's is most likely a mistake.
-bool PraticaPanel::other_building_confirmed(const Chiusura &chiusura)
+bool PraticaPanel::other_building_confirmed(const Chiusura &chiusura, std::optional<int> replaced,
+                                            const QString &confirm)
 {
-    if (m_model->rowCount() == 0)
+    const QList<Chiusura> &chiusure = m_model->chiusure();
+    const int firstRow = replaced == 0 ? 1 : 0;
+    if (firstRow >= chiusure.size())
         return true;
-    const Chiusura &first = m_model->chiusure().first();
+    const Chiusura &first = chiusure.at(firstRow);
     QStringList differences;
     if (chiusura.provincia != first.provincia)
         differences << tr("provincia %1 invece di %2").arg(chiusura.provincia, first.provincia);
@@ -412,31 +471,38 @@ bool PraticaPanel::other_building_confirmed(const Chiusura &chiusura)
                             "%1.")
                              .arg(differences.join(QStringLiteral(", "))),
                          QMessageBox::NoButton, window());
-    QPushButton *add = question.addButton(tr("Aggiungi comunque"), QMessageBox::AcceptRole);
+    QPushButton *add = question.addButton(confirm, QMessageBox::AcceptRole);
     question.setDefaultButton(question.addButton(tr("Annulla"), QMessageBox::RejectRole));
     question.exec();
     return question.clickedButton() == add;
 }
 
-void PraticaPanel::Aggiungi()
+// A result the job's total can hold, and a saving at all; refusal says
+// what is then not done.
+bool PraticaPanel::result_summable(const Chiusura &chiusura, const QString &refusal)
 {
-    if (!m_offered)
-        return;
-    const Chiusura chiusura = *m_offered;
     const std::optional<qint64> cents = result_cents(chiusura.risparmio);
     if (!cents) {
         QMessageBox::warning(window(), tr("Attenzione"),
                              tr("Il risparmio è troppo grande per essere sommato nella "
                                 "pratica."));
-        return;
+        return false;
     }
     if (*cents == 0) {
         QMessageBox::warning(window(), tr("Attenzione"),
-                             tr("La chiusura non dà alcun risparmio: non viene aggiunta alla "
-                                "pratica."));
-        return;
+                             tr("La chiusura non dà alcun risparmio: %1.").arg(refusal));
+        return false;
     }
-    if (!other_building_confirmed(chiusura))
+    return true;
+}
+
+void PraticaPanel::Aggiungi()
+{
+    if (!m_offered || m_modifica)
+        return;
+    const Chiusura chiusura = *m_offered;
+    if (!result_summable(chiusura, tr("non viene aggiunta alla pratica"))
+        || !other_building_confirmed(chiusura, std::nullopt, tr("Aggiungi comunque")))
         return;
     m_undo->push(new AddCommand(m_model, chiusura));
     withdraw_chiusura();
@@ -447,6 +513,53 @@ void PraticaPanel::Aggiungi()
                                                | QItemSelectionModel::Rows);
     table->scrollTo(added);
     emit chiusuraAdded();
+}
+
+void PraticaPanel::Modifica()
+{
+    const QList<int> rows = selected_rows();
+    if (rows.size() != 1 || !commit_open_editor())
+        return;
+    annulla_modifica();
+    const int row = rows.first();
+    // A copy: the form's handlers run while it is read.
+    const Chiusura chiusura = m_model->chiusure().at(row);
+    emit modificaRequested(chiusura);
+    m_modifica = row;
+    withdraw_chiusura();
+}
+
+// The new inputs and result in the closure's place, as one undoable change;
+// the dossier's values the program had proposed are proposed again.
+void PraticaPanel::AggiornaChiusura()
+{
+    if (!m_offered || !m_modifica || !commit_open_editor())
+        return;
+    const int row = *m_modifica;
+    const Chiusura prima = m_model->chiusure().at(row);
+    if (!result_summable(*m_offered, tr("la chiusura %1 non viene aggiornata").arg(row + 1))
+        || !other_building_confirmed(*m_offered, row, tr("Aggiorna comunque")))
+        return;
+    const ChiusuraCorretta corretta =
+        chiusura_corretta(prima, m_proposta ? m_proposta(prima) : std::nullopt, *m_offered);
+    m_modifica.reset();
+    withdraw_chiusura();
+    auto *command = new EditChiusuraCommand(m_model, row, prima, corretta.chiusura);
+    command->setText(tr("Aggiorna chiusura %1").arg(row + 1));
+    m_riproposti = {corretta.chiusura, corretta.riproposti};
+    m_undo->push(command);
+    m_ui->label_Stato->setText(tr("Chiusura %1 aggiornata: %2 per annullare")
+                                   .arg(row + 1)
+                                   .arg(key_text(m_undoAction->shortcuts())));
+}
+
+void PraticaPanel::annulla_modifica()
+{
+    if (!m_modifica)
+        return;
+    m_modifica.reset();
+    // The result computed for the correction would be a copy as a new closure.
+    withdraw_chiusura();
 }
 
 // At once and undoably, so no question is needed.

@@ -3,6 +3,7 @@
 #include "documenti/righepratica.h"
 #include "pratica/chiusura.h"
 #include "pratica/datipratica.h"
+#include "pratica/dossier.h"
 #include "pratica/pratica.h"
 #include "storage/praticalock.h"
 
@@ -65,6 +66,10 @@ public:
     };
     using VerificaApertura = std::function<Apertura(const Pratica &letta)>;
     void set_verifica_apertura(VerificaApertura verifica) { m_verifica = std::move(verifica); }
+    // The dossier's values the program proposes for a closure's inputs, read
+    // from the reference data; none where they cannot be read.
+    using PropostaDossier = std::function<std::optional<Chiusura>(const Chiusura &chiusura)>;
+    void set_proposta_dossier(PropostaDossier proposta) { m_proposta = std::move(proposta); }
     // The reference data the deadline and the relief are computed from.
     void set_riferimenti(const RiferimentiPratica &riferimenti);
     // The day the deadline counts to; today's unless set (tests fix it).
@@ -83,6 +88,13 @@ public:
     // form's.
     void Aggiungi();
     void Rimuovi();
+    // The selected closure's inputs back in the form, to be corrected in
+    // place: the result computed next replaces them ("Aggiorna chiusura").
+    void Modifica();
+    void AggiornaChiusura();
+    // Ends a correction, the closure left as it was.
+    void annulla_modifica();
+    bool in_modifica() const { return m_modifica.has_value(); }
     void NuovaPratica();
     void ApriPratica();
     // To the job's own file; a job never saved asks for a name.
@@ -99,6 +111,8 @@ signals:
     void chiusuraAdded();
     // A job was opened; its last closure, for the form to start from.
     void praticaOpened(const Chiusura &last);
+    // A closure to be corrected: its inputs are wanted in the form.
+    void modificaRequested(const Chiusura &chiusura);
 
 private:
     void setup_table();
@@ -116,7 +130,10 @@ private:
     bool pratica_is_empty() const;
     QList<int> selected_rows() const;
     bool commit_open_editor();
-    bool other_building_confirmed(const Chiusura &chiusura);
+    void show_modifica();
+    bool result_summable(const Chiusura &chiusura, const QString &refusal);
+    bool other_building_confirmed(const Chiusura &chiusura, std::optional<int> replaced,
+                                  const QString &confirm);
     bool save_to(const QString &path);
     bool holds_lock(const QString &path) const;
     bool lock_pratica(const QString &path, bool saving, std::unique_ptr<PraticaLock> *lock);
@@ -143,7 +160,13 @@ private:
     // another program meanwhile is not saved over unasked.
     std::optional<FileStamp> m_stamp;
     std::optional<Chiusura> m_offered;
+    // The row of the closure being corrected in the form.
+    std::optional<int> m_modifica;
+    // The last corrected closure with the dossier's values proposed again,
+    // marked in its box while it stays as the correction left it.
+    std::optional<std::pair<Chiusura, QList<Riproposto>>> m_riproposti;
     VerificaApertura m_verifica;
+    PropostaDossier m_proposta;
     DatiPraticaFields *m_dati = nullptr;
     RecoveryCopy *m_copy = nullptr;
     std::unique_ptr<PraticheRecenti> m_recenti;

@@ -73,7 +73,12 @@ Widget::Widget(QWidget *parent)
     // The next window starts at the area, never at a button that removes.
     connect(groupBox_Pratica, &PraticaPanel::chiusuraAdded, lineEdit_SUP,
             qOverload<>(&QWidget::setFocus));
-    connect(groupBox_Pratica, &PraticaPanel::praticaOpened, this, &Widget::riempi_edificio);
+    connect(groupBox_Pratica, &PraticaPanel::praticaOpened, this,
+            [this](const Chiusura &last) { riempi_form(last, Riempimento::Edificio); });
+    connect(groupBox_Pratica, &PraticaPanel::modificaRequested, this,
+            [this](const Chiusura &chiusura) { riempi_form(chiusura, Riempimento::Tutto); });
+    groupBox_Pratica->set_proposta_dossier(
+        [this](const Chiusura &chiusura) { return proposta_dossier_db(chiusura); });
     groupBox_Pratica->set_verifica_apertura(
         [this](const Pratica &letta) { return verifica_apertura(letta); });
 
@@ -687,6 +692,8 @@ void Widget::Pulisci()
     comboBox_tipovetro->setEnabled(true);
     comboBox_tipotelaio->setEnabled(true);
     clear_result();
+    // The form no longer shows the closure being corrected.
+    groupBox_Pratica->annulla_modifica();
 }
 
 // Report file

@@ -116,7 +116,13 @@ private:
     // The title names the job panel's file and marks its unsaved changes.
     void show_document(const QString &fileName, bool modified);
     bool result_may_go();
-    void riempi_edificio(const Chiusura &chiusura);
+    // The form filled from a closure: an opened job's building, where the
+    // next window starts, or every input of a closure being corrected.
+    enum class Riempimento { Edificio, Tutto };
+    void riempi_form(const Chiusura &chiusura, Riempimento riempimento);
+    void choose_resistance(QComboBox *list, QLineEdit *field, const QString &tipo,
+                           const QString &resistenza);
+    std::optional<Chiusura> proposta_dossier_db(const Chiusura &chiusura);
     PraticaPanel::Apertura verifica_apertura(const Pratica &letta);
 
     std::optional<QList<QVariantList>> read_province_rows(const char *statement,

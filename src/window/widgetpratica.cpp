@@ -1,11 +1,12 @@
 // The window with its job: the title that names the job's file, the
-// questions before the window closes, the building of an opened job in the
-// form, an opened job held to today's reference data, and the jobs given to
-// open at start.
+// questions before the window closes, the form filled from a closure (an
+// opened job's building, a closure to correct), an opened job held to
+// today's reference data, and the jobs given to open at start.
 
 #include "widget.h"
 
 #include "base/version.h"
+#include "pratica/dossier.h"
 #include "pratica/pratica.h"
 #include "ricalcoloquestion.h"
 #include "riferimenti/verifica.h"
@@ -33,15 +34,22 @@ void Widget::closeEvent(QCloseEvent *event)
 }
 
 // A result computed for a job with closures and not added to it is probably
-// one more window of it: "Salva" adds it before the job's own question.
+// one more window of it, or the correction of one: "Salva" adds it, or
+// updates the closure, before the job's own question.
 bool Widget::result_may_go()
 {
     if (!groupBox_Pratica->offer_pending())
         return true;
-    const QString text = tr("Il risultato calcolato non è stato aggiunto alla pratica.");
+    const QString text =
+        groupBox_Pratica->in_modifica()
+            ? tr("La chiusura in modifica non è stata aggiornata con il risultato calcolato.")
+            : tr("Il risultato calcolato non è stato aggiunto alla pratica.");
     switch (ask_save_discard_cancel(this, tr("Risultato non aggiunto"), text)) {
     case QMessageBox::Save:
-        groupBox_Pratica->Aggiungi();
+        if (groupBox_Pratica->in_modifica())
+            groupBox_Pratica->AggiornaChiusura();
+        else
+            groupBox_Pratica->Aggiungi();
         return true;
     case QMessageBox::Discard:
         return true;
@@ -50,14 +58,49 @@ bool Widget::result_may_go()
     }
 }
 
-// The building of an opened job: the next window needs only what differs.
-void Widget::riempi_edificio(const Chiusura &chiusura)
+// One place for every input of the form a closure gives back: the
+// building of an opened job, for its next window; the whole closure, to be
+// corrected. The lists run their handlers as for a user; the texts a user
+// types follow.
+void Widget::riempi_form(const Chiusura &chiusura, Riempimento riempimento)
 {
     Pulisci();
     comboBox_Prov->setCurrentText(chiusura.provincia);
     m_comuneField->choose_comune(chiusura.comune, altro_nome(chiusura));
     comboBox_Amb->setCurrentText(chiusura.confine);
     comboBox_impterm->setCurrentText(chiusura.impianto);
+    if (riempimento == Riempimento::Edificio)
+        return;
+    lineEdit_SUP->setText(chiusura.superficie);
+    choose_resistance(comboBox_ChiuIN, lineEdit_ResIN, chiusura.chiusuraIniziale,
+                      chiusura.resistenzaIniziale);
+    choose_resistance(comboBox_ChiuFin, lineEdit_ResFin, chiusura.chiusuraFinale,
+                      chiusura.resistenzaFinale);
+    if (chiusura.trasmittanzaManuale) {
+        checkBox->setChecked(true);
+        lineEdit_trasmittanza->setText(chiusura.trasmittanza);
+    } else {
+        comboBox_tipotelaio->setCurrentText(chiusura.telaio);
+        comboBox_tipovetro->setCurrentText(chiusura.vetro);
+    }
+}
+
+// A listed type fills its resistance from the reference data; "Altra" opens
+// the field for the closure's own.
+void Widget::choose_resistance(QComboBox *list, QLineEdit *field, const QString &tipo,
+                               const QString &resistenza)
+{
+    list->setCurrentText(tipo);
+    if (resistenza_inserita(tipo))
+        field->setText(resistenza);
+}
+
+std::optional<Chiusura> Widget::proposta_dossier_db(const Chiusura &chiusura)
+{
+    const DbConnection db = get_db_connection();
+    if (!db)
+        return std::nullopt;
+    return proposta_dossier(chiusura, db.get());
 }
 
 // A job file's closures against today's reference data: a name it lacks

@@ -23,11 +23,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include <memory>
@@ -143,6 +146,48 @@ class TestPratica : public QObject
     {
         addClosure({"MI", "Esterno", "Caldaia", "1.50", "0.1", "0.3", "2.8"});
         QTest::keyClicks(parts().committente, "Rossi");
+    }
+
+    template<typename T> T *part(const char *name) const
+    {
+        T *found = panel().findChild<T *>(name);
+        if (!found)
+            qFatal("no %s", name);
+        return found;
+    }
+
+    // The window of kFinestraMilano chosen from the lists, of that area,
+    // computed and added: Persiana 0.1 to Tenuta 0.3 on wood and single glass,
+    // U 2.8; 1.50 m² saves 24.89 kWh a year.
+    void addFromLists(const QString &superficie)
+    {
+        fill_form(*m_window, {"MI", "Esterno", "Caldaia", superficie, "", "", "", "", "Persiana",
+                              "Tenuta", "Legno", "Singolo"});
+        m_window->Calcola();
+        panel().Aggiungi();
+    }
+
+    void selectRow(int row)
+    {
+        QTableView *table = parts().table;
+        table->selectionModel()->select(table->model()->index(row, 0),
+                                        QItemSelectionModel::ClearAndSelect
+                                            | QItemSelectionModel::Rows);
+    }
+
+    // The closure at row in the form, its area changed and computed again.
+    void correct(int row, const QString &superficie)
+    {
+        selectRow(row);
+        QTest::mouseClick(part<QPushButton>("pushButton_MODIFICA"), Qt::LeftButton);
+        m_window->lineEdit_SUP->setText(superficie);
+        m_window->Calcola();
+    }
+
+    bool correctionOpen() const
+    {
+        return !part<QLabel>("label_Modifica")->text().isEmpty()
+               || part<QPushButton>("pushButton_AGGIORNA")->isEnabled();
     }
 
 private slots:
@@ -696,6 +741,170 @@ private slots:
         panel().undo_stack()->undo();
         QCOMPARE(panel().pratica(), file);
         QVERIFY(!w.isWindowModified());
+    }
+
+    // "Modifica" puts the closure back in the form; the result computed there
+    // replaces its inputs and saving, as one undoable step, and keeps its
+    // number, position, exposure and dossier row.
+    void correctionKeepsThePlace()
+    {
+        Widget &w = *m_window;
+        addFromLists("1.50");
+        addFromLists("2.00");
+        QAbstractItemModel *table = parts().table->model();
+        QVERIFY(table->setData(table->index(0, PraticaModel::Posizione), "Cucina"));
+        QVERIFY(table->setData(table->index(0, PraticaModel::Esposizione), "Sud"));
+        selectRow(0);
+        auto *materiale = part<QComboBox>("comboBox_Materiale");
+        choose(materiale, "PVC");
+        emit materiale->activated(materiale->currentIndex());
+        const QList<Chiusura> before = panel().pratica().chiusure;
+        QCOMPARE(before[0].materiale, "PVC");
+        QCOMPARE(part<QLabel>("label_Iniziale")->text(), "Iniziale: Persiana, R 0.1 m²K/W");
+        QCOMPARE(part<QLabel>("label_Finale")->text(), "Finale: Tenuta, R 0.3 m²K/W");
+        QCOMPARE(part<QLabel>("label_Infisso")->text(),
+                 "Infisso: Legno, Singolo, U 2.8 W/m²K; superficie 1.50 m²");
+
+        w.Pulisci();
+        QTest::mouseClick(part<QPushButton>("pushButton_MODIFICA"), Qt::LeftButton);
+        QCOMPARE(part<QLabel>("label_Modifica")->text(), "Modifica della chiusura 1");
+        QCOMPARE(w.comboBox_Prov->currentText(), "MI");
+        QCOMPARE(w.comboBox_Amb->currentText(), "Esterno");
+        QCOMPARE(w.comboBox_impterm->currentText(), "Caldaia");
+        QCOMPARE(w.lineEdit_SUP->text(), "1.50");
+        QCOMPARE(w.comboBox_ChiuIN->currentText(), "Persiana");
+        QCOMPARE(w.lineEdit_ResIN->text(), "0.1");
+        QCOMPARE(w.comboBox_ChiuFin->currentText(), "Tenuta");
+        QCOMPARE(w.lineEdit_ResFin->text(), "0.3");
+        QCOMPARE(w.comboBox_tipotelaio->currentText(), "Legno");
+        QCOMPARE(w.comboBox_tipovetro->currentText(), "Singolo");
+        QCOMPARE(w.lineEdit_trasmittanza->text(), "2.8");
+        QVERIFY(!part<QPushButton>("pushButton_AGGIORNA")->isEnabled());
+
+        w.lineEdit_SUP->setText("3.00");
+        w.Calcola();
+        // 3.00 × 0.39946 × 0.0216 × 1 × 2404 × 0.8 = 49.782.
+        QCOMPARE(w.lineEdit_Risparmio->text(), "49.78");
+        QVERIFY(!parts().aggiungi->isEnabled());
+        QTest::mouseClick(part<QPushButton>("pushButton_AGGIORNA"), Qt::LeftButton);
+        QVERIFY(!correctionOpen());
+        QCOMPARE(recorder().shown, QStringList());
+
+        Chiusura corrected = before[0];
+        corrected.superficie = "3.00";
+        corrected.risparmio = "49.78";
+        const QList<Chiusura> after = {corrected, before[1]};
+        QCOMPARE(panel().pratica().chiusure, after);
+        // 2.00 × 0.39946 × 0.0216 × 1 × 2404 × 0.8 = 33.188, as added.
+        QCOMPARE(resultsShown(), (QStringList{"49.78", "33.19"}));
+        QCOMPARE(panel().undo_stack()->undoText(), "Aggiorna chiusura 1");
+        QTest::mouseClick(part<QToolButton>("toolButton_ANNULLA"), Qt::LeftButton);
+        QCOMPARE(panel().pratica().chiusure, before);
+        QTest::mouseClick(part<QToolButton>("toolButton_RIPETI"), Qt::LeftButton);
+        QCOMPARE(panel().pratica().chiusure, after);
+    }
+
+    void correctionReproposes_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("label");
+        // Tenuta's type is proposed, so Media's follows.
+        QTest::newRow("proposed") << ""
+                                  << "Persiana"
+                                  << "Tipo schermatura (nuova proposta):";
+        QTest::newRow("set by the user") << "Altra chiusura oscurante"
+                                         << "Altra chiusura oscurante"
+                                         << "Tipo schermatura:";
+    }
+
+    // A dossier value the program proposed follows the new inputs, and the
+    // selected closure's box says so; one the user chose stays.
+    void correctionReproposes()
+    {
+        QFETCH(QString, chosen);
+        damage_database("CREATE TABLE TabellaTipoSchermatura ([Tipo di chiusura] TEXT, "
+                        "[Tipo schermatura] TEXT); INSERT INTO TabellaTipoSchermatura "
+                        "VALUES ('Tenuta', 'Persiana avvolgibile'), ('Media', 'Persiana');");
+        addFromLists("1.50");
+        QCOMPARE(panel().pratica().chiusure[0].tipoSchermatura, "Persiana avvolgibile");
+        selectRow(0);
+        auto *tipo = part<QComboBox>("comboBox_TipoSchermatura");
+        if (!chosen.isEmpty()) {
+            choose(tipo, chosen);
+            emit tipo->activated(tipo->currentIndex());
+        }
+        // A double click on the row's number is "Modifica": a click, then
+        // the second press that makes it double, as a mouse sends them.
+        activate(*m_window);
+        QTableView *table = parts().table;
+        const QPoint numero = table->visualRect(table->model()->index(0, 0)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, numero);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, numero);
+        QVERIFY(correctionOpen());
+        choose(m_window->comboBox_ChiuFin, "Media");
+        m_window->Calcola();
+        QTest::mouseClick(part<QPushButton>("pushButton_AGGIORNA"), Qt::LeftButton);
+        const Chiusura corrected = panel().pratica().chiusure[0];
+        QCOMPARE(corrected.chiusuraFinale, "Media");
+        QTEST(corrected.tipoSchermatura, "tipo");
+        QCOMPARE(corrected.modalitaCalcolo, "Da tabella di riferimento");
+        QTEST(part<QLabel>("label_TipoSchermatura")->text(), "label");
+        QCOMPARE(tipo->currentText(), corrected.tipoSchermatura);
+    }
+
+    void correctionEnds_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("Pulisci") << "Pulisci" << 2;
+        QTest::newRow("Annulla modifica") << "Annulla modifica" << 2;
+        QTest::newRow("another row") << "another row" << 2;
+        // The second closure's addition undone, its position edit redone.
+        QTest::newRow("undo") << "undo" << 1;
+        QTest::newRow("redo") << "redo" << 2;
+        QTest::newRow("Nuova pratica") << "Nuova pratica" << 0;
+        QTest::newRow("opening a job") << "open" << 2;
+    }
+
+    // Each way out of a correction leaves the closure as it was, and its
+    // result is for no closure: neither added nor applied.
+    void correctionEnds()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, rows);
+        addFromLists("1.50");
+        addFromLists("2.00");
+        QAbstractItemModel *table = parts().table->model();
+        QVERIFY(table->setData(table->index(1, PraticaModel::Posizione), "Camera"));
+        panel().undo_stack()->undo();
+        const QList<Chiusura> before = panel().pratica().chiusure;
+        QString error;
+        QVERIFY(write_pratica(documents("prima.velandra"), panel().pratica(), &error));
+        correct(0, "3.00");
+        QVERIFY(correctionOpen());
+        recorder().choice = QMessageBox::Discard;
+        if (way == "Pulisci")
+            QTest::mouseClick(m_window->pushButton_PULISCI, Qt::LeftButton);
+        else if (way == "Annulla modifica")
+            QTest::mouseClick(part<QPushButton>("pushButton_ANNULLAMODIFICA"), Qt::LeftButton);
+        else if (way == "another row")
+            selectRow(1);
+        else if (way == "undo")
+            QTest::mouseClick(part<QToolButton>("toolButton_ANNULLA"), Qt::LeftButton);
+        else if (way == "redo")
+            QTest::mouseClick(part<QToolButton>("toolButton_RIPETI"), Qt::LeftButton);
+        else if (way == "Nuova pratica")
+            QTest::mouseClick(parts().nuova, Qt::LeftButton);
+        else
+            QVERIFY(panel().apri_pratica(documents("prima.velandra")));
+        QVERIFY(!correctionOpen());
+        QVERIFY(!parts().aggiungi->isEnabled());
+        const QList<Chiusura> now = panel().pratica().chiusure;
+        QCOMPARE(now.size(), rows);
+        if (rows > 0)
+            QCOMPARE(now[0], before[0]);
+        QVERIFY(!panel().undo_stack()->undoText().startsWith("Aggiorna"));
     }
 
     // An opened job leaves the form on its last closure's building, the rest

@@ -1670,6 +1670,47 @@ private slots:
         QVERIFY(!(m_panel->pratica() == before));
     }
 
+    void selectedInputs_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("listed") << false
+                                << QStringList{"Iniziale: Persiana, R 0.1 m²K/W",
+                                               "Finale: Tenuta, R 0.3 m²K/W",
+                                               "Infisso: Legno, Singolo, U 2.8 W/m²K; superficie "
+                                               "1.50 m²"};
+        QTest::newRow("typed, two pieces")
+            << true
+            << QStringList{"Iniziale: Altra, R 0.1 m²K/W (inserito manualmente)",
+                           "Finale: Altra, R 0.3 m²K/W (inserito manualmente)",
+                           "Infisso: U 2.8 W/m²K (inserito manualmente); superficie 1.50 m² "
+                           "per pezzo"};
+    }
+
+    // The selected closure's box shows what its saving was computed with,
+    // marked where the technician typed it, as the declaration marks it.
+    void selectedInputs()
+    {
+        QFETCH(bool, typed);
+        Chiusura c = closure("24.89");
+        c.chiusuraIniziale = typed ? "Altra" : "Persiana";
+        c.chiusuraFinale = typed ? "Altra" : "Tenuta";
+        c.trasmittanzaManuale = typed;
+        c.telaio = typed ? "Seleziona" : "Legno";
+        c.vetro = typed ? "Seleziona" : "Singolo";
+        c.pezzi = typed ? 2 : 1;
+        add(c);
+        QStringList lines;
+        for (const char *name : {"label_Iniziale", "label_Finale", "label_Infisso"}) {
+            auto *label = m_panel->findChild<QLabel *>(name);
+            QVERIFY(label);
+            lines << label->text();
+        }
+        QTEST(lines, "lines");
+        selectRows({});
+        QVERIFY(m_panel->findChild<QLabel *>("label_Infisso")->text().isEmpty());
+    }
+
     // The table edits only position and exposure; its other cells open no
     // editor and say where they are changed.
     void computedCells_data()
@@ -1677,22 +1718,20 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("tip");
         QTest::newRow("N") << int(PraticaModel::Numero)
-                           << "N: l'ordine delle chiusure nella pratica";
+                           << "N: l'ordine delle chiusure nella pratica (doppio clic: Modifica)";
         // With the municipality whole, which the cell may cut short.
         QTest::newRow("Comune") << int(PraticaModel::Comune)
-                                << "MI\nComune: nel modulo di calcolo; la chiusura si rimuove e "
-                                   "si aggiunge di nuovo";
+                                << "MI\nComune: nel modulo di calcolo, con Modifica";
         QTest::newRow("Pezzi") << int(PraticaModel::Pezzi)
                                << "Pezzi: nella scheda Chiusura selezionata";
         QTest::newRow("Superficie")
             << int(PraticaModel::Superficie)
-            << "Superficie di tutti i pezzi: quella di un pezzo nel modulo di calcolo (la "
-               "chiusura si rimuove e si aggiunge di nuovo), i pezzi nella scheda Chiusura "
-               "selezionata";
+            << "Superficie di tutti i pezzi: quella di un pezzo nel modulo di calcolo (con "
+               "Modifica), i pezzi nella scheda Chiusura selezionata";
         QTest::newRow("Risparmio")
             << int(PraticaModel::Risparmio)
-            << "Risparmio di tutti i pezzi: quello di un pezzo dal modulo di calcolo (la chiusura "
-               "si rimuove e si aggiunge di nuovo), i pezzi nella scheda Chiusura selezionata";
+            << "Risparmio di tutti i pezzi: quello di un pezzo dal modulo di calcolo (con "
+               "Modifica), i pezzi nella scheda Chiusura selezionata";
     }
 
     void computedCells()

@@ -22,20 +22,19 @@ QString where_changed(int column)
 {
     switch (column) {
     case PraticaModel::Numero:
-        return QStringLiteral("N: l'ordine delle chiusure nella pratica");
+        return QStringLiteral("N: l'ordine delle chiusure nella pratica (doppio clic: Modifica)");
     case PraticaModel::Comune:
-        return QStringLiteral("Comune: nel modulo di calcolo; la chiusura si rimuove e si "
-                              "aggiunge di nuovo");
+        return QStringLiteral("Comune: nel modulo di calcolo, con Modifica");
     case PraticaModel::Pezzi:
         return QStringLiteral("Pezzi: nella scheda Chiusura selezionata");
     case PraticaModel::Superficie:
         return QStringLiteral("Superficie di tutti i pezzi: quella di un pezzo nel modulo di "
-                              "calcolo (la chiusura si rimuove e si aggiunge di nuovo), i "
-                              "pezzi nella scheda Chiusura selezionata");
+                              "calcolo (con Modifica), i pezzi nella scheda Chiusura "
+                              "selezionata");
     case PraticaModel::Risparmio:
         return QStringLiteral("Risparmio di tutti i pezzi: quello di un pezzo dal modulo di "
-                              "calcolo (la chiusura si rimuove e si aggiunge di nuovo), i "
-                              "pezzi nella scheda Chiusura selezionata");
+                              "calcolo (con Modifica), i pezzi nella scheda Chiusura "
+                              "selezionata");
     default:
         return QString();
     }

@@ -51,6 +51,44 @@ void proponi_dossier(Chiusura *chiusura, sqlite3 *db)
                                     : QStringLiteral("Da tabella di riferimento");
 }
 
+namespace {
+
+// The values of the dossier's row that proponi_dossier sets.
+constexpr QString Chiusura::*kProposti[] = {&Chiusura::tipoSchermatura, &Chiusura::installazione,
+                                            &Chiusura::modalitaCalcolo};
+
+} // namespace
+
+Chiusura proposta_dossier(const Chiusura &chiusura, sqlite3 *db)
+{
+    Chiusura proposta = chiusura;
+    for (QString Chiusura::*campo : kProposti)
+        (proposta.*campo).clear();
+    proponi_dossier(&proposta, db);
+    return proposta;
+}
+
+ChiusuraCorretta chiusura_corretta(const Chiusura &prima,
+                                   const std::optional<Chiusura> &propostaPrima,
+                                   const Chiusura &nuova)
+{
+    ChiusuraCorretta corretta{nuova, {}};
+    Chiusura &c = corretta.chiusura;
+    c.posizione = prima.posizione;
+    c.esposizione = prima.esposizione;
+    c.pezzi = prima.pezzi;
+    c.superficieFinestrata = prima.superficieFinestrata;
+    c.materiale = prima.materiale;
+    c.meccanismo = prima.meccanismo;
+    for (QString Chiusura::*campo : kProposti) {
+        if (!propostaPrima || prima.*campo != (*propostaPrima).*campo)
+            c.*campo = prima.*campo;
+        else if (c.*campo != prima.*campo)
+            corretta.riproposti.append({campo, prima.*campo});
+    }
+    return corretta;
+}
+
 std::optional<qint64> pezzi_cents(const QString &text, int pezzi)
 {
     const std::optional<qint64> cents = result_cents(text);

@@ -27,6 +27,32 @@ struct sqlite3;
 // and the calculation mode from where the final resistance came from: the
 // list, or typed under "Altra".
 void proponi_dossier(Chiusura *chiusura, sqlite3 *db);
+// The closure with the dossier's values proponi_dossier proposes for its
+// inputs in place of its own.
+Chiusura proposta_dossier(const Chiusura &chiusura, sqlite3 *db);
+
+// A dossier value that a correction proposed again from the new inputs, and
+// what it was.
+struct Riproposto
+{
+    QString Chiusura::*campo;
+    QString prima;
+};
+
+// A closure corrected in place: the new inputs, result and proposals, with
+// the place in the job and the dossier's row of the closure it replaces. A
+// dossier value that was what the program proposed for the old inputs
+// (`propostaPrima`) is proposed again from the new ones; one the user set is
+// kept. Without the old proposals every value is kept.
+struct ChiusuraCorretta
+{
+    Chiusura chiusura;
+    // The proposed values that changed.
+    QList<Riproposto> riproposti;
+};
+ChiusuraCorretta chiusura_corretta(const Chiusura &prima,
+                                   const std::optional<Chiusura> &propostaPrima,
+                                   const Chiusura &nuova);
 
 // A two-decimal text times the closure's pieces, in cents, exactly; none for a
 // text that is not a whole number of cents.
