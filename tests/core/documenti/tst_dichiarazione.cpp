@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QFontInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -640,20 +641,24 @@ private slots:
     }
 
     // The documents are set in the face built into the program, whatever
-    // the system's fonts: its two weights embedded, by their PostScript names.
+    // the system's fonts: its two weights embedded, each a font of its own
+    // (Windows' font engine names the bold one as the regular).
     void builtInFace()
     {
         QCOMPARE(document_family(), "DejaVu Sans");
         QCOMPARE(QFontInfo(text_font(10)).family(), "DejaVu Sans");
         QVERIFY(QFontInfo(text_font(10, QFont::Bold)).bold());
         const QByteArray pdf = dichiarazione_pdf(full_job(), kDate);
-        static const QRegularExpression face("/BaseFont /[A-Z]{6}\\+DejaVuSans(-Bold)?\\b");
-        QStringList faces;
-        for (auto it = face.globalMatch(QString::fromLatin1(pdf)); it.hasNext();)
-            faces << it.next().captured(1);
-        faces.removeDuplicates();
-        faces.sort();
-        QCOMPARE(faces, (QStringList{"", "-Bold"}));
+        static const QRegularExpression face("/BaseFont /([A-Z]{6})\\+([A-Za-z-]+)");
+        QSet<QString> tags;
+        QSet<QString> names;
+        for (auto it = face.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            tags << match.captured(1);
+            names << match.captured(2).section(u'-', 0, 0);
+        }
+        QCOMPARE(tags.size(), 2);
+        QCOMPARE(names, QSet<QString>{"DejaVuSans"});
     }
 
     // The pages a declaration takes, read from the PDF itself.
