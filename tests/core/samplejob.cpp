@@ -174,7 +174,7 @@ QByteArray full_job_file()
     "sezione": "",
     "spese": null,
     "subalterno": "",
-    "versione": 3
+    "versione": 4
 }
 )json";
 }

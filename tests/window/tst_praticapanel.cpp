@@ -894,7 +894,7 @@ private slots:
         QVERIFY(write_pratica(first, job, &error));
         const QByteArray bytes = file_bytes(first);
         QVERIFY(bytes.contains("\"formato\": \"velandra-pratica\""));
-        QVERIFY(bytes.contains("\"versione\": 3"));
+        QVERIFY(bytes.contains("\"versione\": 4"));
 
         QVERIFY(m_panel->apri_pratica(first));
         QCOMPARE(m_panel->pratica(), job);

@@ -186,7 +186,7 @@ const QByteArray kKilledJobFile = R"json({
     "sezione": "",
     "spese": null,
     "subalterno": "",
-    "versione": 3
+    "versione": 4
 }
 )json";
 

@@ -69,6 +69,10 @@ QVariant PraticaModel::data(const QModelIndex &index, int role) const
     // A long position is cut short in its cell: the whole of it on hover.
     if (role == Qt::ToolTipRole && index.column() == Posizione)
         return c.posizione;
+    // The sizes that gave the area, with where it is changed.
+    if (role == Qt::ToolTipRole && index.column() == Superficie && c.dimensioni)
+        return where_changed(index.column()) + QStringLiteral("\nDimensioni: ")
+               + dimensioni_text(*c.dimensioni);
     if (role == Qt::ToolTipRole)
         return where_changed(index.column());
     if (role != Qt::DisplayRole && role != Qt::EditRole)

@@ -15,8 +15,9 @@
 
 // Version 2 adds each closure's row of the agency's dossier; version 1 files
 // still open, with one piece and nothing else of that row set. Version 3 adds
-// the job's general data; older files open with none of it set.
-constexpr int kPraticaVersion = 3;
+// the job's general data; older files open with none of it set. Version 4
+// adds a resistance worked out from Rsh and the sizes that gave an area.
+constexpr int kPraticaVersion = 4;
 // A job of thousands of closures stays well below this.
 constexpr qint64 kPraticaMaxBytes = qint64(8) * 1024 * 1024;
 
