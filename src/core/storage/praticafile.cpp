@@ -282,7 +282,7 @@ QString impossible_values(const Chiusura &c, int number)
         return QStringLiteral("la superficie %1 ha più di %2: «%3».")
             .arg(whose, decimali_text(), c.superficie);
     if (c.dimensioni)
-        if (const QString reason = impossible_dimensioni(c, whose); !reason.isEmpty())
+        if (QString reason = impossible_dimensioni(c, whose); !reason.isEmpty())
             return reason;
     if (!kIntervalloTrasmittanza.contiene(trasmittanza))
         return QStringLiteral("la trasmittanza %1 non è %2 W/m²K: «%3».")
@@ -305,7 +305,7 @@ QString impossible_values(const Chiusura &c, int number)
     for (const auto &[which, type, text, calcolo] : resistances) {
         const double value = *parse_decimal(text);
         if (calcolo)
-            if (const QString reason =
+            if (QString reason =
                     impossible_calcolo(QLatin1String(which), whose, type, text, *calcolo);
                 !reason.isEmpty())
                 return reason;
