@@ -65,16 +65,23 @@ const Intervallo &field_range(const Ui_Widget &form, const QLineEdit *field)
 QIcon calcola_icon(const QWidget *field)
 {
     constexpr int kSide = 32;
-    constexpr int kTextPixels = 17;
+    const QString text = QStringLiteral("ΔR");
     QPixmap pixmap(kSide, kSide);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
+    // As large as the square holds, so that it reads at the field's height.
     QFont font = field->font();
-    font.setPixelSize(kTextPixels);
     font.setBold(true);
+    for (int pixels = kSide; pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(text) <= kSide)
+            break;
+    }
     painter.setFont(font);
-    painter.setPen(field->palette().color(QPalette::Text));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("ΔR"));
+    // The enabled colour: the field starts disabled, and QIcon greys the
+    // disabled mode itself.
+    painter.setPen(field->palette().color(QPalette::Active, QPalette::Text));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, text);
     return QIcon(pixmap);
 }
 
