@@ -9185,6 +9185,26 @@ INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") 
 INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Altra', NULL);  -- user-entered value
 INSERT INTO "Tabellatipochiusurefinali" ("Tipo di chiusura", "Resistenza supp") VALUES ('Seleziona', NULL);  -- placeholder, last row
 
+-- FormuleResistenza: the supplementary resistance Delta R (m2K/W) of a
+-- closure worked out from its own thermal resistance Rsh and its class of
+-- air permeability (UNI EN 13125), for a shutter typed in under 'Altra':
+-- Delta R = Coefficiente * Rsh + Costante, both in thousandths so that the
+-- result is an exact decimal (0.55 * 0.10 + 0.11 = 0.165). Classes named as
+-- the tables above name them.
+-- Source: UNI EN ISO 10077-1 (= ISO 10077-1:2006) Annex G, formulas G.1,
+-- not read in the standard itself. Confermato 1 where the formula gives the
+-- tabulated values of the two tables above read to two decimals (elevata:
+-- 0.09, 0.12, 0.13, 0.14; media: 0.12, 0.16, 0.19, 0.22; bassa: 0.15, 0.22,
+-- 0.26, 0.30); 0 for molto elevata (0.08 read only in a French regulation
+-- for a louvred shutter) and a tenuta (read in no source). A formula not
+-- confirmed is marked as such on screen and in the declaration.
+CREATE TABLE "FormuleResistenza" ("Classe" TEXT, "Coefficiente" INTEGER, "Costante" INTEGER, "Fonte" TEXT, "Confermato" INTEGER);
+INSERT INTO "FormuleResistenza" ("Classe", "Coefficiente", "Costante", "Fonte", "Confermato") VALUES ('molto elevata', 0, 80, 'UNI EN ISO 10077-1, Appendice G', 0);  -- Delta R = 0.08 whatever Rsh
+INSERT INTO "FormuleResistenza" ("Classe", "Coefficiente", "Costante", "Fonte", "Confermato") VALUES ('elevata', 250, 90, 'UNI EN ISO 10077-1, Appendice G', 1);  -- 0.25 * Rsh + 0.09
+INSERT INTO "FormuleResistenza" ("Classe", "Coefficiente", "Costante", "Fonte", "Confermato") VALUES ('media', 550, 110, 'UNI EN ISO 10077-1, Appendice G', 1);  -- 0.55 * Rsh + 0.11
+INSERT INTO "FormuleResistenza" ("Classe", "Coefficiente", "Costante", "Fonte", "Confermato") VALUES ('bassa', 800, 140, 'UNI EN ISO 10077-1, Appendice G', 1);  -- 0.80 * Rsh + 0.14
+INSERT INTO "FormuleResistenza" ("Classe", "Coefficiente", "Costante", "Fonte", "Confermato") VALUES ('a tenuta', 950, 170, 'UNI EN ISO 10077-1, Appendice G', 0);  -- 0.95 * Rsh + 0.17
+
 -- TabellaTipoSchermatura: the shutter type the agency's dossier asks for each
 -- closure ("Tipo schermatura" of its table of shutters), by the final
 -- shutter's name, proposed when a closure is added to a job; the technician

@@ -24,9 +24,10 @@ set -u
 
 cmake=$1 build=$2 id=$3 version=$4 catalogue=$5
 
-# Seven lists, each read by two statements on a connection of its own, and
-# the job's reference data (portal openings, relief rates) on one more.
-expected_opens=15
+# Seven lists, each read by two statements on a connection of its own, the
+# job's reference data (portal openings, relief rates) on one more, and the
+# formulas of ΔR from Rsh on another.
+expected_opens=16
 icons="app_icon.png Calculator.png pulisci.png salva.png"
 
 for tool in desktop-file-validate appstreamcli strace; do

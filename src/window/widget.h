@@ -4,10 +4,14 @@
 
 #include "base/database.h"
 #include "base/numbers.h"
+#include "calcolo/dimensioni.h"
+#include "calcolo/formularesistenza.h"
 #include "comunefield.h"
+#include "pratica/chiusura.h"
 #include "pratica/pratica.h"
 #include "praticapanel.h"
 
+#include <QAction>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -76,6 +80,17 @@ public:
     void on_combobox_selecttipotelaio(int index);
     void on_combobox_selecttipovetro(int index);
     void spunta_checkbox(bool checked);
+    // "Altra" chosen again, though already chosen: a resistance worked out
+    // from Rsh is worked out again.
+    void on_activated_chiuIN(int index);
+    void on_activated_chiuFIN(int index);
+    // "Calcola ΔR…" of each resistance field.
+    void calcola_resIN();
+    void calcola_resFIN();
+    void check_inputLarghezza();
+    void check_inputAltezza();
+    void on_combobox_selectUnita(int index);
+    void area_digitata(const QString &text);
 
     void replace_commas_in_textRESIN(const QString &text);
     void replace_commas_in_textRESFIN(const QString &text);
@@ -92,6 +107,11 @@ public:
     void show_errorRESFIN(const QString &message);
     void show_errorTRASM(const QString &message);
     void show_errorSUP(const QString &message);
+
+    // The resistance fields' "Calcola ΔR…", offered only where the
+    // reference data has the formulas.
+    QAction *action_CalcolaResIN = nullptr;
+    QAction *action_CalcolaResFIN = nullptr;
 
     void Calcola();
     // Ctrl+Return (or Ctrl+Enter) from any field of the form.
@@ -138,6 +158,31 @@ private:
     std::optional<double> reference_value(const std::optional<QVariantList> &row,
                                           const QString &error, const QString &key);
 
+    // One side's resistance as the form holds it: its list, field and
+    // action, the resistance worked out from Rsh it shows, if any, and the
+    // class and Rsh chosen last, which the next "Calcola ΔR…" starts from.
+    struct LatoResistenza
+    {
+        QComboBox *list;
+        QLineEdit *field;
+        QAction *action;
+        std::optional<CalcoloResistenza> calcolo;
+        std::optional<CalcoloResistenza> ultimo;
+    };
+    LatoResistenza &lato_resistenza(const QLineEdit *field);
+    void load_formule_resistenza();
+    void add_calcola_action(LatoResistenza &lato);
+    void calcola_resistenza(LatoResistenza &lato);
+    void show_calcolo(LatoResistenza &lato, const CalcoloResistenza &calcolo);
+    void riattiva_calcolo(LatoResistenza &lato);
+
+    // The sizes on screen, when both are whole numbers of the unit; their
+    // area fills the area field.
+    std::optional<Dimensioni> form_dimensioni() const;
+    void check_dimensione(QLineEdit *field);
+    void refuse_dimensione(QLineEdit *field, const QString &message);
+    void clear_dimensioni();
+
     void replace_commas(QLineEdit *field, const QString &text);
     void check_input(QLineEdit *field);
     void show_error(QLineEdit *field, const QString &message);
@@ -150,4 +195,10 @@ private:
     double m_gradiGiorno = 0;
     double m_coefficiente = 0;
     double m_rendimento = 0;
+    // The formulas of ΔR from Rsh; none on a database without them.
+    QList<FormulaResistenza> m_formule;
+    LatoResistenza m_resIN;
+    LatoResistenza m_resFIN;
+    // A refusal of a size moves the focus, which would check it again.
+    bool m_checkingDimensione = false;
 };

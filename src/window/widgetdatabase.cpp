@@ -24,6 +24,18 @@ void Widget::load_riferimenti_pratica()
     groupBox_Pratica->set_riferimenti(read_riferimenti(kDatabaseFile));
 }
 
+// Without the formulas' table no "Calcola ΔR…" is offered; nothing is said,
+// as the lists already say what the database lacks.
+void Widget::load_formule_resistenza()
+{
+    if (!QFileInfo::exists(kDatabaseFile))
+        return;
+    QString error;
+    const DbConnection db = open_database(kDatabaseFile, &error);
+    if (db)
+        m_formule = read_formule_resistenza(db.get(), &error).value_or(QList<FormulaResistenza>());
+}
+
 DbConnection Widget::get_db_connection()
 {
     if (!QFileInfo::exists(kDatabaseFile)) {

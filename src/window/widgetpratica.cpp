@@ -72,10 +72,20 @@ void Widget::riempi_form(const Chiusura &chiusura, Riempimento riempimento)
     if (riempimento == Riempimento::Edificio)
         return;
     lineEdit_SUP->setText(chiusura.superficie);
+    if (chiusura.dimensioni) {
+        comboBox_UnitaDimensioni->setCurrentText(chiusura.dimensioni->unita);
+        lineEdit_Larghezza->setText(QString::number(chiusura.dimensioni->larghezza));
+        lineEdit_Altezza->setText(QString::number(chiusura.dimensioni->altezza));
+    }
     choose_resistance(comboBox_ChiuIN, lineEdit_ResIN, chiusura.chiusuraIniziale,
                       chiusura.resistenzaIniziale);
     choose_resistance(comboBox_ChiuFin, lineEdit_ResFin, chiusura.chiusuraFinale,
                       chiusura.resistenzaFinale);
+    // A resistance worked out from Rsh comes back as worked out.
+    if (chiusura.calcoloIniziale)
+        show_calcolo(m_resIN, *chiusura.calcoloIniziale);
+    if (chiusura.calcoloFinale)
+        show_calcolo(m_resFIN, *chiusura.calcoloFinale);
     if (chiusura.trasmittanzaManuale) {
         checkBox->setChecked(true);
         lineEdit_trasmittanza->setText(chiusura.trasmittanza);

@@ -326,6 +326,11 @@ private slots:
             // The job panel's lists are the job's, not the form's.
             if (list == w.comboBox_Comune || w.groupBox_Pratica->isAncestorOf(list))
                 continue;
+            // The sizes' unit goes back to its default.
+            if (list == w.comboBox_UnitaDimensioni) {
+                QCOMPARE(list->currentText(), "cm");
+                continue;
+            }
             QCOMPARE(list->currentText(), "Seleziona");
             QVERIFY(list->isEnabled());
         }

@@ -414,7 +414,11 @@ class TestSoak : public QObject
             const int row = below(rows);
             const int pezzi = kMinPezzi + below(kMaxPezzi);
             m_actions << QStringLiteral("row %1: %2 pieces").arg(row + 1).arg(pezzi);
-            view->selectRow(row);
+            // Not selectRow(), which reads the keyboard's modifiers: a Ctrl
+            // a paste left held would toggle the row off instead.
+            view->selectionModel()->setCurrentIndex(view->model()->index(row, 0),
+                                                    QItemSelectionModel::ClearAndSelect
+                                                        | QItemSelectionModel::Rows);
             panel->findChild<QSpinBox *>(QStringLiteral("spinBox_Pezzi"))->setValue(pezzi);
             QCOMPARE(model->chiusure().at(row).pezzi, pezzi);
         } else {

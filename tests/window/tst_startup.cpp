@@ -102,22 +102,25 @@ private slots:
         row(3, "horizontalLayout_15", {"QComboBox comboBox_Comune"});
         row(4, "horizontalLayout_3", {"QLabel label_impterm", "QLabel label_sup"});
         row(5, "horizontalLayout_4", {"QComboBox comboBox_impterm", "QLineEdit lineEdit_SUP"});
-        row(6, "horizontalLayout_5", {"QLabel label_ChiuIN", "QLabel label_ChiuFin"});
-        row(7, "horizontalLayout_6", {"QComboBox comboBox_ChiuIN", "QComboBox comboBox_ChiuFin"});
-        row(8, "horizontalLayout_7", {"QLabel label_resIN", "QLabel label_ResFin"});
-        row(9, "horizontalLayout_13", {"QLineEdit lineEdit_ResIN", "QLineEdit lineEdit_ResFin"});
-        row(10, "", {"spacer 589x20 Expanding/Minimum"});
-        row(11, "horizontalLayout_8", {"QLabel label_tipoditelaio", "QLabel label_tipovetro"});
-        row(12, "horizontalLayout_9",
+        // The sizes, a row of their own under the area they fill: the label
+        // under the system's, the sizes under the area.
+        row(6, "horizontalLayout_Dimensioni", {"QLabel label_Dimensioni", "layout"});
+        row(7, "horizontalLayout_5", {"QLabel label_ChiuIN", "QLabel label_ChiuFin"});
+        row(8, "horizontalLayout_6", {"QComboBox comboBox_ChiuIN", "QComboBox comboBox_ChiuFin"});
+        row(9, "horizontalLayout_7", {"QLabel label_resIN", "QLabel label_ResFin"});
+        row(10, "horizontalLayout_13", {"QLineEdit lineEdit_ResIN", "QLineEdit lineEdit_ResFin"});
+        row(11, "", {"spacer 589x20 Expanding/Minimum"});
+        row(12, "horizontalLayout_8", {"QLabel label_tipoditelaio", "QLabel label_tipovetro"});
+        row(13, "horizontalLayout_9",
             {"QComboBox comboBox_tipotelaio", "QComboBox comboBox_tipovetro"});
-        row(13, "", {"QLabel label_trasmInfisso"});
-        row(14, "horizontalLayout_10", {"QLineEdit lineEdit_trasmittanza", "QCheckBox checkBox"});
-        row(15, "", {"spacer 589x20 Expanding/Minimum"});
-        row(16, "horizontalLayout_11",
+        row(14, "", {"QLabel label_trasmInfisso"});
+        row(15, "horizontalLayout_10", {"QLineEdit lineEdit_trasmittanza", "QCheckBox checkBox"});
+        row(16, "", {"spacer 589x20 Expanding/Minimum"});
+        row(17, "horizontalLayout_11",
             {"QPushButton pushButton_CALCOLA", "QPushButton pushButton_PULISCI"});
-        row(17, "", {"spacer 589x20 Expanding/Minimum"});
-        row(18, "", {"QLabel label_Risparmio"});
-        row(19, "horizontalLayout_12",
+        row(18, "", {"spacer 589x20 Expanding/Minimum"});
+        row(19, "", {"QLabel label_Risparmio"});
+        row(20, "horizontalLayout_12",
             {"QLineEdit lineEdit_Risparmio", "spacer 40x20 Expanding/Minimum",
              "QPushButton pushButton_SALVA"});
     }
@@ -130,7 +133,7 @@ private slots:
         QWidget window;
         Ui_Widget form;
         form.setupUi(&window);
-        QCOMPARE(form.gridLayout->rowCount(), 20);
+        QCOMPARE(form.gridLayout->rowCount(), 21);
         QCOMPARE(form.gridLayout->columnCount(), 1);
         QLayoutItem *cell = form.gridLayout->itemAtPosition(row, 0);
         QVERIFY(cell);
@@ -177,7 +180,9 @@ private slots:
             QCOMPARE(list->count(), 0);
             QCOMPARE(list->isEditable(), list == form.comboBox_Comune);
         }
-        QCOMPARE(lists.size(), 8);
+        // Seven lists of the reference data, the municipalities and the
+        // sizes' unit.
+        QCOMPARE(lists.size(), 9);
         // The municipality list takes typed text only to find an entry.
         QVERIFY(!form.comboBox_Comune->isEnabled());
         QCOMPARE(form.comboBox_Comune->insertPolicy(), QComboBox::NoInsert);
@@ -217,6 +222,7 @@ private slots:
             {form.label_Risparmio->text(),
              "Risparmio di energia primaria non rinnovabile [kWh/anno]"},
             {form.pushButton_SALVA->text(), "Salva"},
+            {form.label_Dimensioni->text(), "Dimensioni:"},
         };
         for (const auto &[shown, expected] : texts)
             QCOMPARE(shown, expected);

@@ -7,8 +7,13 @@
 QString campo_text(const BloccoCampo &campo, Segni segni)
 {
     const bool marked = segni == Segni::Manuali && campo.manuale;
-    return campo.etichetta + campo.valore
-           + (marked ? QStringLiteral(" (inserito manualmente)") : QString());
+    if (!marked)
+        return campo.etichetta + campo.valore;
+    QString text = campo.etichetta + campo.valore;
+    for (const QString &mark :
+         campo.note.isEmpty() ? QStringList{QStringLiteral("inserito manualmente")} : campo.note)
+        text += QStringLiteral(" (") + mark + u')';
+    return text;
 }
 
 BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number, Dettaglio dettaglio,
@@ -69,6 +74,8 @@ BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number, Dett
         field(QStringLiteral("Fattore dell'impianto termico (Rendim): "),
               factor_text(c.rendimento));
     field(piece_label("Superficie", "[m²]"), c.superficie);
+    if (declared && c.dimensioni)
+        field(QStringLiteral("Dimensioni: "), dimensioni_text(*c.dimensioni));
     field(QStringLiteral("Trasmittanza Infisso [W/m²K]: "), c.trasmittanza, c.trasmittanzaManuale);
     if (declared && !c.trasmittanzaManuale) {
         field(QStringLiteral("Tipo di telaio: "), c.telaio);
@@ -84,10 +91,21 @@ BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number, Dett
               ? c.chiusuraIniziale + QStringLiteral(" (installazione nuova)")
               : c.chiusuraIniziale);
     field(QStringLiteral("Tipo di chiusura oscurante finale: "), c.chiusuraFinale);
-    field(QStringLiteral("Resistenza termica supplementare iniziale [m²K/W]: "),
-          c.resistenzaIniziale, resistenza_inserita(c.chiusuraIniziale));
-    field(QStringLiteral("Resistenza termica supplementare finale [m²K/W]: "), c.resistenzaFinale,
-          resistenza_inserita(c.chiusuraFinale));
+    const auto resistance = [&block](const QString &label, const QString &type,
+                                     const QString &value,
+                                     const std::optional<CalcoloResistenza> &calcolo) {
+        BloccoCampo campo{label, value, resistenza_inserita(type)};
+        if (calcolo) {
+            campo.note << calcolo_resistenza_text(*calcolo);
+            if (!calcolo->formula.confermata)
+                campo.note << kFormulaDaVerificare;
+        }
+        block.dati.append(campo);
+    };
+    resistance(QStringLiteral("Resistenza termica supplementare iniziale [m²K/W]: "),
+               c.chiusuraIniziale, c.resistenzaIniziale, c.calcoloIniziale);
+    resistance(QStringLiteral("Resistenza termica supplementare finale [m²K/W]: "),
+               c.chiusuraFinale, c.resistenzaFinale, c.calcoloFinale);
     block.risultato = {perPiece ? QStringLiteral("Risparmio di energia primaria non rinnovabile "
                                                  "per pezzo [kWh/anno]: ")
                                 : QStringLiteral("Risparmio di energia primaria non rinnovabile "

@@ -20,6 +20,10 @@ struct BloccoCampo
     QString etichetta;
     QString valore;
     bool manuale = false;
+    // What the declaration says of a value not typed as it stands, each in
+    // its brackets, in place of "inserito manualmente": a resistance worked
+    // out from Rsh, and whether its formula is still to be checked.
+    QStringList note = {};
 };
 
 // How a value shows: in the declaration, a typed one says so; the form's own

@@ -75,6 +75,10 @@ QVariant PraticaModel::data(const QModelIndex &index, int role) const
         return c.posizione;
     if (role == Qt::ToolTipRole && index.column() == Comune)
         return comune_shown(c, capoluogo_chiusura(c, m_capoluoghi)) + u'\n' + where_changed(Comune);
+    // The sizes that gave the area, with where it is changed.
+    if (role == Qt::ToolTipRole && index.column() == Superficie && c.dimensioni)
+        return where_changed(index.column()) + QStringLiteral("\nDimensioni: ")
+               + dimensioni_text(*c.dimensioni);
     if (role == Qt::ToolTipRole)
         return where_changed(index.column());
     if (role != Qt::DisplayRole && role != Qt::EditRole)

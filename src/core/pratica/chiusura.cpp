@@ -11,12 +11,37 @@ bool Chiusura::operator==(const Chiusura &other) const
         return std::tie(c.provincia, c.comune, c.comuneGradiGiorno, c.comuneZona, c.comuneOggi,
                         c.comuneOggiTipo, c.confine, c.impianto, c.superficie, c.telaio, c.vetro,
                         c.trasmittanzaManuale, c.trasmittanza, c.chiusuraIniziale, c.chiusuraFinale,
-                        c.resistenzaIniziale, c.resistenzaFinale, c.risparmio, c.gradiGiorno,
-                        c.coefficiente, c.rendimento, c.posizione, c.esposizione, c.pezzi,
-                        c.tipoSchermatura, c.installazione, c.superficieFinestrata,
-                        c.modalitaCalcolo, c.materiale, c.meccanismo);
+                        c.resistenzaIniziale, c.resistenzaFinale, c.risparmio, c.calcoloIniziale,
+                        c.calcoloFinale, c.dimensioni, c.gradiGiorno, c.coefficiente, c.rendimento,
+                        c.posizione, c.esposizione, c.pezzi, c.tipoSchermatura, c.installazione,
+                        c.superficieFinestrata, c.modalitaCalcolo, c.materiale, c.meccanismo);
     };
     return fields(*this) == fields(other);
+}
+
+bool CalcoloResistenza::operator==(const CalcoloResistenza &other) const
+{
+    return formula == other.formula && rsh == other.rsh;
+}
+
+QString CalcoloResistenza::resistenza() const
+{
+    return delta_r_text(formula, rsh_centesimi(rsh).value_or(0));
+}
+
+QString CalcoloResistenza::formula_numeri() const
+{
+    return formula_text(formula, formula.usa_rsh() ? rsh_centesimi(rsh) : std::nullopt);
+}
+
+QString calcolo_resistenza_text(const CalcoloResistenza &calcolo)
+{
+    QString text =
+        QStringLiteral("calcolata secondo UNI EN 13125: classe ") + calcolo.formula.classe;
+    if (calcolo.formula.usa_rsh())
+        text += QStringLiteral(", Rsh ") + calcolo.rsh;
+    text += QStringLiteral(", ") + calcolo.formula_numeri();
+    return text;
 }
 
 std::optional<AltroNome> altro_nome(const Chiusura &chiusura)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calcolo/dimensioni.h"
+#include "calcolo/formularesistenza.h"
 #include "pratica/comuninomi.h"
 
 #include <QList>
@@ -7,6 +9,23 @@
 #include <QStringList>
 
 #include <optional>
+
+// A resistance worked out under "Altra" from the supplier's Rsh and class of
+// air permeability, with the formula it was worked out with, so that the
+// declaration says it as computed and a saved job needs no database to check
+// it.
+struct CalcoloResistenza
+{
+    FormulaResistenza formula;
+    // As shown, "0.10"; empty for a class that asks for none.
+    QString rsh;
+
+    bool operator==(const CalcoloResistenza &other) const;
+    // The resistance it gives, as the field shows it; its formula with the
+    // numbers.
+    QString resistenza() const;
+    QString formula_numeri() const;
+};
 
 // One shutter of a job, as the form showed it when it was added: every value
 // as the text on screen, so a declaration written later says exactly what the
@@ -35,6 +54,11 @@ struct Chiusura
     QString resistenzaIniziale;
     QString resistenzaFinale;
     QString risparmio;
+    // Set only where the resistance was worked out from Rsh.
+    std::optional<CalcoloResistenza> calcoloIniziale;
+    std::optional<CalcoloResistenza> calcoloFinale;
+    // Set only where the area came from the sizes.
+    std::optional<Dimensioni> dimensioni;
     double gradiGiorno = 0;
     double coefficiente = 0;
     double rendimento = 0;
@@ -63,6 +87,14 @@ const QStringList &esposizioni();
 
 // "Altra": the shutter type whose resistance the technician types.
 bool resistenza_inserita(const QString &tipoChiusura);
+
+// How the declaration says a resistance worked out from Rsh: "calcolata
+// secondo UNI EN 13125: classe bassa, Rsh 0.10, ΔR = 0.80 × 0.10 + 0.14 =
+// 0.22"; a formula not confirmed is followed by kFormulaDaVerificare.
+QString calcolo_resistenza_text(const CalcoloResistenza &calcolo);
+// What is said of a formula not confirmed, on screen and on paper, in
+// brackets.
+inline const QString kFormulaDaVerificare = QStringLiteral("formula da verificare");
 
 // "Nessuna chiusura oscurante": the initial type of a closure installed where
 // there was none, whose supplementary resistance is 0.

@@ -46,9 +46,12 @@ void proponi_dossier(Chiusura *chiusura, sqlite3 *db)
     if (tipo && !tipo->isEmpty() && tipi_schermatura().contains(tipo->first().toString()))
         chiusura->tipoSchermatura = tipo->first().toString();
     chiusura->installazione = QStringLiteral("Esterna");
-    chiusura->modalitaCalcolo = resistenza_inserita(chiusura->chiusuraFinale)
-                                    ? QStringLiteral("Dichiarato dal fornitore")
-                                    : QStringLiteral("Da tabella di riferimento");
+    if (!resistenza_inserita(chiusura->chiusuraFinale))
+        chiusura->modalitaCalcolo = QStringLiteral("Da tabella di riferimento");
+    else if (chiusura->calcoloFinale)
+        chiusura->modalitaCalcolo = QStringLiteral("Calcolato secondo UNI EN 13125");
+    else
+        chiusura->modalitaCalcolo = QStringLiteral("Dichiarato dal fornitore");
 }
 
 namespace {

@@ -25,7 +25,7 @@ struct sqlite3;
 // the form: the shutter type from the reference data, by the final shutter's
 // name (nothing on a database without that table), an outside installation,
 // and the calculation mode from where the final resistance came from: the
-// list, or typed under "Altra".
+// list, typed under "Altra", or worked out there from Rsh.
 void proponi_dossier(Chiusura *chiusura, sqlite3 *db);
 // The closure with the dossier's values proponi_dossier proposes for its
 // inputs in place of its own.

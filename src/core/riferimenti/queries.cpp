@@ -3,6 +3,7 @@
 #include "base/database.h"
 
 #include <array>
+#include <climits>
 
 namespace {
 
@@ -93,4 +94,36 @@ std::optional<QVariantList> read_trasmittanza(sqlite3 *db, const QString &telaio
     if (!statement)
         return QVariantList();
     return select_first_row(db, statement, {vetro}, error);
+}
+
+std::optional<QList<FormulaResistenza>> read_formule_resistenza(sqlite3 *db, QString *error)
+{
+    const std::optional<QVariantList> table = select_first_row(
+        db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'FormuleResistenza'",
+        {}, error);
+    if (!table || table->isEmpty())
+        return table ? std::optional(QList<FormulaResistenza>()) : std::nullopt;
+    const std::optional<QList<QVariantList>> rows =
+        select_rows(db,
+                    "SELECT Classe, Coefficiente, Costante, Confermato FROM FormuleResistenza "
+                    "ORDER BY rowid",
+                    {}, INT_MAX, error);
+    if (!rows)
+        return std::nullopt;
+    QList<FormulaResistenza> formule;
+    const auto thousandths = [](const QVariant &value) -> std::optional<int> {
+        if (value.typeId() != QMetaType::LongLong || value.toLongLong() < 0
+            || value.toLongLong() > kCostanteMassima)
+            return std::nullopt;
+        return int(value.toLongLong());
+    };
+    for (const QVariantList &row : *rows) {
+        const std::optional<int> coefficiente = thousandths(row.value(1));
+        const std::optional<int> costante = thousandths(row.value(2));
+        const QString classe = row.value(0).toString();
+        if (classe.isEmpty() || !coefficiente || !costante)
+            return QList<FormulaResistenza>();
+        formule.append({classe, *coefficiente, *costante, row.value(3).toLongLong() == 1});
+    }
+    return formule;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "calcolo/formularesistenza.h"
+
+#include <QList>
 #include <QString>
 #include <QVariantList>
 
@@ -38,3 +41,9 @@ bool has_trasmittanze(const QString &telaio);
 // row for a frame type without one.
 std::optional<QVariantList> read_trasmittanza(sqlite3 *db, const QString &telaio,
                                               const QString &vetro, QString *error);
+
+// The formulas of ΔR from Rsh, one a class of air permeability, in table
+// order; an empty list on a database without their table, or with a row that
+// is no formula (a class without a name, constants that are no whole number
+// of thousandths from 0 to 1): none of it is then offered.
+std::optional<QList<FormulaResistenza>> read_formule_resistenza(sqlite3 *db, QString *error);

@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <cmath>
 #include <functional>
 
@@ -87,9 +89,11 @@ private:
 class Verifica
 {
 public:
-    Verifica(Tabelle &tabelle, bool comuni, const Chiusura &chiusura, int number)
+    Verifica(Tabelle &tabelle, bool comuni, const QList<FormulaResistenza> &formule,
+             const Chiusura &chiusura, int number)
         : m_tabelle(tabelle)
         , m_comuni(comuni)
+        , m_formule(formule)
         , m_file(chiusura)
         , m_oggi(chiusura)
         , m_number(number)
@@ -111,6 +115,9 @@ public:
         check_resistance(&Chiusura::chiusuraFinale, &Chiusura::resistenzaFinale,
                          read_resistenza_finale, "il tipo di chiusura finale", "resistenza finale");
         check_transmittance();
+        check_formula(&Chiusura::calcoloIniziale, &Chiusura::resistenzaIniziale,
+                      "resistenza iniziale");
+        check_formula(&Chiusura::calcoloFinale, &Chiusura::resistenzaFinale, "resistenza finale");
         if (ok() && !differenze.isEmpty())
             recompute();
         return m_oggi;
@@ -328,6 +335,40 @@ private:
             compare_text(&Chiusura::trasmittanza, "trasmittanza dell'infisso", *today);
     }
 
+    // A resistance worked out from Rsh, by its class's formula of today;
+    // without the formulas' table it stays as the file gives it, as the
+    // form without the table offers no formula.
+    void check_formula(std::optional<CalcoloResistenza> Chiusura::*calcolo,
+                       QString Chiusura::*field, const char *label)
+    {
+        const std::optional<CalcoloResistenza> &inFile = m_file.*calcolo;
+        if (!ok() || !inFile || m_formule.isEmpty())
+            return;
+        const auto today =
+            std::find_if(m_formule.cbegin(), m_formule.cend(), [&](const FormulaResistenza &f) {
+                return f.classe == inFile->formula.classe;
+            });
+        if (today == m_formule.cend())
+            return unknown_name("la classe di permeabilità", inFile->formula.classe);
+        if (*today == inFile->formula)
+            return;
+        CalcoloResistenza recomputed{*today, inFile->rsh};
+        if (today->usa_rsh() != inFile->formula.usa_rsh())
+            return refuse(
+                QStringLiteral("la classe di permeabilità «%1» della chiusura %2 "
+                               "chiede ora %3 Rsh.")
+                    .arg(today->classe)
+                    .arg(m_number)
+                    .arg(today->usa_rsh() ? QStringLiteral("una") : QStringLiteral("nessuna")));
+        differenze << QStringLiteral("Chiusura %1: %2 dalla classe %3, %4 nel file, %5 nei dati "
+                                     "di riferimento")
+                          .arg(m_number)
+                          .arg(QString::fromUtf8(label), today->classe, inFile->formula_numeri(),
+                               recomputed.formula_numeri());
+        m_oggi.*calcolo = recomputed;
+        m_oggi.*field = recomputed.resistenza();
+    }
+
     void recompute()
     {
         const std::optional<double> risparmio = risparmio_netto(
@@ -350,6 +391,7 @@ private:
 
     Tabelle &m_tabelle;
     bool m_comuni;
+    const QList<FormulaResistenza> &m_formule;
     const Chiusura &m_file;
     Chiusura m_oggi;
     int m_number;
@@ -367,9 +409,12 @@ verifica_riferimenti(sqlite3 *db, const QList<Chiusura> &chiusure, QString *erro
                            "'Comuni'",
                            {}))
             .has_value();
+    const std::optional<QList<FormulaResistenza>> formule = read_formule_resistenza(db, error);
+    if (!formule)
+        return std::nullopt;
     VerificaRiferimenti verifica;
     for (int i = 0; i < chiusure.size() && !tabelle.failed(); ++i) {
-        Verifica closure(tabelle, comuni, chiusure[i], i + 1);
+        Verifica closure(tabelle, comuni, *formule, chiusure[i], i + 1);
         verifica.ricalcolate.append(closure.run());
         if (!closure.rifiuto.isEmpty()) {
             verifica.rifiuto = closure.rifiuto;

@@ -91,6 +91,118 @@ const char *const kComuneOggiKey = "comune_oggi";
 const char *const kComuneOggiTipoKey = "comune_oggi_tipo";
 const char *const kJobKeys[] = {"committente", "immobile", "dichiarante"};
 
+// From version 4, written only where they are set, so that a closure without
+// them is the one it always was. A resistance worked out from Rsh, on either
+// side, with the formula it was worked out with: its class names it.
+struct CalcoloKeys
+{
+    std::optional<CalcoloResistenza> Chiusura::*field;
+    const char *permeabilita;
+    const char *rsh;
+    const char *coefficiente;
+    const char *costante;
+    const char *confermata;
+};
+
+const CalcoloKeys kCalcoloKeys[] = {
+    {&Chiusura::calcoloIniziale, "permeabilita_iniziale", "rsh_iniziale",
+     "coefficiente_rsh_iniziale", "costante_rsh_iniziale", "formula_confermata_iniziale"},
+    {&Chiusura::calcoloFinale, "permeabilita_finale", "rsh_finale", "coefficiente_rsh_finale",
+     "costante_rsh_finale", "formula_confermata_finale"},
+};
+// The sizes that gave the area: the width names them.
+const char *const kLarghezzaKey = "larghezza";
+const char *const kAltezzaKey = "altezza";
+const char *const kUnitaKey = "unita_dimensioni";
+
+void write_calcoli(const Chiusura &c, QJsonObject &json)
+{
+    for (const CalcoloKeys &keys : kCalcoloKeys) {
+        const std::optional<CalcoloResistenza> &calcolo = c.*keys.field;
+        if (!calcolo)
+            continue;
+        json[QLatin1String(keys.permeabilita)] = calcolo->formula.classe;
+        json[QLatin1String(keys.rsh)] = calcolo->rsh;
+        json[QLatin1String(keys.coefficiente)] = calcolo->formula.coefficiente;
+        json[QLatin1String(keys.costante)] = calcolo->formula.costante;
+        json[QLatin1String(keys.confermata)] = calcolo->formula.confermata;
+    }
+    if (c.dimensioni) {
+        json[QLatin1String(kLarghezzaKey)] = c.dimensioni->larghezza;
+        json[QLatin1String(kAltezzaKey)] = c.dimensioni->altezza;
+        json[QLatin1String(kUnitaKey)] = c.dimensioni->unita;
+    }
+}
+
+void read_calcoli(JsonReader &reader, Chiusura *c)
+{
+    for (const CalcoloKeys &keys : kCalcoloKeys) {
+        if (!reader.has(keys.permeabilita))
+            continue;
+        CalcoloResistenza calcolo;
+        reader.text(keys.permeabilita, &calcolo.formula.classe);
+        reader.text(keys.rsh, &calcolo.rsh);
+        reader.whole_number(keys.coefficiente, &calcolo.formula.coefficiente, 0, kCostanteMassima);
+        reader.whole_number(keys.costante, &calcolo.formula.costante, 0, kCostanteMassima);
+        reader.boolean(keys.confermata, &calcolo.formula.confermata);
+        c->*keys.field = calcolo;
+    }
+    if (reader.has(kLarghezzaKey) || reader.has(kAltezzaKey) || reader.has(kUnitaKey)) {
+        Dimensioni dimensioni;
+        reader.whole_number(kLarghezzaKey, &dimensioni.larghezza, 1, lato_massimo("mm"));
+        reader.whole_number(kAltezzaKey, &dimensioni.altezza, 1, lato_massimo("mm"));
+        reader.text(kUnitaKey, &dimensioni.unita);
+        c->dimensioni = dimensioni;
+    }
+}
+
+// Why a resistance worked out from Rsh is none the form can give, or nothing
+// when it is: only under "Altra", its Rsh as the dialog takes it, and the
+// value its formula gives.
+QString impossible_calcolo(const QString &which, const QString &whose, const QString &type,
+                           const QString &text, const CalcoloResistenza &calcolo)
+{
+    if (!resistenza_inserita(type))
+        return QStringLiteral("la resistenza %1 %2 è calcolata da Rsh, ma il tipo di chiusura "
+                              "non è «Altra»: «%3».")
+            .arg(which, whose, type);
+    if (calcolo.formula.classe.trimmed().isEmpty())
+        return QStringLiteral("la classe di permeabilità della resistenza %1 %2 è vuota.")
+            .arg(which, whose);
+    if (calcolo.formula.usa_rsh() ? rsh_normalizzato(calcolo.rsh) != calcolo.rsh
+                                  : !calcolo.rsh.isEmpty())
+        return QStringLiteral("la Rsh della resistenza %1 %2 non è %3: «%4».")
+            .arg(which, whose,
+                 calcolo.formula.usa_rsh()
+                     ? QStringLiteral("un numero da 0 a 1 con due decimali")
+                     : QStringLiteral("vuota per la classe %1").arg(calcolo.formula.classe),
+                 calcolo.rsh);
+    if (parse_decimal(text) != parse_decimal(calcolo.resistenza()))
+        return QStringLiteral("la resistenza %1 %2 non è quella data dalla sua formula: «%3» "
+                              "invece di %4 (%5).")
+            .arg(which, whose, text, calcolo.resistenza(), calcolo.formula_numeri());
+    return QString();
+}
+
+// Why the sizes are none the form can give, or do not give the area.
+QString impossible_dimensioni(const Chiusura &c, const QString &whose)
+{
+    const Dimensioni &d = *c.dimensioni;
+    if (!unita_dimensioni().contains(d.unita))
+        return QStringLiteral("l'unità delle dimensioni %1 non è tra quelle ammesse: «%2».")
+            .arg(whose, d.unita);
+    if (d.larghezza > lato_massimo(d.unita) || d.altezza > lato_massimo(d.unita))
+        return QStringLiteral("le dimensioni %1 superano %2 %3: %4.")
+            .arg(whose)
+            .arg(lato_massimo(d.unita))
+            .arg(d.unita, dimensioni_text(d));
+    if (parse_decimal(area_dimensioni(d)) != parse_decimal(c.superficie))
+        return QStringLiteral("le dimensioni %1 non danno la sua superficie: %2 danno %3 m², "
+                              "non «%4».")
+            .arg(whose, dimensioni_text(d), area_dimensioni(d), c.superficie);
+    return QString();
+}
+
 QJsonObject chiusura_json(const Chiusura &c)
 {
     QJsonObject json;
@@ -106,6 +218,7 @@ QJsonObject chiusura_json(const Chiusura &c)
         json[QLatin1String(kComuneOggiKey)] = c.comuneOggi;
         json[QLatin1String(kComuneOggiTipoKey)] = c.comuneOggiTipo;
     }
+    write_calcoli(c, json);
     return json;
 }
 
@@ -168,6 +281,9 @@ QString impossible_values(const Chiusura &c, int number)
     if (!nei_decimali(superficie))
         return QStringLiteral("la superficie %1 ha più di %2: «%3».")
             .arg(whose, decimali_text(), c.superficie);
+    if (c.dimensioni)
+        if (QString reason = impossible_dimensioni(c, whose); !reason.isEmpty())
+            return reason;
     if (!kIntervalloTrasmittanza.contiene(trasmittanza))
         return QStringLiteral("la trasmittanza %1 non è %2 W/m²K: «%3».")
             .arg(whose, kIntervalloTrasmittanza.text(), c.trasmittanza);
@@ -178,19 +294,27 @@ QString impossible_values(const Chiusura &c, int number)
     if (trasmittanza == 0)
         return QStringLiteral("la trasmittanza %1 non è maggiore di zero: «%2».")
             .arg(whose, c.trasmittanza);
-    // Only a typed resistance is held to the field's limits.
-    const std::tuple<const char *, const QString &, const QString &> resistances[] = {
-        {"iniziale", c.chiusuraIniziale, c.resistenzaIniziale},
-        {"finale", c.chiusuraFinale, c.resistenzaFinale},
-    };
-    for (const auto &[which, type, text] : resistances) {
+    // Only a typed resistance is held to the field's limits; one worked out
+    // from Rsh to its formula instead of the field's decimals.
+    const std::tuple<const char *, const QString &, const QString &,
+                     const std::optional<CalcoloResistenza> &>
+        resistances[] = {
+            {"iniziale", c.chiusuraIniziale, c.resistenzaIniziale, c.calcoloIniziale},
+            {"finale", c.chiusuraFinale, c.resistenzaFinale, c.calcoloFinale},
+        };
+    for (const auto &[which, type, text, calcolo] : resistances) {
         const double value = *parse_decimal(text);
+        if (calcolo)
+            if (QString reason =
+                    impossible_calcolo(QLatin1String(which), whose, type, text, *calcolo);
+                !reason.isEmpty())
+                return reason;
         if (!resistenza_inserita(type))
             continue;
         if (!kIntervalloResistenza.contiene(value))
             return QStringLiteral("la resistenza %1 %2 non è %3 m²K/W: «%4».")
                 .arg(QLatin1String(which), whose, kIntervalloResistenza.text(), text);
-        if (!nei_decimali(value))
+        if (!calcolo && !nei_decimali(value))
             return QStringLiteral("la resistenza %1 %2 ha più di %3: «%4».")
                 .arg(QLatin1String(which), whose, decimali_text(), text);
     }
@@ -236,6 +360,8 @@ std::optional<Chiusura> read_chiusura(const QJsonValue &value, int number, int v
         for (const DossierKey &key : kDossierKeys)
             reader.text(key.key, &(c.*key.field));
     }
+    if (version >= 4)
+        read_calcoli(reader, &c);
     if (reader.has(kComuneOggiKey) || reader.has(kComuneOggiTipoKey)) {
         reader.text(kComuneOggiKey, &c.comuneOggi);
         reader.text(kComuneOggiTipoKey, &c.comuneOggiTipo);

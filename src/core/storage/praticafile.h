@@ -16,8 +16,10 @@
 // Version 2 adds each closure's row of the agency's dossier; version 1 files
 // still open, with one piece and nothing else of that row set. Version 3 adds
 // the job's general data; older files open with none of it set. Version 4
-// keeps the job's payments in place of its one amount and year of payment; a
-// version 3 file opens as one payment, of its year or of the proposed one.
+// keeps the job's payments in place of its one amount and year of payment (a
+// version 3 file opens as one payment, of its year or of the proposed one),
+// and a closure's resistance worked out from Rsh and the sizes that gave its
+// area.
 constexpr int kPraticaVersion = 4;
 // A job of thousands of closures stays well below this.
 constexpr qint64 kPraticaMaxBytes = qint64(8) * 1024 * 1024;

@@ -598,6 +598,68 @@ private slots:
         QVERIFY(report.contains("Tipo di chiusura oscurante iniziale: Nessuna chiusura oscurante"));
     }
 
+    // A resistance worked out from Rsh says how, in place of the mark of a
+    // typed one, and a formula not confirmed says so; the sizes follow the
+    // area. The form's report shows the values alone.
+    void computedResistanceAndSizes_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<int>("coefficiente");
+        QTest::addColumn<int>("costante");
+        QTest::addColumn<bool>("confermata");
+        QTest::addColumn<QString>("rsh");
+        QTest::addColumn<QString>("resistenza");
+        QTest::addColumn<QString>("line");
+        const QString final = "Resistenza termica supplementare finale [m²K/W]: ";
+        QTest::newRow("bassa") << "bassa" << 800 << 140 << true << "0.10"
+                               << "0.22"
+                               << final
+                                      + "0.22 (calcolata secondo UNI EN 13125: classe bassa, Rsh "
+                                        "0.10, ΔR = 0.80 × 0.10 + 0.14 = 0.22)";
+        QTest::newRow("a tenuta, not confirmed")
+            << "a tenuta" << 950 << 170 << false << "0.20"
+            << "0.36"
+            << final
+                   + "0.36 (calcolata secondo UNI EN 13125: classe a tenuta, Rsh 0.20, ΔR = "
+                     "0.95 × 0.20 + 0.17 = 0.36) (formula da verificare)";
+        QTest::newRow("molto elevata, without Rsh")
+            << "molto elevata" << 0 << 80 << false << ""
+            << "0.08"
+            << final
+                   + "0.08 (calcolata secondo UNI EN 13125: classe molto elevata, ΔR = 0.08) "
+                     "(formula da verificare)";
+    }
+
+    void computedResistanceAndSizes()
+    {
+        QFETCH(QString, classe);
+        QFETCH(int, coefficiente);
+        QFETCH(int, costante);
+        QFETCH(bool, confermata);
+        QFETCH(QString, rsh);
+        QFETCH(QString, resistenza);
+        QFETCH(QString, line);
+        Chiusura c = example_closure();
+        c.chiusuraIniziale = "Nessuna chiusura oscurante";
+        c.resistenzaIniziale = "0.0";
+        c.chiusuraFinale = "Altra";
+        c.resistenzaFinale = resistenza;
+        c.calcoloFinale = CalcoloResistenza{{classe, coefficiente, costante, confermata}, rsh};
+        c.superficie = "1.80";
+        c.dimensioni = Dimensioni{120, 150, "cm"};
+        Pratica job;
+        job.chiusure = {c};
+        const QStringList declared = dichiarazione_text(job, kDate).split('\n');
+        QVERIFY2(declared.contains(line), qPrintable(declared.join('\n')));
+        const int area = int(declared.indexOf("Superficie [m²]: 1.80"));
+        QVERIFY(area >= 0);
+        QCOMPARE(declared.value(area + 1), "Dimensioni: 120 × 150 cm");
+        const QStringList report = chiusura_lines(c);
+        QVERIFY(report.contains("Resistenza termica supplementare finale [m²K/W]: " + resistenza));
+        QVERIFY(!report.join('\n').contains("calcolata"));
+        QVERIFY(!report.join('\n').contains("Dimensioni"));
+    }
+
     void keptBlockTop_data()
     {
         QTest::addColumn<qreal>("end");

@@ -7,10 +7,12 @@
 #include "base/numbers.h"
 #include "calcolo/calcolo.h"
 #include "pratica/chiusura.h"
+#include "riferimenti/queries.h"
 #include "riferimenti/verifica.h"
 
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 
 Q_DECLARE_METATYPE(Chiusura)
@@ -241,6 +243,127 @@ private slots:
         today.pezzi = closure.pezzi;
         QVERIFY(verifica.ricalcolate.first() == second);
         QVERIFY(verifica.ricalcolate.last() == today);
+    }
+
+    // The formulas of ΔR from Rsh as the bundled data holds them give each
+    // value of the shutter tables that their class and Rsh give, read to two
+    // decimals, and exactly: media's 0.165 is the half, tabulated 0.16.
+    void bundledFormulas_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("rsh");
+        QTest::addColumn<QString>("resistenza");
+        QTest::addColumn<double>("tabulata");
+        QTest::addColumn<bool>("confermata");
+        const auto row = [](const char *tipo, const char *classe, const char *rsh,
+                            const char *resistenza, double tabulata, bool confermata) {
+            QTest::addRow("%s", tipo) << QString(tipo) << QString(classe) << QString(rsh)
+                                      << QString(resistenza) << tabulata << confermata;
+        };
+        row("Persiana o scuro a lamelle", "molto elevata", "", "0.08", 0.08, false);
+        row("Tapparella in alluminio", "elevata", "0.01", "0.0925", 0.09, true);
+        row("Tapparella in PVC", "elevata", "0.10", "0.115", 0.12, true);
+        row("Tapparella in PVC con riempimento in schiuma", "elevata", "0.15", "0.1275", 0.13,
+            true);
+        row("Scuri in legno (25-30 mm)", "elevata", "0.20", "0.14", 0.14, true);
+        row("Tapparella in alluminio - permeabilità media", "media", "0.01", "0.1155", 0.12, true);
+        row("Tapparella in PVC o legno - permeabilità media", "media", "0.10", "0.165", 0.16, true);
+        row("Tapparella in PVC con riempimento in schiuma - permeabilità media", "media", "0.15",
+            "0.1925", 0.19, true);
+        row("Scuri in legno (25-30 mm) - permeabilità media", "media", "0.20", "0.22", 0.22, true);
+        row("Tapparella in alluminio - permeabilità bassa", "bassa", "0.01", "0.148", 0.15, true);
+        row("Tapparella in PVC o legno - permeabilità bassa", "bassa", "0.10", "0.22", 0.22, true);
+        row("Tapparella in PVC con riempimento in schiuma - permeabilità bassa", "bassa", "0.15",
+            "0.26", 0.26, true);
+        row("Scuri in legno (25-30 mm) - permeabilità bassa", "bassa", "0.20", "0.30", 0.3, true);
+        row("Scuri in legno (25-30 mm) - a tenuta", "a tenuta", "0.20", "0.36", 0.36, false);
+        row("Chiusura a tenuta con Rsh = 0,30", "a tenuta", "0.30", "0.455", 0.455, false);
+    }
+
+    void bundledFormulas()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, classe);
+        QFETCH(QString, rsh);
+        QFETCH(QString, resistenza);
+        QFETCH(double, tabulata);
+        QFETCH(bool, confermata);
+        QString error;
+        const DbConnection db = open_database(kBundled, &error);
+        QVERIFY2(db, qPrintable(error));
+        const std::optional<QList<FormulaResistenza>> formule =
+            read_formule_resistenza(db.get(), &error);
+        QVERIFY2(formule, qPrintable(error));
+        QStringList classi;
+        for (const FormulaResistenza &f : *formule)
+            classi << f.classe;
+        QCOMPARE(classi, QStringList({"molto elevata", "elevata", "media", "bassa", "a tenuta"}));
+        const FormulaResistenza &f = formule->at(int(classi.indexOf(classe)));
+        QCOMPARE(f.confermata, confermata);
+        const CalcoloResistenza calcolo{f, rsh};
+        QCOMPARE(calcolo.resistenza(), resistenza);
+        // The table's own value, from the list the type is in.
+        std::optional<QVariantList> stored = read_resistenza_finale(db.get(), tipo, &error);
+        QVERIFY2(stored, qPrintable(error));
+        if (stored->isEmpty())
+            stored = read_resistenza_iniziale(db.get(), tipo, &error);
+        QVERIFY2(stored && !stored->isEmpty(), qPrintable(tipo));
+        QCOMPARE(stored->first().toDouble(), tabulata);
+        QVERIFY(std::fabs(*parse_decimal(resistenza) - tabulata) <= 0.005 + 1e-12);
+    }
+
+    // A resistance worked out from Rsh is held to today's formula of its
+    // class: the same formula opens as it is, exact decimals included, an
+    // unknown class refuses the job, another formula is asked about with the
+    // resistance and the saving it gives today.
+    void computedResistance_data()
+    {
+        QTest::addColumn<Chiusura>("closure");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QStringList>("differences");
+        Chiusura base = bressanone();
+        base.chiusuraFinale = "Altra";
+        base.resistenzaFinale = "0.165";
+        base.calcoloFinale = CalcoloResistenza{{"media", 550, 110, true}, "0.10"};
+        recompute(base);
+        QTest::newRow("today's formula") << base << QString() << QStringList();
+        QTest::newRow("unknown class")
+            << edited(base, [](Chiusura &c) { c.calcoloFinale->formula.classe = "quasi stagna"; })
+            << "La classe di permeabilità della chiusura 1, «quasi stagna», non è nei dati di "
+               "riferimento."
+            << QStringList();
+        // tc(0.16) 2.34852, tc(0.165) 2.33687; from tc(0.12) 2.45080:
+        // 1.68 × 0.10228 × 0.0216 × 3507 × 1.36 = 17.70 in the file,
+        // 1.68 × 0.11393 × 0.0216 × 3507 × 1.36 = 19.72 today.
+        QTest::newRow("older formula")
+            << edited(base,
+                      [](Chiusura &c) {
+                          c.calcoloFinale->formula.coefficiente = 500;
+                          c.resistenzaFinale = "0.16";
+                      })
+            << QString()
+            << QStringList{"Chiusura 1: resistenza finale dalla classe media, ΔR = 0.50 × 0.10 + "
+                           "0.11 = 0.16 nel file, ΔR = 0.55 × 0.10 + 0.11 = 0.165 nei dati di "
+                           "riferimento",
+                           "Chiusura 1: risparmio 17.7 kWh/anno nel file, 19.72 con i dati di "
+                           "riferimento"};
+    }
+
+    void computedResistance()
+    {
+        QFETCH(Chiusura, closure);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, differences);
+        const VerificaRiferimenti verifica = verify(kBundled, {closure});
+        QCOMPARE(verifica.rifiuto, refusal);
+        QCOMPARE(verifica.differenze, differences);
+        if (!refusal.isEmpty())
+            return;
+        const Chiusura &today = verifica.ricalcolate.first();
+        QCOMPARE(today.resistenzaFinale, "0.165");
+        QCOMPARE(today.calcoloFinale->formula.coefficiente, 550);
+        QCOMPARE(today.risparmio, "19.72");
     }
 
     // A job saved with older reference data: each value that changed since,

@@ -15,6 +15,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// full_job() with its second closure's resistances worked out from Rsh, to
+// the same values, and each area from its sizes: 0.25 × 0.04 + 0.09 = 0.10
+// and 0.80 × 0.20 + 0.14 = 0.30; 100 × 150 cm and 1000 × 1000 cm.
+Pratica computed_job()
+{
+    Pratica job = full_job();
+    Chiusura &b = job.chiusure[1];
+    b.calcoloIniziale = CalcoloResistenza{{"elevata", 250, 90, true}, "0.04"};
+    b.calcoloFinale = CalcoloResistenza{{"bassa", 800, 140, true}, "0.20"};
+    job.chiusure[0].dimensioni = Dimensioni{100, 150, "cm"};
+    b.dimensioni = Dimensioni{1000, 1000, "cm"};
+    return job;
+}
+
+} // namespace
+
 class TestPraticaFile : public QObject
 {
     Q_OBJECT
@@ -481,6 +499,83 @@ private slots:
             << firstWithOggi("Beta", "fusione", 1)
             << "Il campo «comune_oggi» della chiusura 2 non ha il comune a cui porta.";
 
+        // A resistance worked out from Rsh follows from its formula; sizes
+        // give their area.
+        const QJsonObject computed = QJsonDocument::fromJson(pratica_json(computed_job())).object();
+        const auto computedWith = [&](const char *key, const QJsonValue &value) {
+            QJsonObject changed = computed;
+            QJsonArray chiusure = changed["chiusure"].toArray();
+            QJsonObject closure = chiusure[1].toObject();
+            if (value.isUndefined())
+                closure.remove(key);
+            else
+                closure[key] = value;
+            chiusure[1] = closure;
+            changed["chiusure"] = chiusure;
+            return json(changed);
+        };
+        QTest::newRow("Rsh above 1")
+            << computedWith("rsh_finale", "1.20")
+            << "La Rsh della resistenza finale della chiusura 2 non è un numero da 0 a 1 con due "
+               "decimali: «1.20».";
+        QTest::newRow("Rsh negative")
+            << computedWith("rsh_iniziale", "-0.04")
+            << "La Rsh della resistenza iniziale della chiusura 2 non è un numero da 0 a 1 con "
+               "due decimali: «-0.04».";
+        QTest::newRow("Rsh with a comma")
+            << computedWith("rsh_finale", "0,20")
+            << "La Rsh della resistenza finale della chiusura 2 non è un numero da 0 a 1 con due "
+               "decimali: «0,20».";
+        QTest::newRow("Rsh for a class that takes none")
+            << computedWith("coefficiente_rsh_finale", 0)
+            << "La Rsh della resistenza finale della chiusura 2 non è vuota per la classe bassa: "
+               "«0.20».";
+        QTest::newRow("resistance not its formula's")
+            << computedWith("resistenza_finale", "0.31")
+            << "La resistenza finale della chiusura 2 non è quella data dalla sua formula: «0.31» "
+               "invece di 0.30 (ΔR = 0.80 × 0.20 + 0.14 = 0.30).";
+        QTest::newRow("formula's constant changed")
+            << computedWith("costante_rsh_finale", 150)
+            << "La resistenza finale della chiusura 2 non è quella data dalla sua formula: «0.3» "
+               "invece di 0.31 (ΔR = 0.80 × 0.20 + 0.15 = 0.31).";
+        QTest::newRow("class empty")
+            << computedWith("permeabilita_finale", "")
+            << "La classe di permeabilità della resistenza finale della chiusura 2 è vuota.";
+        QTest::newRow("class as a number")
+            << computedWith("permeabilita_finale", 3)
+            << "Il campo «permeabilita_finale» nella chiusura 2 non è un testo.";
+        QTest::newRow("Rsh missing") << computedWith("rsh_finale", QJsonValue::Undefined)
+                                     << "Manca il campo «rsh_finale» nella chiusura 2.";
+        QTest::newRow("coefficient not whole")
+            << computedWith("coefficiente_rsh_finale", 800.5)
+            << "Il campo «coefficiente_rsh_finale» nella chiusura 2 non è un numero intero da 0 a "
+               "1000.";
+        QTest::newRow("confirmation as text")
+            << computedWith("formula_confermata_iniziale", "si")
+            << "Il campo «formula_confermata_iniziale» nella chiusura 2 non è vero o falso.";
+        QTest::newRow("worked out under a listed type")
+            << computedWith("chiusura_finale", "Tenuta")
+            << "La resistenza finale della chiusura 2 è calcolata da Rsh, ma il tipo di chiusura "
+               "non è «Altra»: «Tenuta».";
+        QTest::newRow("sizes not the area")
+            << computedWith("larghezza", 999)
+            << "Le dimensioni della chiusura 2 non danno la sua superficie: 999 × 1000 cm danno "
+               "99.90 m², non «100.00».";
+        QTest::newRow("sizes beyond 1000 cm")
+            << computedWith("larghezza", 2000)
+            << "Le dimensioni della chiusura 2 superano 1000 cm: 2000 × 1000 cm.";
+        QTest::newRow("size 0") << computedWith("altezza", 0)
+                                << "Il campo «altezza» nella chiusura 2 non è un numero intero da "
+                                   "1 a 10000.";
+        QTest::newRow("size with decimals")
+            << computedWith("altezza", 999.5)
+            << "Il campo «altezza» nella chiusura 2 non è un numero intero da 1 a 10000.";
+        QTest::newRow("unknown unit")
+            << computedWith("unita_dimensioni", "m")
+            << "L'unità delle dimensioni della chiusura 2 non è tra quelle ammesse: «m».";
+        QTest::newRow("height missing") << computedWith("altezza", QJsonValue::Undefined)
+                                        << "Manca il campo «altezza» nella chiusura 2.";
+
         // A stored resistance is taken as stored, out of the typed range too;
         // only the saving it gives is held to the file's: tc(0.05) 2.59368,
         // tc(0.3) 2.03304; 1.50 × 0.56064 × 0.0216 × 1 × 2404 × 0.8 = 34.9345.
@@ -517,6 +612,56 @@ private slots:
         QVERIFY2(older, qPrintable(error));
         QCOMPARE(*older, full_job());
         QVERIFY(older->chiusure[0].comuneOggi.isEmpty());
+    }
+
+    // A resistance worked out from Rsh keeps its exact decimals, which a
+    // typed one may not have, with its class and Rsh; the sizes travel with
+    // the area. Each key only where it is set, and only from version 4.
+    void computedValuesReadBack()
+    {
+        Pratica job = computed_job();
+        Chiusura &b = job.chiusure[1];
+        b.resistenzaFinale = "0.165";
+        b.calcoloFinale = CalcoloResistenza{{"media", 550, 110, true}, "0.10"};
+        // tc(0.1) 2.43250, tc(0.165) 2.26911:
+        // 100 × 0.16339 × 0.0216 × 0.3 × 1415.5 × 5e-05 = 0.0075.
+        b.risparmio = "0.01";
+        QCOMPARE(chiusura_impossibile(b, 2), QString());
+        QString error;
+        QVERIFY(write_pratica(path(), job, &error));
+        const std::optional<Pratica> read = read_pratica(path(), &error);
+        QVERIFY2(read, qPrintable(error));
+        QCOMPARE(*read, job);
+        QCOMPARE(read->chiusure[1].resistenzaFinale, "0.165");
+
+        const QJsonObject saved = QJsonDocument::fromJson(file_bytes(path())).object();
+        const QJsonArray chiusure = saved["chiusure"].toArray();
+        const QJsonObject first = chiusure[0].toObject();
+        const QJsonObject second = chiusure[1].toObject();
+        QCOMPARE(second["permeabilita_finale"].toString(), "media");
+        QCOMPARE(second["rsh_finale"].toString(), "0.10");
+        QCOMPARE(second["coefficiente_rsh_finale"].toInt(), 550);
+        QCOMPARE(second["costante_rsh_finale"].toInt(), 110);
+        QCOMPARE(second["formula_confermata_finale"].toBool(), true);
+        QCOMPARE(second["permeabilita_iniziale"].toString(), "elevata");
+        QCOMPARE(first["larghezza"].toInt(), 100);
+        QCOMPARE(first["altezza"].toInt(), 150);
+        QCOMPARE(first["unita_dimensioni"].toString(), "cm");
+        QVERIFY(!first.contains("permeabilita_finale"));
+        QVERIFY(!pratica_json(full_job()).contains("permeabilita"));
+        QVERIFY(!pratica_json(full_job()).contains("larghezza"));
+
+        // A file of version 3 knows no such keys: the sizes are not read.
+        QJsonObject older = QJsonDocument::fromJson(pratica_json(computed_job())).object();
+        older["versione"] = 3;
+        older.remove("pagamenti");
+        older["spese"] = QJsonValue::Null;
+        older["anno_pagamento"] = QJsonValue::Null;
+        const std::optional<Pratica> third =
+            pratica_from_json(QJsonDocument(older).toJson(), &error);
+        QVERIFY2(third, qPrintable(error));
+        QVERIFY(!third->chiusure[0].dimensioni);
+        QVERIFY(!third->chiusure[1].calcoloFinale);
     }
 
     // A file of the first version has no dossier rows: it opens with one
