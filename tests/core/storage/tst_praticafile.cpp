@@ -789,6 +789,19 @@ private slots:
             << "pratica-v3.velandra" << 3 << dossierMI << dossierBL
             << QStringList{"RSSMRA80A01F205X", "20121",        "",   "12", "345", "7", "1965",
                            "2026-03-16",       "|2026|488000", "yes"};
+        // The same costs in two payments, each with its day; the first
+        // closure's sizes, and a third closure (below).
+        QTest::newRow("version 4") << "pratica-v4.velandra" << 4 << dossierMI << dossierBL
+                                   << QStringList{"RSSMRA80A01F205X",
+                                                  "20121",
+                                                  "",
+                                                  "12",
+                                                  "345",
+                                                  "7",
+                                                  "1965",
+                                                  "2026-03-16",
+                                                  "2025-11-25||200000;2026-03-10||288000",
+                                                  "yes"};
     }
 
     void pastVersions()
@@ -806,7 +819,7 @@ private slots:
         QCOMPARE(read->committente, "Mario Rossi");
         QCOMPARE(read->immobile, "Via Roma 1, Milano");
         QCOMPARE(read->dichiarante, "Ing. Anna Bianchi");
-        QCOMPARE(read->chiusure.size(), 2);
+        QCOMPARE(read->chiusure.size(), version >= 4 ? 3 : 2);
 
         // Each closure as the form showed it: province, municipality,
         // boundary, heating, area, frame, glass, whether the transmittance was
@@ -882,6 +895,27 @@ private slots:
                               d.fineLavori ? d.fineLavori->toString(Qt::ISODate) : QString(),
                               pagamenti.join(u';'), d.abitazionePrincipale ? "yes" : "no"}),
                  dati);
+
+        // Version 4: the first closure's sizes, and a closure installed where
+        // there was none, 90 × 140 cm, its final resistance worked out from
+        // Rsh: tc(0) = U = 2.8, tc(0.22) 2.15960; 1.26 × 0.64040 × 0.0216 ×
+        // 2404 × 1.36 = 56.98.
+        QCOMPARE(mi.dimensioni.has_value(), version >= 4);
+        if (version >= 4) {
+            QVERIFY(*mi.dimensioni == (Dimensioni{100, 150, "cm"}));
+            const Chiusura &nuova = read->chiusure[2];
+            QCOMPARE(shown(nuova),
+                     (QStringList{"MI", "", "Esterno", "Caldaia a gas naturale", "1.26", "Legno",
+                                  "Vetrocamera 4-16-4 (aria)", "from the table", "2.8",
+                                  "Nessuna chiusura oscurante", "0", "Altra", "0.22", "56.98",
+                                  "Cucina, piano 1", "Ovest"}));
+            QVERIFY(*nuova.dimensioni == (Dimensioni{90, 140, "cm"}));
+            QVERIFY(nuova.calcoloFinale && !nuova.calcoloIniziale);
+            QCOMPARE(nuova.calcoloFinale->formula.classe, "bassa");
+            QCOMPARE(nuova.calcoloFinale->rsh, "0.10");
+            QCOMPARE(nuova.calcoloFinale->formula_numeri(), "ΔR = 0.80 × 0.10 + 0.14 = 0.22");
+            QCOMPARE(nuova.modalitaCalcolo, "Calcolato secondo UNI EN 13125");
+        }
 
         const std::optional<Pratica> again = pratica_from_json(pratica_json(*read), &error);
         QVERIFY2(again, qPrintable(error));
