@@ -240,7 +240,8 @@ void TestDatiPratica::fields_data()
     read_importo_pagamento(QStringLiteral("  "), &motivo);
     row("payment without an amount", motivo, "Importo: manca l'importo del pagamento.");
     read_importo_pagamento(QStringLiteral("-5,00"), &motivo);
-    row("negative payment", motivo.left(10), "Importo: «");
+    row("negative payment", motivo,
+        "Importo: «-5,00» non è un importo in euro (per esempio 12.345,67).");
 }
 
 void TestDatiPratica::fields()
