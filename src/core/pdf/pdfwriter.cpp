@@ -1,9 +1,9 @@
 #include "pdf/pdfwriter.h"
 
 #include "base/version.h"
+#include "pdf/fontsubset.h"
 #include "pdf/pdfdocument.h"
 #include "pdf/pdfsyntax.h"
-#include "pdf/truetypesubset.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -370,13 +370,8 @@ QByteArray widths_array(const QHash<quint32, double> &widths)
 std::pair<int, int> add_face(PdfObjects &objects, const QRawFont &font, const TrueTypeFacts &facts,
                              const QByteArray &name, const QSet<quint32> &glyphs)
 {
-    QList<quint32> kept = glyphs.values();
-    if (facts.whole) {
-        kept.clear();
-        for (int glyph = 0; glyph < facts.glyphCount; ++glyph)
-            kept << quint32(glyph);
-    }
-    const QByteArray file = truetype_subset(font, kept);
+    const QByteArray file =
+        facts.whole ? truetype_whole(font) : truetype_subset(font, glyphs.values());
     const auto units = [&facts](int value) {
         QByteArray number;
         append_number(number, value * 1000.0 / facts.unitsPerEm, 6);

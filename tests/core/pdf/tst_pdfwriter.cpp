@@ -1,7 +1,7 @@
 #include "coresupport.h"
+#include "pdf/fontsubset.h"
 #include "pdf/pdfdocument.h"
 #include "pdf/pdfwriter.h"
-#include "pdf/truetypesubset.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -318,7 +318,7 @@ private slots:
     }
 
     // The embedded font draws the glyphs drawn, a composite one's parts
-    // included, as the font does, and no other.
+    // included, as the font does, and no other; a font to embed whole, all.
     void fontSubset()
     {
         const QFont font = text_font(10);
@@ -344,6 +344,11 @@ private slots:
             QVERIFY(!raw.pathForGlyph(glyph).isEmpty());
             QVERIFY(embedded.pathForGlyph(glyph).isEmpty());
         }
+        // A font its maker lets embed only whole draws every glyph.
+        const QRawFont whole(truetype_whole(raw), raw.pixelSize());
+        QVERIFY(whole.isValid());
+        for (const quint32 glyph : kept + left)
+            QCOMPARE(whole.pathForGlyph(glyph), raw.pathForGlyph(glyph));
     }
 };
 

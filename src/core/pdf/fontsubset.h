@@ -4,14 +4,6 @@
 #include <QList>
 #include <QRawFont>
 
-// A TrueType font to embed in a PDF document: the font's own tables with the
-// outlines of only the glyphs given (with the parts a composite glyph is made
-// of, and glyph 0, which a reader draws for a missing one). Every other glyph
-// keeps its number and its advance but has no outline, so the document's
-// glyph numbers need no mapping. Empty if the font has no TrueType outlines
-// (as a PostScript-flavoured OpenType font has not).
-QByteArray truetype_subset(const QRawFont &font, const QList<quint32> &glyphs);
-
 // What a PDF document's font descriptor says of the font, in its design
 // units: the size of its design square, the box round all its glyphs, and how
 // far it rises above and falls below the baseline; its own weight (400
@@ -34,3 +26,14 @@ struct TrueTypeFacts
     int descent = 0;
 };
 TrueTypeFacts truetype_facts(const QRawFont &font);
+
+// A TrueType font to embed in a PDF document, as HarfBuzz's subsetter cuts it
+// down: the tables a PDF reader draws from, with the outlines of only the
+// glyphs given (with the parts a composite glyph is made of, and glyph 0,
+// which a reader draws for a missing one). Every glyph keeps its number, so
+// the document's glyph numbers need no mapping. Empty if the font has no
+// TrueType outlines (as a PostScript-flavoured OpenType font has not).
+QByteArray truetype_subset(const QRawFont &font, const QList<quint32> &glyphs);
+
+// The same tables, every glyph whole, for a font its maker lets embed only so.
+QByteArray truetype_whole(const QRawFont &font);
