@@ -96,7 +96,8 @@ QString GuidaWindow::informazioni_text()
               "aliquote e aperture del portale: art. 14 DL 63/2013 e leggi di bilancio, "
               "annunci dell'ENEA.</p>"
               "<p><b>Librerie</b>: Qt %3 (LGPL 3), SQLite %4 (pubblico dominio), HarfBuzz %5 "
-              "(licenza MIT nella forma \"Old MIT\")"
+              "(licenza MIT nella forma \"Old MIT\"); nei PDF, il profilo di colore sRGB di "
+              "icc-profiles-free (licenza zlib)"
 #ifdef Q_OS_WIN
               "; con Qt, FreeType (FreeType License), HarfBuzz (MIT), libpng (libpng "
               "License), zlib (zlib License), PCRE2 (BSD); il runtime di MinGW-w64 (GPL "

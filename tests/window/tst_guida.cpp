@@ -144,8 +144,10 @@ private slots:
         const QRegularExpression date("Dati di riferimento</b> del "
                                       "(\\d\\d/\\d\\d/20\\d\\d|data non nota):");
         QVERIFY2(date.match(text).hasMatch(), qPrintable(text));
-        for (const char *licence : {"CC BY (Fonte: ISTAT)", "CC BY 4.0 (Fonte: ANPR)", "(LGPL 3)",
-                                    "(pubblico dominio)", "(licenza MIT nella forma \"Old MIT\")"})
+        for (const char *licence :
+             {"CC BY (Fonte: ISTAT)", "CC BY 4.0 (Fonte: ANPR)", "(LGPL 3)", "(pubblico dominio)",
+              "(licenza MIT nella forma \"Old MIT\")",
+              "il profilo di colore sRGB di icc-profiles-free (licenza zlib)"})
             QVERIFY2(text.contains(licence), licence);
         // The subsetter the PDFs' fonts go through, as the program links it.
         QVERIFY(text.contains(QStringLiteral("HarfBuzz %1 (licenza MIT")

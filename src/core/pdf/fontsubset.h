@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QRawFont>
 
@@ -27,13 +28,29 @@ struct TrueTypeFacts
 };
 TrueTypeFacts truetype_facts(const QRawFont &font);
 
-// A TrueType font to embed in a PDF document, as HarfBuzz's subsetter cuts it
-// down: the tables a PDF reader draws from, with the outlines of only the
-// glyphs given (with the parts a composite glyph is made of, and glyph 0,
-// which a reader draws for a missing one). Every glyph keeps its number, so
-// the document's glyph numbers need no mapping. Empty if the font has no
-// TrueType outlines (as a PostScript-flavoured OpenType font has not).
-QByteArray truetype_subset(const QRawFont &font, const QList<quint32> &glyphs);
+// The tables of a TrueType font that a PDF reader draws it from (its
+// outlines, their metrics and the hinting that fits them to the printer's
+// dots), by tag, read once for the files of all its sizes.
+using TrueTypeTables = QHash<QByteArray, QByteArray>;
+TrueTypeTables truetype_tables(const QRawFont &font);
+
+// A TrueType font to embed in a PDF document: its file, and the glyphs it
+// draws, in order, for the document's list of them.
+struct FontProgram
+{
+    QByteArray file;
+    QList<quint32> glyphs;
+};
+
+// The font as HarfBuzz's subsetter cuts it down: the tables a PDF reader
+// draws from, with the outlines of only the glyphs given (with the parts a
+// composite glyph is made of, and glyph 0, which a reader draws for a missing
+// one), each glyph's advance as given, in the font's design units, so that
+// the font's own widths are those the document's text was laid out with.
+// Every glyph keeps its number, so the document's glyph numbers need no
+// mapping. Empty if the font has no TrueType outlines (as a
+// PostScript-flavoured OpenType font has not).
+FontProgram truetype_subset(const TrueTypeTables &tables, const QHash<quint32, int> &advances);
 
 // The same tables, every glyph whole, for a font its maker lets embed only so.
-QByteArray truetype_whole(const QRawFont &font);
+FontProgram truetype_whole(const TrueTypeTables &tables, const QHash<quint32, int> &advances);

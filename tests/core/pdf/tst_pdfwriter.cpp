@@ -318,21 +318,34 @@ private slots:
     }
 
     // The embedded font draws the glyphs drawn, a composite one's parts
-    // included, as the font does, and no other; a font to embed whole, all.
+    // included, as the font does, and no other, and lists them; each with
+    // the advance given, the layout's; a font to embed whole, all.
     void fontSubset()
     {
         const QFont font = text_font(10);
         const QRawFont raw = shaped(QStringLiteral("x"), font).first().rawFont();
         const QList<quint32> kept = glyphs_of(QStringLiteral("Àb"), font);
         const QList<quint32> left = glyphs_of(QStringLiteral("zq"), font);
+        // The letter "À" is drawn from; its accent is a glyph of the font's
+        // own, with no character.
+        const quint32 letter = raw.glyphIndexesForString(QStringLiteral("A")).value(0);
 #ifdef Q_OS_WIN
         if (!truetype_facts(raw).embeddable)
             QSKIP("the offscreen platform on Windows has no fonts: the text engine draws boxes");
 #endif
-        const QByteArray subset = truetype_subset(raw, kept);
-        QVERIFY(!subset.isEmpty());
-        QVERIFY(subset.size() < raw.fontTable("glyf").size() / 4);
-        const QRawFont embedded(subset, raw.pixelSize());
+        QCOMPARE(kept.size(), 2);
+        const QHash<quint32, int> advances = {{kept[0], 1234}, {kept[1], 1111}};
+        const FontProgram subset = truetype_subset(truetype_tables(raw), advances);
+        QVERIFY(!subset.file.isEmpty());
+        QVERIFY(subset.file.size() < raw.fontTable("glyf").size() / 4);
+        // Glyph 0, the two drawn, the letter and the accent.
+        QCOMPARE(subset.glyphs.size(), 5);
+        for (const quint32 glyph : QList<quint32>{0, kept[0], kept[1], letter})
+            QVERIFY(subset.glyphs.contains(glyph));
+        for (const quint32 glyph : left)
+            QVERIFY(!subset.glyphs.contains(glyph));
+        QVERIFY(std::is_sorted(subset.glyphs.begin(), subset.glyphs.end()));
+        const QRawFont embedded(subset.file, raw.pixelSize());
 #ifdef Q_OS_WIN
         if (!embedded.isValid())
             QSKIP("Windows loads no font without the tables that name it; a PDF reader needs none");
@@ -344,11 +357,21 @@ private slots:
             QVERIFY(!raw.pathForGlyph(glyph).isEmpty());
             QVERIFY(embedded.pathForGlyph(glyph).isEmpty());
         }
+        // The advances as the font's metrics give them: a long metric, an
+        // advance and a bearing, for each glyph up to the last kept.
+        const QByteArray metrics = embedded.fontTable("hmtx");
+        const auto advance = [&metrics](quint32 glyph) {
+            return quint8(metrics[4 * glyph]) << 8 | quint8(metrics[4 * glyph + 1]);
+        };
+        QCOMPARE(advance(kept[0]), 1234);
+        QCOMPARE(advance(kept[1]), 1111);
         // A font its maker lets embed only whole draws every glyph.
-        const QRawFont whole(truetype_whole(raw), raw.pixelSize());
-        QVERIFY(whole.isValid());
+        const FontProgram whole = truetype_whole(truetype_tables(raw), advances);
+        QCOMPARE(whole.glyphs.size(), truetype_facts(raw).glyphCount);
+        const QRawFont wholeFont(whole.file, raw.pixelSize());
+        QVERIFY(wholeFont.isValid());
         for (const quint32 glyph : kept + left)
-            QCOMPARE(whole.pathForGlyph(glyph), raw.pathForGlyph(glyph));
+            QCOMPARE(wholeFont.pathForGlyph(glyph), raw.pathForGlyph(glyph));
     }
 };
 
