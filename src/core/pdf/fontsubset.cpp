@@ -19,6 +19,9 @@ qint16 read16signed(const QByteArray &table, qsizetype at)
     return qFromBigEndian<qint16>(table.constData() + at);
 }
 
+// A font's tables by tag.
+using TrueTypeTables = QHash<QByteArray, QByteArray>;
+
 // HarfBuzz's objects, each freed by its own function.
 template<typename T, void (*destroy)(T *)> struct HbFree
 {
@@ -30,11 +33,13 @@ using HbInput =
     std::unique_ptr<hb_subset_input_t, HbFree<hb_subset_input_t, hb_subset_input_destroy>>;
 using HbPlan = std::unique_ptr<hb_subset_plan_t, HbFree<hb_subset_plan_t, hb_subset_plan_destroy>>;
 
-// What a PDF reader draws a TrueType font from. The names, the character
-// map and the layout tables are the document's business, not the font's,
-// and would only add to the file.
-constexpr const char *kTables[] = {"cvt ", "fpgm", "glyf", "head", "hhea",
-                                   "hmtx", "loca", "maxp", "prep"};
+// What a PDF reader draws a TrueType font from, and what a variable font's
+// outlines vary by (its axes, their mapping and the glyphs' deltas), which
+// the subsetter applies and drops. The names, the character map and the
+// layout tables are the document's business, not the font's, and would only
+// add to the file.
+constexpr const char *kTables[] = {"avar", "cvt ", "fpgm", "fvar", "glyf", "gvar",
+                                   "head", "hhea", "hmtx", "loca", "maxp", "prep"};
 
 void write16(QByteArray &table, qsizetype at, quint16 value)
 {
@@ -68,16 +73,16 @@ void set_advances(QByteArray &hhea, QByteArray &hmtx, qsizetype glyphCount,
     write16(hhea, 10, widest);
 }
 
-// The font's tables as HarfBuzz's face, with these advances. A QRawFont
-// gives its tables one by one, never its file, so the file is built anew
-// from them; the subsetter works on a whole file's table directory. The
-// tables are a copy, whose metrics change; the outlines are shared.
-HbFace font_face(TrueTypeTables tables, const QHash<quint32, int> &advances)
+// The font file of these tables, with these advances. A QRawFont gives its
+// tables one by one, never its file, so the file is built anew from them;
+// the subsetter works on a whole file's table directory. The tables are a
+// copy, whose metrics change; the outlines are shared.
+QByteArray font_file(TrueTypeTables tables, const QHash<quint32, int> &advances)
 {
     QByteArray &hhea = tables["hhea"];
     const QByteArray &maxp = tables["maxp"];
     if (tables["glyf"].isEmpty() || tables["loca"].isEmpty() || hhea.size() < 36 || maxp.size() < 6)
-        return nullptr;
+        return {};
     set_advances(hhea, tables["hmtx"], read16(maxp, 4), advances);
     const HbFace builder(hb_face_builder_create());
     for (auto it = tables.constBegin(); it != tables.constEnd(); ++it) {
@@ -90,18 +95,53 @@ HbFace font_face(TrueTypeTables tables, const QHash<quint32, int> &advances)
     }
     // The builder reads the tables only here, into a file of its own.
     const HbBlob file(hb_face_reference_blob(builder.get()));
-    return HbFace(hb_face_create(file.get(), 0));
-}
-
-QByteArray face_file(hb_face_t *face)
-{
-    const HbBlob file(hb_face_reference_blob(face));
     unsigned int length = 0;
     const char *data = hb_blob_get_data(file.get(), &length);
     return QByteArray(data, qsizetype(length));
 }
 
+HbFace font_face(const QByteArray &file)
+{
+    // HarfBuzz reads the bytes where they are, for as long as the face lives.
+    const HbBlob blob(hb_blob_create(file.constData(), uint(file.size()), HB_MEMORY_MODE_READONLY,
+                                     nullptr, nullptr));
+    return HbFace(hb_face_create(blob.get(), 0));
+}
+
+// A face's tables as they are.
+TrueTypeTables face_tables(hb_face_t *face)
+{
+    TrueTypeTables tables;
+    hb_tag_t tags[64];
+    unsigned int count = 64;
+    hb_face_get_table_tags(face, 0, &count, tags);
+    for (unsigned int i = 0; i < count; ++i) {
+        const HbBlob table(hb_face_reference_table(face, tags[i]));
+        unsigned int length = 0;
+        const char *data = hb_blob_get_data(table.get(), &length);
+        char tag[4];
+        hb_tag_to_string(tags[i], tag);
+        tables.insert(QByteArray(tag, 4), QByteArray(data, qsizetype(length)));
+    }
+    return tables;
+}
+
 } // namespace
+
+QList<QByteArray> truetype_axes(const QByteArray &fvar)
+{
+    // The header gives where the axes start, how many they are and the size
+    // of each; each starts with its tag.
+    QList<QByteArray> axes;
+    if (fvar.size() < 16)
+        return axes;
+    const qsizetype first = read16(fvar, 4);
+    const qsizetype count = read16(fvar, 8);
+    const qsizetype size = read16(fvar, 10);
+    for (qsizetype i = 0; i < count && size >= 4 && first + (i + 1) * size <= fvar.size(); ++i)
+        axes.append(fvar.mid(first + i * size, 4));
+    return axes;
+}
 
 TrueTypeFacts truetype_facts(const QRawFont &font)
 {
@@ -133,52 +173,65 @@ TrueTypeFacts truetype_facts(const QRawFont &font)
     return facts;
 }
 
-TrueTypeTables truetype_tables(const QRawFont &font)
+QByteArray truetype_file(const QRawFont &font)
 {
     TrueTypeTables tables;
     for (const char *tag : kTables)
         tables.insert(tag, font.fontTable(tag));
-    return tables;
+    return font_file(tables, {});
 }
 
-FontProgram truetype_subset(const TrueTypeTables &tables, const QHash<quint32, int> &advances)
+FontProgram truetype_subset(const QByteArray &file, const QHash<quint32, int> &advances, int weight,
+                            bool whole)
 {
-    const HbFace face = font_face(tables, advances);
+    const HbFace face = font_face(file);
     const HbInput input(hb_subset_input_create_or_fail());
-    if (!face || !input)
+    if (file.isEmpty() || !input)
         return {};
     hb_set_t *kept = hb_subset_input_glyph_set(input.get());
-    for (auto it = advances.constBegin(); it != advances.constEnd(); ++it)
-        hb_set_add(kept, it.key());
+    if (whole) {
+        hb_set_add_range(kept, 0, hb_face_get_glyph_count(face.get()) - 1);
+    } else {
+        for (auto it = advances.constBegin(); it != advances.constEnd(); ++it)
+            hb_set_add(kept, it.key());
+    }
     // The numbers kept, since the pages name the glyphs by the font's own;
     // glyph 0 drawn, not left blank, where a reader finds a glyph missing.
     hb_subset_input_set_flags(input.get(),
                               HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NOTDEF_OUTLINE);
+    // A variable font's outlines as the text engine draws them: its weight
+    // the text's, every other axis (width, slant, optical size) at its
+    // default.
+    const HbBlob fvar(hb_face_reference_table(face.get(), HB_TAG('f', 'v', 'a', 'r')));
+    unsigned int fvarLength = 0;
+    const char *fvarData = hb_blob_get_data(fvar.get(), &fvarLength);
+    for (const QByteArray &axis :
+         truetype_axes(QByteArray::fromRawData(fvarData, qsizetype(fvarLength)))) {
+        const hb_tag_t tag = hb_tag_from_string(axis.constData(), 4);
+        if (axis == "wght")
+            hb_subset_input_pin_axis_location(input.get(), face.get(), tag, float(weight));
+        else
+            hb_subset_input_pin_axis_to_default(input.get(), face.get(), tag);
+    }
     const HbPlan plan(hb_subset_plan_create_or_fail(face.get(), input.get()));
     if (!plan)
         return {};
     const HbFace subset(hb_subset_plan_execute_or_fail(plan.get()));
     if (!subset)
         return {};
-    FontProgram program{face_file(subset.get()), {}};
+    // The advances set on what the subsetter made, since an instance has
+    // advances of its own. The subsetter's face is one being built, which
+    // gives its tables only once written as a file.
+    const HbBlob made(hb_face_reference_blob(subset.get()));
+    const HbFace madeFace(hb_face_create(made.get(), 0));
+    FontProgram program{font_file(face_tables(madeFace.get()), advances), {}};
     // The glyphs the plan keeps: those given, and the parts and glyph 0 it
-    // adds.
+    // adds. The numbers kept make the subset's glyphs as many as the last
+    // kept.
     const hb_map_t *glyphs = hb_subset_plan_old_to_new_glyph_mapping(plan.get());
-    // The numbers kept make the subset's glyphs as many as the last kept.
     for (unsigned int glyph = 0; glyph < hb_face_get_glyph_count(subset.get()); ++glyph) {
         if (hb_map_has(glyphs, glyph))
             program.glyphs << glyph;
     }
-    return program;
-}
-
-FontProgram truetype_whole(const TrueTypeTables &tables, const QHash<quint32, int> &advances)
-{
-    const HbFace face = font_face(tables, advances);
-    if (!face)
-        return {};
-    FontProgram program{face_file(face.get()), {}};
-    for (unsigned int glyph = 0; glyph < hb_face_get_glyph_count(face.get()); ++glyph)
-        program.glyphs << glyph;
     return program;
 }

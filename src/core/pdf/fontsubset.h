@@ -28,11 +28,11 @@ struct TrueTypeFacts
 };
 TrueTypeFacts truetype_facts(const QRawFont &font);
 
-// The tables of a TrueType font that a PDF reader draws it from (its
-// outlines, their metrics and the hinting that fits them to the printer's
-// dots), by tag, read once for the files of all its sizes.
-using TrueTypeTables = QHash<QByteArray, QByteArray>;
-TrueTypeTables truetype_tables(const QRawFont &font);
+// A TrueType font's file as a PDF reader draws it (its outlines, their
+// metrics, the hinting that fits them to the printer's dots, and a variable
+// font's axes and deltas), made once from its tables for the files of all
+// its sizes. Empty if the font has no TrueType outlines.
+QByteArray truetype_file(const QRawFont &font);
 
 // A TrueType font to embed in a PDF document: its file, and the glyphs it
 // draws, in order, for the document's list of them.
@@ -42,15 +42,16 @@ struct FontProgram
     QList<quint32> glyphs;
 };
 
-// The font as HarfBuzz's subsetter cuts it down: the tables a PDF reader
-// draws from, with the outlines of only the glyphs given (with the parts a
-// composite glyph is made of, and glyph 0, which a reader draws for a missing
-// one), each glyph's advance as given, in the font's design units, so that
-// the font's own widths are those the document's text was laid out with.
-// Every glyph keeps its number, so the document's glyph numbers need no
-// mapping. Empty if the font has no TrueType outlines (as a
-// PostScript-flavoured OpenType font has not).
-FontProgram truetype_subset(const TrueTypeTables &tables, const QHash<quint32, int> &advances);
+// That file as HarfBuzz's subsetter cuts it down: the outlines of only the glyphs given (with the
+// parts a composite glyph is made of, and glyph 0, which a reader draws for a missing one), or of
+// every glyph where `whole`, for a font its maker lets embed only so; each glyph's advance as
+// given, in the font's design units, so that the font's own widths are those the document's text
+// was laid out with; a variable font as its instance of that weight, the text engine's. Every glyph
+// keeps its number, so the document's glyph numbers need no mapping. Empty if the font has no
+// TrueType outlines (as a PostScript-flavoured OpenType font has not).
+FontProgram truetype_subset(const QByteArray &file, const QHash<quint32, int> &advances, int weight,
+                            bool whole = false);
 
-// The same tables, every glyph whole, for a font its maker lets embed only so.
-FontProgram truetype_whole(const TrueTypeTables &tables, const QHash<quint32, int> &advances);
+// The tags of the axes a variable font's outlines vary along, from its fvar
+// table: none for another font.
+QList<QByteArray> truetype_axes(const QByteArray &fvar);

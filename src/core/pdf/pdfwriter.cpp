@@ -430,15 +430,15 @@ QByteArray glyph_bits(const QList<quint32> &glyphs)
 // design units: within half a unit of the widths the document gives, under
 // the thousandth of the size an archived PDF allows for any font of 500
 // units or more a side.
-int add_font_file(PdfObjects &objects, const TrueTypeTables &tables, const TrueTypeFacts &facts,
-                  const QByteArray &name, const QHash<quint32, double> &widths)
+int add_font_file(PdfObjects &objects, const QByteArray &file, const TrueTypeFacts &facts,
+                  const QRawFont &font, const QByteArray &name,
+                  const QHash<quint32, double> &widths)
 {
     QHash<quint32, int> advances;
     for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
         advances.insert(it.key(), std::clamp(int(std::lround(it.value() * facts.unitsPerEm / 1000)),
                                              0, 0xFFFF));
-    const FontProgram program =
-        facts.whole ? truetype_whole(tables, advances) : truetype_subset(tables, advances);
+    const FontProgram program = truetype_subset(file, advances, font.weight(), facts.whole);
     const auto units = [&facts](int value) {
         QByteArray number;
         append_number(number, value * 1000.0 / facts.unitsPerEm, 6);
@@ -464,23 +464,23 @@ int add_font_file(PdfObjects &objects, const TrueTypeTables &tables, const TrueT
 
 QByteArray PdfWriter::addFonts(PdfObjects &objects) const
 {
-    // A face's sizes share the map of its characters and the tables their
-    // files are cut from.
+    // A face's sizes share the map of its characters and the file theirs are
+    // cut from.
     QHash<const Face *, int> characterMaps;
-    QHash<const Face *, TrueTypeTables> tables;
+    QHash<const Face *, QByteArray> files;
     for (const auto &face : m_faces) {
         const int characters = objects.reserve();
         objects.addStream(characters, QByteArray(), to_unicode(face->font, face->glyphs));
         characterMaps.insert(face.get(), characters);
-        tables.insert(face.get(), truetype_tables(face->font));
+        files.insert(face.get(), truetype_file(face->font));
     }
 
     QByteArray fonts;
     for (const auto &font : m_fonts) {
         if (!font->face)
             continue;
-        const int descriptor = add_font_file(objects, tables.value(font->face), font->face->facts,
-                                             font->name, font->widths);
+        const int descriptor = add_font_file(objects, files.value(font->face), font->face->facts,
+                                             font->font, font->name, font->widths);
         const int cidFont = objects.reserve();
         objects.add(cidFont, "<< /Type /Font\n/Subtype /CIDFontType2\n/BaseFont /" + font->name
                                  + "\n/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "

@@ -254,6 +254,36 @@ private slots:
                  qPrintable(QStringLiteral("%1 against %2").arg(printed).arg(regular)));
     }
 
+    // A variable font's bold is embedded as its bold instance, whose
+    // outlines the screen draws, not as its regular one.
+    void variableFontBold()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Inter is installed on Linux only");
+#endif
+        QFont font = text_font(10);
+        font.setFamily(QStringLiteral("Inter"));
+        QVERIFY2(QFontInfo(font).family() == font.family(),
+                 "Inter is missing: tools/install-deps --test installs fonts-inter-variable");
+        const QList<QGlyphRun> runs = shaped(QStringLiteral("m"), font);
+        const QRawFont regular = runs.first().rawFont();
+        const quint32 glyph = runs.first().glyphIndexes().first();
+        QCOMPARE(truetype_axes(regular.fontTable("fvar")), QList<QByteArray>({"wght", "slnt"}));
+        const auto width = [&](int weight) {
+            const FontProgram program =
+                truetype_subset(truetype_file(regular), {{glyph, 1500}}, weight);
+            return QRawFont(program.file, regular.pixelSize())
+                .pathForGlyph(glyph)
+                .boundingRect()
+                .width();
+        };
+        // Inter's "m" at 13 px: 9.31 px wide regular, 10.33 px bold.
+        const qreal drawn = regular.pathForGlyph(glyph).boundingRect().width();
+        QCOMPARE(width(400), drawn);
+        QVERIFY2(width(700) > drawn * 1.05,
+                 qPrintable(QStringLiteral("%1 against %2").arg(width(700)).arg(drawn)));
+    }
+
     // Characters beyond the basic plane copy back as themselves, not as the
     // characters their glyphs' numbers would be.
     void beyondTheBasicPlane()
@@ -335,7 +365,7 @@ private slots:
 #endif
         QCOMPARE(kept.size(), 2);
         const QHash<quint32, int> advances = {{kept[0], 1234}, {kept[1], 1111}};
-        const FontProgram subset = truetype_subset(truetype_tables(raw), advances);
+        const FontProgram subset = truetype_subset(truetype_file(raw), advances, raw.weight());
         QVERIFY(!subset.file.isEmpty());
         QVERIFY(subset.file.size() < raw.fontTable("glyf").size() / 4);
         // Glyph 0, the two drawn, the letter and the accent.
@@ -366,7 +396,7 @@ private slots:
         QCOMPARE(advance(kept[0]), 1234);
         QCOMPARE(advance(kept[1]), 1111);
         // A font its maker lets embed only whole draws every glyph.
-        const FontProgram whole = truetype_whole(truetype_tables(raw), advances);
+        const FontProgram whole = truetype_subset(truetype_file(raw), advances, raw.weight(), true);
         QCOMPARE(whole.glyphs.size(), truetype_facts(raw).glyphCount);
         const QRawFont wholeFont(whole.file, raw.pixelSize());
         QVERIFY(wholeFont.isValid());
