@@ -1,5 +1,7 @@
 #include "pdf/fontsubset.h"
 
+#include <QCache>
+#include <QMutex>
 #include <QtEndian>
 
 #include <hb-subset.h>
@@ -175,13 +177,26 @@ TrueTypeFacts truetype_facts(const QRawFont &font)
 
 QByteArray truetype_file(const QRawFont &font)
 {
+    // Reading a font's tables and writing them as a file takes half a
+    // millisecond, as long as all the rest of its embedding: each font's is
+    // kept for the documents written after, up to a few fonts. A font is
+    // known by its names and its header, which holds its dates and sum.
+    static QMutex guard;
+    static QCache<QByteArray, QByteArray> files(8);
+    const QByteArray key = font.familyName().toUtf8() + '\0' + font.styleName().toUtf8() + '\0'
+                           + font.fontTable("head");
+    const QMutexLocker locker(&guard);
+    if (const QByteArray *known = files.object(key))
+        return *known;
     TrueTypeTables tables;
     for (const char *tag : kTables)
         tables.insert(tag, font.fontTable(tag));
-    return font_file(tables, {});
+    QByteArray file = font_file(tables, {});
+    files.insert(key, new QByteArray(file));
+    return file;
 }
 
-FontProgram truetype_subset(const QByteArray &file, const QHash<quint32, int> &advances, int weight,
+FontProgram truetype_subset(const QByteArray &file, const QList<quint32> &glyphs, int weight,
                             bool whole)
 {
     const HbFace face = font_face(file);
@@ -192,8 +207,8 @@ FontProgram truetype_subset(const QByteArray &file, const QHash<quint32, int> &a
     if (whole) {
         hb_set_add_range(kept, 0, hb_face_get_glyph_count(face.get()) - 1);
     } else {
-        for (auto it = advances.constBegin(); it != advances.constEnd(); ++it)
-            hb_set_add(kept, it.key());
+        for (const quint32 glyph : glyphs)
+            hb_set_add(kept, glyph);
     }
     // The numbers kept, since the pages name the glyphs by the font's own;
     // glyph 0 drawn, not left blank, where a reader finds a glyph missing.
@@ -219,19 +234,23 @@ FontProgram truetype_subset(const QByteArray &file, const QHash<quint32, int> &a
     const HbFace subset(hb_subset_plan_execute_or_fail(plan.get()));
     if (!subset)
         return {};
-    // The advances set on what the subsetter made, since an instance has
-    // advances of its own. The subsetter's face is one being built, which
-    // gives its tables only once written as a file.
     const HbBlob made(hb_face_reference_blob(subset.get()));
-    const HbFace madeFace(hb_face_create(made.get(), 0));
-    FontProgram program{font_file(face_tables(madeFace.get()), advances), {}};
+    unsigned int length = 0;
+    const char *data = hb_blob_get_data(made.get(), &length);
+    FontProgram program{QByteArray(data, qsizetype(length)), {}};
     // The glyphs the plan keeps: those given, and the parts and glyph 0 it
     // adds. The numbers kept make the subset's glyphs as many as the last
     // kept.
-    const hb_map_t *glyphs = hb_subset_plan_old_to_new_glyph_mapping(plan.get());
+    const hb_map_t *mapping = hb_subset_plan_old_to_new_glyph_mapping(plan.get());
     for (unsigned int glyph = 0; glyph < hb_face_get_glyph_count(subset.get()); ++glyph) {
-        if (hb_map_has(glyphs, glyph))
+        if (hb_map_has(mapping, glyph))
             program.glyphs << glyph;
     }
     return program;
+}
+
+QByteArray truetype_with_advances(const QByteArray &file, const QHash<quint32, int> &advances)
+{
+    const HbFace face = font_face(file);
+    return font_file(face_tables(face.get()), advances);
 }

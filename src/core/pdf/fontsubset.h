@@ -42,15 +42,20 @@ struct FontProgram
     QList<quint32> glyphs;
 };
 
-// That file as HarfBuzz's subsetter cuts it down: the outlines of only the glyphs given (with the
-// parts a composite glyph is made of, and glyph 0, which a reader draws for a missing one), or of
-// every glyph where `whole`, for a font its maker lets embed only so; each glyph's advance as
-// given, in the font's design units, so that the font's own widths are those the document's text
-// was laid out with; a variable font as its instance of that weight, the text engine's. Every glyph
-// keeps its number, so the document's glyph numbers need no mapping. Empty if the font has no
+// That file as HarfBuzz's subsetter cuts it down: the outlines of only the
+// glyphs given (with the parts a composite glyph is made of, and glyph 0,
+// which a reader draws for a missing one), or of every glyph where `whole`,
+// for a font its maker lets embed only so; a variable font as its instance
+// of that weight, the text engine's. Every glyph keeps its number, so the
+// document's glyph numbers need no mapping. Empty if the font has no
 // TrueType outlines (as a PostScript-flavoured OpenType font has not).
-FontProgram truetype_subset(const QByteArray &file, const QHash<quint32, int> &advances, int weight,
+FontProgram truetype_subset(const QByteArray &file, const QList<quint32> &glyphs, int weight,
                             bool whole = false);
+
+// A font file with these advances in place of its own, in its design units,
+// so that its widths are those the document's text was laid out with at one
+// size.
+QByteArray truetype_with_advances(const QByteArray &file, const QHash<quint32, int> &advances);
 
 // The tags of the axes a variable font's outlines vary along, from its fvar
 // table: none for another font.

@@ -270,8 +270,7 @@ private slots:
         const quint32 glyph = runs.first().glyphIndexes().first();
         QCOMPARE(truetype_axes(regular.fontTable("fvar")), QList<QByteArray>({"wght", "slnt"}));
         const auto width = [&](int weight) {
-            const FontProgram program =
-                truetype_subset(truetype_file(regular), {{glyph, 1500}}, weight);
+            const FontProgram program = truetype_subset(truetype_file(regular), {glyph}, weight);
             return QRawFont(program.file, regular.pixelSize())
                 .pathForGlyph(glyph)
                 .boundingRect()
@@ -364,8 +363,7 @@ private slots:
             QSKIP("the offscreen platform on Windows has no fonts: the text engine draws boxes");
 #endif
         QCOMPARE(kept.size(), 2);
-        const QHash<quint32, int> advances = {{kept[0], 1234}, {kept[1], 1111}};
-        const FontProgram subset = truetype_subset(truetype_file(raw), advances, raw.weight());
+        const FontProgram subset = truetype_subset(truetype_file(raw), kept, raw.weight());
         QVERIFY(!subset.file.isEmpty());
         QVERIFY(subset.file.size() < raw.fontTable("glyf").size() / 4);
         // Glyph 0, the two drawn, the letter and the accent.
@@ -387,16 +385,21 @@ private slots:
             QVERIFY(!raw.pathForGlyph(glyph).isEmpty());
             QVERIFY(embedded.pathForGlyph(glyph).isEmpty());
         }
-        // The advances as the font's metrics give them: a long metric, an
-        // advance and a bearing, for each glyph up to the last kept.
-        const QByteArray metrics = embedded.fontTable("hmtx");
+        // A size's advances as its file's metrics give them: a long metric,
+        // an advance and a bearing, for each glyph up to the last kept.
+        const QRawFont sized(
+            truetype_with_advances(subset.file, {{kept[0], 1234}, {kept[1], 1111}}),
+            raw.pixelSize());
+        QVERIFY(sized.isValid());
+        QCOMPARE(sized.pathForGlyph(kept[0]), raw.pathForGlyph(kept[0]));
+        const QByteArray metrics = sized.fontTable("hmtx");
         const auto advance = [&metrics](quint32 glyph) {
             return quint8(metrics[4 * glyph]) << 8 | quint8(metrics[4 * glyph + 1]);
         };
         QCOMPARE(advance(kept[0]), 1234);
         QCOMPARE(advance(kept[1]), 1111);
         // A font its maker lets embed only whole draws every glyph.
-        const FontProgram whole = truetype_subset(truetype_file(raw), advances, raw.weight(), true);
+        const FontProgram whole = truetype_subset(truetype_file(raw), kept, raw.weight(), true);
         QCOMPARE(whole.glyphs.size(), truetype_facts(raw).glyphCount);
         const QRawFont wholeFont(whole.file, raw.pixelSize());
         QVERIFY(wholeFont.isValid());
