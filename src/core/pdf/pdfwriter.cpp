@@ -425,18 +425,20 @@ QByteArray glyph_bits(const QList<quint32> &glyphs)
     return bits;
 }
 
-// A size's embedded font file, its face's glyphs with the size's advances,
-// and its descriptor; returns the descriptor's number. The font file's advances are the layout's,
-// rounded to the font's design units: within half a unit of the widths the document gives, under
-// the thousandth of the size an archived PDF allows for any font of 500
-// units or more a side.
-int add_font_file(PdfObjects &objects, const FontProgram &subset, const TrueTypeFacts &facts,
-                  const QByteArray &name, const QHash<quint32, double> &widths)
+// A size's embedded font file, cut from its face's with just the glyphs
+// drawn at that size, and its descriptor; returns the descriptor's number.
+// The font file's advances are the layout's, rounded to the font's design
+// units: within half a unit of the widths the document gives, under the
+// thousandth of the size an archived PDF allows for any font of 500 units
+// or more a side.
+int add_font_file(PdfObjects &objects, const QByteArray &faceFile, const TrueTypeFacts &facts,
+                  int weight, const QByteArray &name, const QHash<quint32, double> &widths)
 {
     QHash<quint32, int> advances;
     for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
         advances.insert(it.key(), std::clamp(int(std::lround(it.value() * facts.unitsPerEm / 1000)),
                                              0, 0xFFFF));
+    const FontProgram subset = truetype_subset(faceFile, widths.keys(), weight, facts.whole);
     const QByteArray file = truetype_with_advances(subset.file, advances);
     const auto units = [&facts](int value) {
         QByteArray number;
@@ -462,24 +464,23 @@ int add_font_file(PdfObjects &objects, const FontProgram &subset, const TrueType
 
 QByteArray PdfWriter::addFonts(PdfObjects &objects) const
 {
-    // A face's sizes share the map of its characters and its glyphs, cut
-    // down once: each size's file is that with its own advances.
+    // A face's sizes share the map of its characters and the file theirs are
+    // cut from.
     QHash<const Face *, int> characterMaps;
-    QHash<const Face *, FontProgram> subsets;
+    QHash<const Face *, QByteArray> files;
     for (const auto &face : m_faces) {
         const int characters = objects.reserve();
         objects.addStream(characters, QByteArray(), to_unicode(face->font, face->glyphs));
         characterMaps.insert(face.get(), characters);
-        subsets.insert(face.get(), truetype_subset(truetype_file(face->font), face->glyphs.values(),
-                                                   face->font.weight(), face->facts.whole));
+        files.insert(face.get(), truetype_file(face->font));
     }
 
     QByteArray fonts;
     for (const auto &font : m_fonts) {
         if (!font->face)
             continue;
-        const int descriptor = add_font_file(objects, subsets.value(font->face), font->face->facts,
-                                             font->name, font->widths);
+        const int descriptor = add_font_file(objects, files.value(font->face), font->face->facts,
+                                             font->font.weight(), font->name, font->widths);
         const int cidFont = objects.reserve();
         objects.add(cidFont, "<< /Type /Font\n/Subtype /CIDFontType2\n/BaseFont /" + font->name
                                  + "\n/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
