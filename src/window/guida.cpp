@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <hb.h>
 #include <sqlite3.h>
 
 namespace {
@@ -94,7 +95,9 @@ QString GuidaWindow::informazioni_text()
               "Regione Lombardia;<br>"
               "aliquote e aperture del portale: art. 14 DL 63/2013 e leggi di bilancio, "
               "annunci dell'ENEA.</p>"
-              "<p><b>Librerie</b>: Qt %3 (LGPL 3), SQLite %4 (pubblico dominio)"
+              "<p><b>Librerie</b>: Qt %3 (LGPL 3), SQLite %4 (pubblico dominio), HarfBuzz %5 "
+              "(licenza MIT nella forma \"Old MIT\"); nei PDF, il profilo di colore sRGB di "
+              "icc-profiles-free (licenza zlib)"
 #ifdef Q_OS_WIN
               "; con Qt, FreeType (FreeType License), HarfBuzz (MIT), libpng (libpng "
               "License), zlib (zlib License), PCRE2 (BSD); il runtime di MinGW-w64 (GPL "
@@ -104,7 +107,7 @@ QString GuidaWindow::informazioni_text()
               "<p><b>Carattere dei documenti</b>: DejaVu Sans (licenza Bitstream Vera; le "
               "modifiche di DejaVu sono di pubblico dominio).</p>")
         .arg(kProgramTitle, data_text(), QString::fromLatin1(qVersion()),
-             QString::fromLatin1(sqlite3_libversion()));
+             QString::fromLatin1(sqlite3_libversion()), QString::fromLatin1(hb_version_string()));
 }
 
 QString GuidaWindow::heading_anchor(const QString &heading)

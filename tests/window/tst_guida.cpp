@@ -12,6 +12,8 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
+#include <hb.h>
+
 // The manual inside the program: F1 in the form and "?" in the job panel
 // open it, built in, with its pictures; "Informazioni su Velandra" names
 // the version, the data's date and the sources and libraries' licences.
@@ -143,8 +145,13 @@ private slots:
                                       "(\\d\\d/\\d\\d/20\\d\\d|data non nota):");
         QVERIFY2(date.match(text).hasMatch(), qPrintable(text));
         for (const char *licence : {"CC BY (Fonte: ISTAT)", "CC BY 4.0 (Fonte: ANPR)", "(LGPL 3)",
-                                    "(pubblico dominio)", "DejaVu Sans (licenza Bitstream Vera"})
+                                    "(pubblico dominio)", "(licenza MIT nella forma \"Old MIT\")",
+                                    "il profilo di colore sRGB di icc-profiles-free (licenza zlib)",
+                                    "DejaVu Sans (licenza Bitstream Vera"})
             QVERIFY2(text.contains(licence), licence);
+        // The subsetter the PDFs' fonts go through, as the program links it.
+        QVERIFY(text.contains(QStringLiteral("HarfBuzz %1 (licenza MIT")
+                                  .arg(QString::fromLatin1(hb_version_string()))));
     }
 };
 

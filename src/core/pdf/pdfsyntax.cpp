@@ -1,5 +1,7 @@
 #include "pdf/pdfsyntax.h"
 
+#include <QCryptographicHash>
+
 #include <charconv>
 
 double append_number(QByteArray &out, double value, int decimals)
@@ -79,15 +81,30 @@ void PdfObjects::addStream(int number, const QByteArray &dictionary, const QByte
                     + "\n/Filter /FlateDecode\n>>\nstream\n" + packed + "\nendstream");
 }
 
+void PdfObjects::addPlainStream(int number, const QByteArray &dictionary, const QByteArray &data)
+{
+    add(number, "<<\n" + dictionary + "/Length " + QByteArray::number(data.size())
+                    + "\n>>\nstream\n" + data + "\nendstream");
+}
+
 QByteArray PdfObjects::file(int root, int info)
 {
+    // The same identifier twice, the file as first written and as now,
+    // drawn as PDF's reference suggests from its information (its title and
+    // the second it was written) and its size: summing every page would
+    // slow the writing of a long document for nothing more.
+    const qsizetype at = m_offsets[info - 1];
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    hash.addData(QByteArrayView(m_file).sliced(at, m_file.indexOf("endobj", at) - at));
+    hash.addData(QByteArray::number(m_file.size()));
+    const QByteArray id = '<' + hash.result().toHex().toUpper() + '>';
     const qsizetype xref = m_file.size();
     const QByteArray count = QByteArray::number(qsizetype(m_offsets.size()) + 1);
     m_file += "xref\n0 " + count + "\n0000000000 65535 f \n";
     for (const qsizetype offset : m_offsets)
         m_file += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
     m_file += "trailer\n<<\n/Size " + count + "\n/Info " + QByteArray::number(info) + " 0 R\n/Root "
-              + QByteArray::number(root) + " 0 R\n>>\nstartxref\n" + QByteArray::number(xref)
-              + "\n%%EOF\n";
+              + QByteArray::number(root) + " 0 R\n/ID [" + id + ' ' + id + "]\n>>\nstartxref\n"
+              + QByteArray::number(xref) + "\n%%EOF\n";
     return m_file;
 }

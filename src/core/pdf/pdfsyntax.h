@@ -31,8 +31,11 @@ public:
     // A stream object: its dictionary's other entries and its data, which
     // goes compressed.
     void addStream(int number, const QByteArray &dictionary, const QByteArray &data);
+    // A stream left as it is, for what an archived PDF wants readable
+    // without a filter (its metadata).
+    void addPlainStream(int number, const QByteArray &dictionary, const QByteArray &data);
     // The file, its objects found from the catalog `root`, its information
-    // in `info`.
+    // in `info`, and named by an identifier drawn from its contents.
     QByteArray file(int root, int info);
 
 private:

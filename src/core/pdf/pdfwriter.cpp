@@ -1,11 +1,12 @@
 #include "pdf/pdfwriter.h"
 
 #include "base/version.h"
+#include "pdf/fontsubset.h"
 #include "pdf/pdfdocument.h"
 #include "pdf/pdfsyntax.h"
-#include "pdf/truetypesubset.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QHash>
 #include <QSet>
 
@@ -49,20 +50,63 @@ QByteArray subset_tag(int face)
     return tag;
 }
 
+// The program that made the document, in its information and metadata.
+constexpr char kCreator[] = "Velandra";
+
+QByteArray xml_escaped(const QString &text)
+{
+    return text.toHtmlEscaped().toUtf8();
+}
+
+// The document's metadata as an archived PDF carries them: that it is one
+// (PDF/A-1, level B), and its title, maker and date as its information gives
+// them.
+QByteArray xmp_metadata(const QString &title, const QDateTime &created)
+{
+    return "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+           "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+           "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+           "<rdf:Description rdf:about=\"\" xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\">\n"
+           "<pdfaid:part>1</pdfaid:part>\n<pdfaid:conformance>B</pdfaid:conformance>\n"
+           "</rdf:Description>\n"
+           "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
+           "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">"
+           + xml_escaped(title)
+           + "</rdf:li></rdf:Alt></dc:title>\n</rdf:Description>\n"
+             "<rdf:Description rdf:about=\"\" xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">\n"
+             "<pdf:Producer>"
+           + xml_escaped(kProgramTitle)
+           + "</pdf:Producer>\n</rdf:Description>\n"
+             "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
+             "<xmp:CreatorTool>"
+           + xml_escaped(QLatin1String(kCreator)) + "</xmp:CreatorTool>\n<xmp:CreateDate>"
+           + created.toString(u"yyyy-MM-ddThh:mm:ss").toLatin1()
+           + "Z</xmp:CreateDate>\n</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n"
+             "<?xpacket end=\"w\"?>";
+}
+
+// The sRGB colour profile that the pages' colours are meant in, built in.
+QByteArray srgb_profile()
+{
+    QFile file(QStringLiteral(":/pdf/sRGB.icc"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
-// A font file as embedded: its glyphs drawn and the character of each.
+// A font face drawn with: its glyphs drawn at any size, for the map of
+// their characters that its sizes share.
 struct PdfWriter::Face
 {
     QRawFont font;
     TrueTypeFacts facts;
-    QByteArray name;
     QSet<quint32> glyphs;
 };
 
 // A font at one size: its face, unless its glyphs are drawn as shapes, and
 // the advance of each glyph as the text's layout gives it, in thousandths of
-// the size.
+// the size. Each size embeds a font file of its own, whose advances are
+// those, since an archived PDF's widths must be its fonts' own.
 struct PdfWriter::SizedFont
 {
     QRawFont font;
@@ -71,6 +115,8 @@ struct PdfWriter::SizedFont
     // stroked as well as filled, this wide.
     double emboldening = 0;
     QByteArray resource;
+    // The embedded font's name.
+    QByteArray name;
     double size = 0;
     QByteArray sizeText;
     QHash<quint32, double> widths;
@@ -129,7 +175,6 @@ PdfWriter::SizedFont *PdfWriter::sizedFont(const QRawFont &font)
             auto added = std::make_unique<Face>();
             added->font = font;
             added->facts = facts;
-            added->name = subset_tag(int(m_faces.size())) + '+' + postscript_name(font);
             face = added.get();
             m_faces.push_back(std::move(added));
         }
@@ -138,6 +183,8 @@ PdfWriter::SizedFont *PdfWriter::sizedFont(const QRawFont &font)
     sized->font = font;
     sized->face = face;
     sized->resource = "/F" + QByteArray::number(qsizetype(m_fonts.size()));
+    if (face)
+        sized->name = subset_tag(int(m_fonts.size())) + '+' + postscript_name(font);
     sized->size = append_number(sized->sizeText, font.pixelSize(), 6);
     if (font.weight() >= QFont::DemiBold && facts.weight > 0 && facts.weight < QFont::DemiBold)
         sized->emboldening = sized->size / kEmboldening;
@@ -365,18 +412,34 @@ QByteArray widths_array(const QHash<quint32, double> &widths)
     return array + (glyphs.isEmpty() ? "]" : "]]");
 }
 
-// A face's embedded file, its descriptor and its characters' map; returns
-// the numbers of the descriptor and of the map.
-std::pair<int, int> add_face(PdfObjects &objects, const QRawFont &font, const TrueTypeFacts &facts,
-                             const QByteArray &name, const QSet<quint32> &glyphs)
+// The glyphs a font file holds, a bit each from the first byte's highest,
+// as an archived PDF lists them for a cut-down font.
+QByteArray glyph_bits(const QList<quint32> &glyphs)
 {
-    QList<quint32> kept = glyphs.values();
-    if (facts.whole) {
-        kept.clear();
-        for (int glyph = 0; glyph < facts.glyphCount; ++glyph)
-            kept << quint32(glyph);
+    QByteArray bits;
+    for (const quint32 glyph : glyphs) {
+        if (bits.size() <= qsizetype(glyph / 8))
+            bits.resize(glyph / 8 + 1, '\0');
+        bits[glyph / 8] = char(bits[glyph / 8] | (0x80 >> (glyph % 8)));
     }
-    const QByteArray file = truetype_subset(font, kept);
+    return bits;
+}
+
+// A size's embedded font file, cut from its face's with just the glyphs
+// drawn at that size, and its descriptor; returns the descriptor's number.
+// The font file's advances are the layout's, rounded to the font's design
+// units: within half a unit of the widths the document gives, under the
+// thousandth of the size an archived PDF allows for any font of 500 units
+// or more a side.
+int add_font_file(PdfObjects &objects, const QByteArray &faceFile, const TrueTypeFacts &facts,
+                  int weight, const QByteArray &name, const QHash<quint32, double> &widths)
+{
+    QHash<quint32, int> advances;
+    for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
+        advances.insert(it.key(), std::clamp(int(std::lround(it.value() * facts.unitsPerEm / 1000)),
+                                             0, 0xFFFF));
+    const FontProgram subset = truetype_subset(faceFile, widths.keys(), weight, facts.whole);
+    const QByteArray file = truetype_with_advances(subset.file, advances);
     const auto units = [&facts](int value) {
         QByteArray number;
         append_number(number, value * 1000.0 / facts.unitsPerEm, 6);
@@ -384,46 +447,52 @@ std::pair<int, int> add_face(PdfObjects &objects, const QRawFont &font, const Tr
     };
     const int fontFile = objects.reserve();
     objects.addStream(fontFile, "/Length1 " + QByteArray::number(file.size()) + '\n', file);
+    const int glyphSet = objects.reserve();
+    objects.addStream(glyphSet, QByteArray(), glyph_bits(subset.glyphs));
     const int descriptor = objects.reserve();
     objects.add(descriptor,
                 "<< /Type /FontDescriptor\n/FontName /" + name + "\n/Flags 4\n/FontBBox ["
                     + units(facts.xMin) + ' ' + units(facts.yMin) + ' ' + units(facts.xMax) + ' '
                     + units(facts.yMax) + "]\n/ItalicAngle 0\n/Ascent " + units(facts.ascent)
                     + "\n/Descent " + units(facts.descent) + "\n/CapHeight " + units(facts.ascent)
-                    + "\n/StemV 80\n/FontFile2 " + QByteArray::number(fontFile) + " 0 R\n>>");
-    const int characters = objects.reserve();
-    objects.addStream(characters, QByteArray(), to_unicode(font, glyphs));
-    return {descriptor, characters};
+                    + "\n/StemV 80\n/FontFile2 " + QByteArray::number(fontFile) + " 0 R\n/CIDSet "
+                    + QByteArray::number(glyphSet) + " 0 R\n>>");
+    return descriptor;
 }
 
 } // namespace
 
 QByteArray PdfWriter::addFonts(PdfObjects &objects) const
 {
-    QHash<const Face *, std::pair<int, int>> faceObjects;
-    for (const auto &face : m_faces)
-        faceObjects.insert(face.get(),
-                           add_face(objects, face->font, face->facts, face->name, face->glyphs));
+    // A face's sizes share the map of its characters and the file theirs are
+    // cut from.
+    QHash<const Face *, int> characterMaps;
+    QHash<const Face *, QByteArray> files;
+    for (const auto &face : m_faces) {
+        const int characters = objects.reserve();
+        objects.addStream(characters, QByteArray(), to_unicode(face->font, face->glyphs));
+        characterMaps.insert(face.get(), characters);
+        files.insert(face.get(), truetype_file(face->font));
+    }
 
-    // Each size of a face is a font of its own, for the advances its layout
-    // gave the glyphs.
     QByteArray fonts;
     for (const auto &font : m_fonts) {
         if (!font->face)
             continue;
-        const auto [descriptor, characters] = faceObjects.value(font->face);
+        const int descriptor = add_font_file(objects, files.value(font->face), font->face->facts,
+                                             font->font.weight(), font->name, font->widths);
         const int cidFont = objects.reserve();
-        objects.add(cidFont,
-                    "<< /Type /Font\n/Subtype /CIDFontType2\n/BaseFont /" + font->face->name
-                        + "\n/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
-                          "/Supplement 0 >>\n/FontDescriptor "
-                        + QByteArray::number(descriptor) + " 0 R\n/CIDToGIDMap /Identity\n/W "
-                        + widths_array(font->widths) + "\n>>");
+        objects.add(cidFont, "<< /Type /Font\n/Subtype /CIDFontType2\n/BaseFont /" + font->name
+                                 + "\n/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
+                                   "/Supplement 0 >>\n/FontDescriptor "
+                                 + QByteArray::number(descriptor)
+                                 + " 0 R\n/CIDToGIDMap /Identity\n/W " + widths_array(font->widths)
+                                 + "\n>>");
         const int type0 = objects.reserve();
-        objects.add(type0, "<< /Type /Font\n/Subtype /Type0\n/BaseFont /" + font->face->name
+        objects.add(type0, "<< /Type /Font\n/Subtype /Type0\n/BaseFont /" + font->name
                                + "\n/Encoding /Identity-H\n/DescendantFonts ["
                                + QByteArray::number(cidFont) + " 0 R]\n/ToUnicode "
-                               + QByteArray::number(characters) + " 0 R\n>>");
+                               + QByteArray::number(characterMaps.value(font->face)) + " 0 R\n>>");
         fonts += font->resource + ' ' + QByteArray::number(type0) + " 0 R\n";
     }
     return fonts;
@@ -457,11 +526,23 @@ QByteArray PdfWriter::document() const
     objects.add(resources, "<<\n/Font <<\n" + addFonts(objects) + ">>\n/ProcSet [/PDF /Text]\n>>");
     objects.add(pages, "<<\n/Type /Pages\n/Kids [\n" + kids + "]\n/Count "
                            + QByteArray::number(qsizetype(m_pages.size())) + "\n>>");
-    objects.add(catalog, "<<\n/Type /Catalog\n/Pages " + QByteArray::number(pages) + " 0 R\n>>");
+    // Kept for years: an archived PDF (PDF/A-1b), whose metadata say so and
+    // agree with its information, and whose colours are sRGB's.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const int metadata = objects.reserve();
+    objects.addPlainStream(metadata, "/Type /Metadata\n/Subtype /XML\n",
+                           xmp_metadata(m_title, now));
+    const int profile = objects.reserve();
+    objects.addStream(profile, "/N 3\n", srgb_profile());
+    objects.add(catalog, "<<\n/Type /Catalog\n/Pages " + QByteArray::number(pages)
+                             + " 0 R\n/Metadata " + QByteArray::number(metadata)
+                             + " 0 R\n/OutputIntents [<<\n/Type /OutputIntent\n/S /GTS_PDFA1\n"
+                               "/OutputConditionIdentifier (sRGB IEC61966-2.1)\n"
+                               "/Info (sRGB IEC61966-2.1)\n/DestOutputProfile "
+                             + QByteArray::number(profile) + " 0 R\n>>]\n>>");
     objects.add(info, "<<\n/Title " + pdf_text_string(m_title) + "\n/Creator "
-                          + pdf_text_string(QStringLiteral("Velandra")) + "\n/Producer "
+                          + pdf_text_string(QLatin1String(kCreator)) + "\n/Producer "
                           + pdf_text_string(kProgramTitle) + "\n/CreationDate (D:"
-                          + QDateTime::currentDateTimeUtc().toString(u"yyyyMMddhhmmss").toLatin1()
-                          + "Z)\n>>");
+                          + now.toString(u"yyyyMMddhhmmss").toLatin1() + "Z)\n>>");
     return objects.file(catalog, info);
 }

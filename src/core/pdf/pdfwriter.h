@@ -23,7 +23,9 @@ class PdfObjects;
 // fonts are embedded with just the glyphs drawn, and each glyph carries its
 // character, so that the text is found and copied as it was typed. A font
 // without TrueType outlines, or whose maker does not let documents embed it,
-// is drawn as shapes.
+// is drawn as shapes. The document is an archived PDF (PDF/A-1b), to be read
+// and printed the same in years: its metadata say so, its colours are
+// sRGB's, and the widths it gives its glyphs are its fonts' own.
 class PdfWriter
 {
 public:

@@ -703,24 +703,26 @@ private slots:
     }
 
     // The documents are set in the face built into the program, whatever
-    // the system's fonts: its two weights embedded, each a font of its own
-    // (Windows' font engine names the bold one as the regular).
+    // the system's fonts: its two weights embedded, told apart by their
+    // outlines' bounding boxes (Windows' font engine names the bold one as
+    // the regular; each size is a font file of its own).
     void builtInFace()
     {
         QCOMPARE(document_family(), "DejaVu Sans");
         QCOMPARE(QFontInfo(text_font(10)).family(), "DejaVu Sans");
         QVERIFY(QFontInfo(text_font(10, QFont::Bold)).bold());
         const QByteArray pdf = dichiarazione_pdf(full_job(), kDate);
-        static const QRegularExpression face("/BaseFont /([A-Z]{6})\\+([A-Za-z-]+)");
-        QSet<QString> tags;
+        static const QRegularExpression descriptor(
+            "/FontName /[A-Z]{6}\\+([A-Za-z-]+)\n/Flags \\d+\n/FontBBox \\[([^]]*)\\]");
+        QSet<QString> boxes;
         QSet<QString> names;
-        for (auto it = face.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+        for (auto it = descriptor.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
-            tags << match.captured(1);
-            names << match.captured(2).section(u'-', 0, 0);
+            names << match.captured(1).section(u'-', 0, 0);
+            boxes << match.captured(2);
         }
-        QCOMPARE(tags.size(), 2);
         QCOMPARE(names, QSet<QString>{"DejaVuSans"});
+        QCOMPARE(boxes.size(), 2);
     }
 
     // The pages a declaration takes, read from the PDF itself.

@@ -1,7 +1,7 @@
 #include "coresupport.h"
+#include "pdf/fontsubset.h"
 #include "pdf/pdfdocument.h"
 #include "pdf/pdfwriter.h"
-#include "pdf/truetypesubset.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -254,6 +254,35 @@ private slots:
                  qPrintable(QStringLiteral("%1 against %2").arg(printed).arg(regular)));
     }
 
+    // A variable font's bold is embedded as its bold instance, whose
+    // outlines the screen draws, not as its regular one.
+    void variableFontBold()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Inter is installed on Linux only");
+#endif
+        QFont font = text_font(10);
+        font.setFamily(QStringLiteral("Inter"));
+        QVERIFY2(QFontInfo(font).family() == font.family(),
+                 "Inter is missing: tools/install-deps --test installs fonts-inter-variable");
+        const QList<QGlyphRun> runs = shaped(QStringLiteral("m"), font);
+        const QRawFont regular = runs.first().rawFont();
+        const quint32 glyph = runs.first().glyphIndexes().first();
+        QCOMPARE(truetype_axes(regular.fontTable("fvar")), QList<QByteArray>({"wght", "slnt"}));
+        const auto width = [&](int weight) {
+            const FontProgram program = truetype_subset(truetype_file(regular), {glyph}, weight);
+            return QRawFont(program.file, regular.pixelSize())
+                .pathForGlyph(glyph)
+                .boundingRect()
+                .width();
+        };
+        // Inter's "m" at 13 px: 9.31 px wide regular, 10.33 px bold.
+        const qreal drawn = regular.pathForGlyph(glyph).boundingRect().width();
+        QCOMPARE(width(400), drawn);
+        QVERIFY2(width(700) > drawn * 1.05,
+                 qPrintable(QStringLiteral("%1 against %2").arg(width(700)).arg(drawn)));
+    }
+
     // Characters beyond the basic plane copy back as themselves, not as the
     // characters their glyphs' numbers would be.
     void beyondTheBasicPlane()
@@ -318,21 +347,33 @@ private slots:
     }
 
     // The embedded font draws the glyphs drawn, a composite one's parts
-    // included, as the font does, and no other.
+    // included, as the font does, and no other, and lists them; each with
+    // the advance given, the layout's; a font to embed whole, all.
     void fontSubset()
     {
         const QFont font = text_font(10);
         const QRawFont raw = shaped(QStringLiteral("x"), font).first().rawFont();
         const QList<quint32> kept = glyphs_of(QStringLiteral("Àb"), font);
         const QList<quint32> left = glyphs_of(QStringLiteral("zq"), font);
+        // The letter "À" is drawn from; its accent is a glyph of the font's
+        // own, with no character.
+        const quint32 letter = raw.glyphIndexesForString(QStringLiteral("A")).value(0);
 #ifdef Q_OS_WIN
         if (!truetype_facts(raw).embeddable)
             QSKIP("the offscreen platform on Windows has no fonts: the text engine draws boxes");
 #endif
-        const QByteArray subset = truetype_subset(raw, kept);
-        QVERIFY(!subset.isEmpty());
-        QVERIFY(subset.size() < raw.fontTable("glyf").size() / 4);
-        const QRawFont embedded(subset, raw.pixelSize());
+        QCOMPARE(kept.size(), 2);
+        const FontProgram subset = truetype_subset(truetype_file(raw), kept, raw.weight());
+        QVERIFY(!subset.file.isEmpty());
+        QVERIFY(subset.file.size() < raw.fontTable("glyf").size() / 4);
+        // Glyph 0, the two drawn, the letter and the accent.
+        QCOMPARE(subset.glyphs.size(), 5);
+        for (const quint32 glyph : QList<quint32>{0, kept[0], kept[1], letter})
+            QVERIFY(subset.glyphs.contains(glyph));
+        for (const quint32 glyph : left)
+            QVERIFY(!subset.glyphs.contains(glyph));
+        QVERIFY(std::is_sorted(subset.glyphs.begin(), subset.glyphs.end()));
+        const QRawFont embedded(subset.file, raw.pixelSize());
 #ifdef Q_OS_WIN
         if (!embedded.isValid())
             QSKIP("Windows loads no font without the tables that name it; a PDF reader needs none");
@@ -344,6 +385,26 @@ private slots:
             QVERIFY(!raw.pathForGlyph(glyph).isEmpty());
             QVERIFY(embedded.pathForGlyph(glyph).isEmpty());
         }
+        // A size's advances as its file's metrics give them: a long metric,
+        // an advance and a bearing, for each glyph up to the last kept.
+        const QRawFont sized(
+            truetype_with_advances(subset.file, {{kept[0], 1234}, {kept[1], 1111}}),
+            raw.pixelSize());
+        QVERIFY(sized.isValid());
+        QCOMPARE(sized.pathForGlyph(kept[0]), raw.pathForGlyph(kept[0]));
+        const QByteArray metrics = sized.fontTable("hmtx");
+        const auto advance = [&metrics](quint32 glyph) {
+            return quint8(metrics[4 * glyph]) << 8 | quint8(metrics[4 * glyph + 1]);
+        };
+        QCOMPARE(advance(kept[0]), 1234);
+        QCOMPARE(advance(kept[1]), 1111);
+        // A font its maker lets embed only whole draws every glyph.
+        const FontProgram whole = truetype_subset(truetype_file(raw), kept, raw.weight(), true);
+        QCOMPARE(whole.glyphs.size(), truetype_facts(raw).glyphCount);
+        const QRawFont wholeFont(whole.file, raw.pixelSize());
+        QVERIFY(wholeFont.isValid());
+        for (const quint32 glyph : kept + left)
+            QCOMPARE(wholeFont.pathForGlyph(glyph), raw.pathForGlyph(glyph));
     }
 };
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QRawFont>
+
+// What a PDF document's font descriptor says of the font, in its design
+// units: the size of its design square, the box round all its glyphs, and how
+// far it rises above and falls below the baseline; its own weight (400
+// regular, 700 bold); and whether a document may embed its outlines (TrueType
+// ones, which its maker does not keep to the screen or to bitmaps) and
+// whether only whole. All zero if the font has no TrueType header.
+struct TrueTypeFacts
+{
+    bool embeddable = false;
+    // Its maker allows it embedded only whole, never cut down.
+    bool whole = false;
+    int glyphCount = 0;
+    int weight = 0;
+    int unitsPerEm = 0;
+    int xMin = 0;
+    int yMin = 0;
+    int xMax = 0;
+    int yMax = 0;
+    int ascent = 0;
+    int descent = 0;
+};
+TrueTypeFacts truetype_facts(const QRawFont &font);
+
+// A TrueType font's file as a PDF reader draws it (its outlines, their
+// metrics, the hinting that fits them to the printer's dots, and a variable
+// font's axes and deltas), made once from its tables for the files of all
+// its sizes. Empty if the font has no TrueType outlines.
+QByteArray truetype_file(const QRawFont &font);
+
+// A TrueType font to embed in a PDF document: its file, and the glyphs it
+// draws, in order, for the document's list of them.
+struct FontProgram
+{
+    QByteArray file;
+    QList<quint32> glyphs;
+};
+
+// That file as HarfBuzz's subsetter cuts it down: the outlines of only the
+// glyphs given (with the parts a composite glyph is made of, and glyph 0,
+// which a reader draws for a missing one), or of every glyph where `whole`,
+// for a font its maker lets embed only so; a variable font as its instance
+// of that weight, the text engine's. Every glyph keeps its number, so the
+// document's glyph numbers need no mapping. Empty if the font has no
+// TrueType outlines (as a PostScript-flavoured OpenType font has not).
+FontProgram truetype_subset(const QByteArray &file, const QList<quint32> &glyphs, int weight,
+                            bool whole = false);
+
+// A font file with these advances in place of its own, in its design units,
+// so that its widths are those the document's text was laid out with at one
+// size.
+QByteArray truetype_with_advances(const QByteArray &file, const QHash<quint32, int> &advances);
+
+// The tags of the axes a variable font's outlines vary along, from its fvar
+// table: none for another font.
+QList<QByteArray> truetype_axes(const QByteArray &fvar);
