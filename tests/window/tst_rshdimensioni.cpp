@@ -274,7 +274,8 @@ private slots:
         const QString path = m_fixture->folder.path("rapporto.txt");
         m_fixture->recorder.saveAs = path;
         QTest::mouseClick(w.pushButton_SALVA, Qt::LeftButton);
-        const QByteArray report = file_bytes(path);
+        // Line breaks as the platform writes them: CR LF on Windows.
+        const QByteArray report = file_bytes(path).replace("\r\n", "\n");
         QVERIFY(report.contains("\nResistenza termica supplementare finale [m²K/W]: 0.165\n"));
         QVERIFY(!report.contains("calcolata"));
     }
