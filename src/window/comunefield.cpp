@@ -217,11 +217,15 @@ bool ComuneField::settle()
     m_list->setEditText(m_list->itemText(chosen));
     if (typed.isEmpty())
         return true;
-    QMessageBox::warning(
-        m_list->window(), tr("Comune non trovato"),
+    QString message =
         match.kind == NameMatch::NoMatch
             ? tr("Nessun comune della provincia corrisponde a «%1».").arg(typed)
-            : tr("Più comuni della provincia contengono «%1»: sceglilo dall'elenco.").arg(typed));
+            : tr("Più comuni della provincia contengono «%1»: sceglilo dall'elenco.").arg(typed);
+    // One of Sardinia's new provinces typed: the box says, as the hint
+    // above the field did, where its municipalities are.
+    if (const std::optional<QString> avviso = avviso_provincia_sarda(typed))
+        message += u'\n' + *avviso;
+    QMessageBox::warning(m_list->window(), tr("Comune non trovato"), message);
     return false;
 }
 
@@ -349,6 +353,10 @@ void ComuneField::show_altro_nome()
 void ComuneField::show_avviso()
 {
     const std::optional<QString> avviso = avviso_provincia_sarda(m_list->lineEdit()->text());
+    // A screen reader reads the hint with the field, as the eye reads it
+    // above.
+    m_list->lineEdit()->setAccessibleDescription(avviso && m_list->hasFocus() ? *avviso
+                                                                              : QString());
     if (!avviso || !m_list->hasFocus()) {
         m_avviso->hide();
         return;

@@ -825,6 +825,8 @@ private slots:
         QVERIFY(label);
         QVERIFY(type_in_list(w.comboBox_Comune, typed, Qt::Key_unknown));
         QCOMPARE(label->isVisible(), !hint.isEmpty());
+        // Read with the field by a screen reader.
+        QCOMPARE(w.comboBox_Comune->lineEdit()->accessibleDescription(), hint);
         if (hint.isEmpty())
             return;
         QCOMPARE(label->text(), hint);
@@ -837,6 +839,24 @@ private slots:
         QVERIFY(label->isVisible());
         QTest::mouseClick(w.pushButton_PULISCI, Qt::LeftButton);
         QTRY_VERIFY(!label->isVisible());
+        QCOMPARE(w.comboBox_Comune->lineEdit()->accessibleDescription(), QString());
+    }
+
+    // Settled where no municipality matches, the new province's name has
+    // the box repeat where its municipalities are.
+    void sardinianProvinceNotFound()
+    {
+        FixtureFolder folder;
+        QVERIFY(QFile::copy(VELANDRA_APP_DIR "/velandra.sqlite", folder.path("velandra.sqlite")));
+        ModalRecorder recorder;
+        Widget w;
+        activate(w);
+        choose(w.comboBox_Prov, "TO");
+        QVERIFY(type_in_list(w.comboBox_Comune, "Ogliastra", Qt::Key_Return));
+        QTRY_COMPARE(recorder.shown,
+                     QStringList{box("warning", "Comune non trovato",
+                                     "Nessun comune della provincia corrisponde a «Ogliastra».\n"
+                                     "I comuni dell'Ogliastra si trovano sotto NU")});
     }
 
     // Each hint names the province where the bundled data hold a town of the
