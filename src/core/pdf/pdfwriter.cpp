@@ -92,6 +92,8 @@ QByteArray srgb_profile()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QHash<quint32, char32_t> glyph_characters(const QRawFont &font, const QSet<quint32> &glyphs);
+
 } // namespace
 
 // A font face drawn with: its glyphs drawn at any size, for the map of
@@ -120,6 +122,9 @@ struct PdfWriter::SizedFont
     double size = 0;
     QByteArray sizeText;
     QHash<quint32, double> widths;
+    // A font drawn as shapes: each glyph's character as far as looked up
+    // (0 where the font's map leads to none), for its invisible text.
+    QHash<quint32, char32_t> characters;
 };
 
 PdfWriter::PdfWriter(const QPageLayout &layout, const QString &title)
@@ -236,15 +241,21 @@ void PdfWriter::useFont(const SizedFont *font)
 
 void PdfWriter::drawGlyphRun(const QPointF &origin, const QGlyphRun &run)
 {
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    if (glyphs.isEmpty())
+    if (run.glyphIndexes().isEmpty())
         return;
     SizedFont *font = sizedFont(run.rawFont());
     if (!font->face) {
         drawGlyphsAsShapes(origin, run);
+        drawInvisibleText(origin, run, font);
         return;
     }
+    drawGlyphs(origin, run, font);
+}
+
+void PdfWriter::drawGlyphs(const QPointF &origin, const QGlyphRun &run, SizedFont *font)
+{
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
     useFont(font);
     QByteArray &page = m_pages.back();
     const double size = font->size;
@@ -284,6 +295,55 @@ void PdfWriter::drawGlyphRun(const QPointF &origin, const QGlyphRun &run)
         pen += *width * size / 1000;
     }
     page += ")] TJ\n";
+}
+
+// Glyphs drawn as shapes are no text: their characters go over them as
+// text that is not painted (render mode 3), in the documents' own face, so
+// that a reader finds and copies them. A character that face lacks too is
+// left out.
+void PdfWriter::drawInvisibleText(const QPointF &origin, const QGlyphRun &run, SizedFont *font)
+{
+    QSet<quint32> unknown;
+    for (const quint32 glyph : run.glyphIndexes())
+        if (!font->characters.contains(glyph))
+            unknown.insert(glyph);
+    if (!unknown.isEmpty()) {
+        const QHash<quint32, char32_t> found = glyph_characters(run.rawFont(), unknown);
+        for (const quint32 glyph : std::as_const(unknown))
+            font->characters.insert(glyph, found.value(glyph, 0));
+    }
+    QFont face = document_font(QFont());
+    face.setPixelSize(std::max(1, qRound(run.rawFont().pixelSize())));
+    QRawFont standIn = QRawFont::fromFont(face);
+    standIn.setPixelSize(run.rawFont().pixelSize());
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    const QList<QPointF> shown = run.positions();
+    for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+        const char32_t character = font->characters.value(run.glyphIndexes()[i]);
+        if (character == 0)
+            continue;
+        const QString text = QString::fromUcs4(&character, 1);
+        const QList<quint32> found = standIn.glyphIndexesForString(text);
+        if (found.size() != 1 || found.first() == 0)
+            continue;
+        glyphs.append(found.first());
+        positions.append(shown[i]);
+    }
+    SizedFont *invisible = sizedFont(standIn);
+    if (glyphs.isEmpty() || !invisible->face)
+        return;
+    QGlyphRun text;
+    text.setRawFont(standIn);
+    text.setGlyphIndexes(glyphs);
+    text.setPositions(positions);
+    useFont(invisible);
+    m_pages.back() += "3 Tr\n";
+    drawGlyphs(origin, text, invisible);
+    // The next text states its own mode again.
+    m_pages.back() += "0 Tr\n";
+    m_emboldening = 0;
+    m_textFont = nullptr;
 }
 
 void PdfWriter::drawGlyphsAsShapes(const QPointF &origin, const QGlyphRun &run)
@@ -337,7 +397,7 @@ namespace {
 // a reader's search and copy. The basic plane is looked through first; the
 // planes of symbols and of rarer ideographs only for glyphs it leaves
 // unnamed, since most fonts have none there.
-QByteArray to_unicode(const QRawFont &font, const QSet<quint32> &glyphs)
+QHash<quint32, char32_t> glyph_characters(const QRawFont &font, const QSet<quint32> &glyphs)
 {
     QHash<quint32, char32_t> characters;
     constexpr int kChunk = 256;
@@ -369,6 +429,13 @@ QByteArray to_unicode(const QRawFont &font, const QSet<quint32> &glyphs)
                 characters.insert(found[i], points[i]);
         }
     }
+    return characters;
+}
+
+// The map of a face's glyphs to their characters, as a PDF's ToUnicode.
+QByteArray to_unicode(const QRawFont &font, const QSet<quint32> &glyphs)
+{
+    const QHash<quint32, char32_t> characters = glyph_characters(font, glyphs);
     QList<quint32> mapped = characters.keys();
     std::sort(mapped.begin(), mapped.end());
     QByteArray cmap = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"

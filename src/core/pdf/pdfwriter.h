@@ -57,6 +57,8 @@ private:
     // Into a text object in black, with the font's size and weight.
     void useFont(const SizedFont *font);
     void drawGlyphsAsShapes(const QPointF &origin, const QGlyphRun &run);
+    void drawGlyphs(const QPointF &origin, const QGlyphRun &run, SizedFont *font);
+    void drawInvisibleText(const QPointF &origin, const QGlyphRun &run, SizedFont *font);
     // The fonts drawn with, embedded; returns the pages' resources naming
     // them.
     QByteArray addFonts(PdfObjects &objects) const;

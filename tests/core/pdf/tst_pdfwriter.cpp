@@ -33,6 +33,29 @@ QList<quint32> glyphs_of(const QString &text, const QFont &font)
     return glyphs;
 }
 
+// DejaVu Sans with its maker's embedding rights (OS/2 fsType) set; empty
+// where it is not installed.
+QByteArray with_rights(int rights)
+{
+    QFile file(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray data = file.readAll();
+    const auto read16 = [&data](qsizetype at) {
+        return quint16(quint8(data[at]) << 8 | quint8(data[at + 1]));
+    };
+    const quint16 tables = read16(4);
+    for (quint16 i = 0; i < tables; ++i) {
+        const qsizetype record = 12 + 16 * qsizetype(i);
+        if (data.mid(record, 4) == "OS/2") {
+            const qsizetype os2 = qsizetype(read16(record + 8)) << 16 | read16(record + 10);
+            data[os2 + 8] = char(rights >> 8);
+            data[os2 + 9] = char(rights & 0xFF);
+        }
+    }
+    return data;
+}
+
 // A page for each list of lines, the lines one under the other.
 QByteArray document(const QList<QStringList> &pages, const QFont &font)
 {
@@ -321,29 +344,62 @@ private slots:
         QFETCH(int, rights);
         QFETCH(bool, embeddable);
         QFETCH(bool, whole);
-        QFile file(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-        if (!file.open(QIODevice::ReadOnly))
+        const QByteArray data = with_rights(rights);
+        if (data.isEmpty())
             QSKIP("DejaVu Sans, whose rights the test sets, is installed on Linux only");
-        QByteArray data = file.readAll();
-        const auto read16 = [&data](qsizetype at) {
-            return quint16(quint8(data[at]) << 8 | quint8(data[at + 1]));
-        };
-        const quint16 tables = read16(4);
-        qsizetype os2 = -1;
-        for (quint16 i = 0; i < tables; ++i) {
-            const qsizetype record = 12 + 16 * qsizetype(i);
-            if (data.mid(record, 4) == "OS/2")
-                os2 = qsizetype(read16(record + 8)) << 16 | read16(record + 10);
-        }
-        QVERIFY(os2 > 0);
-        data[os2 + 8] = char(rights >> 8);
-        data[os2 + 9] = char(rights & 0xFF);
         const QRawFont font(data, 10);
         QVERIFY(font.isValid());
         const TrueTypeFacts facts = truetype_facts(font);
         QCOMPARE(facts.embeddable, embeddable);
         QCOMPARE(facts.whole, whole);
         QVERIFY(facts.glyphCount > 5000);
+    }
+
+    void fontDrawnAsShapes_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("forbidden to embed")
+            << with_rights(0x0002) << QStringLiteral("Chiusura protetta: àèìòù 12,5 ☃");
+        // Outlines in CFF, which the writer does not embed; fontconfig
+        // depends on these fonts, so every Debian desktop has them.
+        QFile otf(QStringLiteral("/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf"));
+        QTest::newRow("CFF outlines")
+            << (otf.open(QIODevice::ReadOnly) ? otf.readAll() : QByteArray())
+            << QStringLiteral("Persiana avvolgibile, 3 pezzi: 24,89");
+    }
+
+    // A font that is not embedded (its maker forbids it, or its outlines are
+    // not TrueType's) is drawn as shapes, with its text over them, not
+    // painted, in the documents' own face: found and copied as typed.
+    void fontDrawnAsShapes()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, line);
+#ifdef Q_OS_WIN
+        QSKIP("the fonts the test draws with are installed on Linux only");
+#endif
+        const QRawFont font(data, 24);
+        QVERIFY(font.isValid());
+        QVERIFY(!truetype_facts(font).embeddable);
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes(font.glyphIndexesForString(line));
+        QList<QPointF> positions;
+        qreal x = 0;
+        for (const QPointF &advance : font.advancesForGlyphIndexes(run.glyphIndexes())) {
+            positions << QPointF(x, 40);
+            x += advance.x();
+        }
+        run.setPositions(positions);
+        PdfWriter writer(a4_layout(QPageLayout::Portrait, 20), QStringLiteral("Prova"));
+        writer.drawGlyphRun(QPointF(10, 10), run);
+        const QByteArray pdf = writer.document();
+        QCOMPARE(structure_fault(pdf), QString());
+        // Only the documents' face is embedded, under its own name.
+        QVERIFY(pdf.contains("+DejaVuSans"));
+        QCOMPARE(pdf.count("/FontFile2"), 1);
+        QCOMPARE(pdfToText(pdf).trimmed(), line);
     }
 
     // The embedded font draws the glyphs drawn, a composite one's parts
