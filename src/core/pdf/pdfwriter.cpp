@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -92,7 +93,8 @@ QByteArray srgb_profile()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QHash<quint32, char32_t> glyph_characters(const QRawFont &font, const QSet<quint32> &glyphs);
+QHash<quint32, char32_t> glyph_characters(const QRawFont &font,
+                                          const std::optional<QSet<quint32>> &glyphs);
 
 } // namespace
 
@@ -122,9 +124,10 @@ struct PdfWriter::SizedFont
     double size = 0;
     QByteArray sizeText;
     QHash<quint32, double> widths;
-    // A font drawn as shapes: each glyph's character as far as looked up
-    // (0 where the font's map leads to none), for its invisible text.
+    // A font drawn as shapes: each glyph's character as far as looked up,
+    // for its invisible text; all of them once a glyph was not found.
     QHash<quint32, char32_t> characters;
+    bool allCharacters = false;
 };
 
 PdfWriter::PdfWriter(const QPageLayout &layout, const QString &title)
@@ -303,19 +306,32 @@ void PdfWriter::drawGlyphs(const QPointF &origin, const QGlyphRun &run, SizedFon
 // left out.
 void PdfWriter::drawInvisibleText(const QPointF &origin, const QGlyphRun &run, SizedFont *font)
 {
+    // The text engine's stand-in, which draws boxes, has no map to read.
+    if (run.rawFont().fontTable("cmap").isEmpty())
+        return;
     QSet<quint32> unknown;
     for (const quint32 glyph : run.glyphIndexes())
         if (!font->characters.contains(glyph))
             unknown.insert(glyph);
-    if (!unknown.isEmpty()) {
+    // A look-up ends once it found every glyph asked; one that did not
+    // went through the whole map, which is then kept whole.
+    if (!unknown.isEmpty() && !font->allCharacters) {
         const QHash<quint32, char32_t> found = glyph_characters(run.rawFont(), unknown);
-        for (const quint32 glyph : std::as_const(unknown))
-            font->characters.insert(glyph, found.value(glyph, 0));
+        font->characters.insert(found);
+        if (found.size() < unknown.size()) {
+            font->characters = glyph_characters(run.rawFont(), std::nullopt);
+            font->allCharacters = true;
+        }
     }
-    QFont face = document_font(QFont());
-    face.setPixelSize(std::max(1, qRound(run.rawFont().pixelSize())));
-    QRawFont standIn = QRawFont::fromFont(face);
-    standIn.setPixelSize(run.rawFont().pixelSize());
+    const qreal pixelSize = run.rawFont().pixelSize();
+    auto standIn = m_standIns.find(pixelSize);
+    if (standIn == m_standIns.end()) {
+        QFont face = document_font(QFont());
+        face.setPixelSize(std::max(1, qRound(pixelSize)));
+        QRawFont raw = QRawFont::fromFont(face);
+        raw.setPixelSize(pixelSize);
+        standIn = m_standIns.insert(pixelSize, raw);
+    }
     QList<quint32> glyphs;
     QList<QPointF> positions;
     const QList<QPointF> shown = run.positions();
@@ -324,17 +340,17 @@ void PdfWriter::drawInvisibleText(const QPointF &origin, const QGlyphRun &run, S
         if (character == 0)
             continue;
         const QString text = QString::fromUcs4(&character, 1);
-        const QList<quint32> found = standIn.glyphIndexesForString(text);
+        const QList<quint32> found = standIn->glyphIndexesForString(text);
         if (found.size() != 1 || found.first() == 0)
             continue;
         glyphs.append(found.first());
         positions.append(shown[i]);
     }
-    SizedFont *invisible = sizedFont(standIn);
+    SizedFont *invisible = sizedFont(*standIn);
     if (glyphs.isEmpty() || !invisible->face)
         return;
     QGlyphRun text;
-    text.setRawFont(standIn);
+    text.setRawFont(*standIn);
     text.setGlyphIndexes(glyphs);
     text.setPositions(positions);
     useFont(invisible);
@@ -396,12 +412,14 @@ namespace {
 // Each glyph's character, the first in the font's map that leads to it, for
 // a reader's search and copy. The basic plane is looked through first; the
 // planes of symbols and of rarer ideographs only for glyphs it leaves
-// unnamed, since most fonts have none there.
-QHash<quint32, char32_t> glyph_characters(const QRawFont &font, const QSet<quint32> &glyphs)
+// unnamed, since most fonts have none there. Without glyphs, every glyph the
+// map leads to.
+QHash<quint32, char32_t> glyph_characters(const QRawFont &font,
+                                          const std::optional<QSet<quint32>> &glyphs)
 {
     QHash<quint32, char32_t> characters;
     constexpr int kChunk = 256;
-    for (char32_t first = 0x20; first < 0x30000 && characters.size() < glyphs.size();
+    for (char32_t first = 0x20; first < 0x30000 && (!glyphs || characters.size() < glyphs->size());
          first += kChunk) {
         // Each code point as one or two UTF-16 units; the font's map gives
         // one glyph for each code point.
@@ -425,7 +443,8 @@ QHash<quint32, char32_t> glyph_characters(const QRawFont &font, const QSet<quint
         if (!font.glyphIndexesForChars(chars, units, found, &foundCount))
             continue;
         for (int i = 0; i < std::min(foundCount, count); ++i) {
-            if (found[i] != 0 && glyphs.contains(found[i]) && !characters.contains(found[i]))
+            if (found[i] != 0 && (!glyphs || glyphs->contains(found[i]))
+                && !characters.contains(found[i]))
                 characters.insert(found[i], points[i]);
         }
     }

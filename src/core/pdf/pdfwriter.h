@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QGlyphRun>
+#include <QHash>
 #include <QList>
 #include <QPageLayout>
 #include <QPainterPath>
@@ -74,6 +75,8 @@ private:
     // The current page's drawing state.
     QRgb m_fill = 0xff000000;
     const SizedFont *m_textFont = nullptr;
+    // The documents' own face at each pixel size, for invisible text.
+    QHash<qreal, QRawFont> m_standIns;
     double m_emboldening = 0;
     bool m_inText = false;
 };
