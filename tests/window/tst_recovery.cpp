@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QUndoStack>
@@ -276,6 +277,32 @@ private slots:
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(copies().isEmpty(), kPatience);
         }
+    }
+
+    // A copy that cannot be written (its place taken a moment, as another
+    // program on Windows holds a file) is tried again, with no further
+    // change to the job.
+    void failedCopyTriedAgain()
+    {
+        FixtureWindow fx;
+        PraticaPanel *panel = fx.window.groupBox_Pratica;
+        panel->recovery_copy()->set_delays(10, 50);
+        QVERIFY(QDir().mkpath(panel->recovery_copy()->path()));
+        QSignalSpy written(panel->recovery_copy(), &RecoveryCopy::written);
+        type_client(fx.window, QStringLiteral("Rossi"));
+        QTRY_VERIFY_WITH_TIMEOUT(!written.isEmpty(), kPatience);
+        QVERIFY(!written.first().first().toString().isEmpty());
+        QVERIFY(QDir().rmdir(panel->recovery_copy()->path()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(panel->recovery_copy()->path()).isFile(), kPatience);
+        QString error;
+        const std::optional<RecoveredJob> copy =
+            read_recovery(panel->recovery_copy()->path(), &error);
+        QVERIFY2(copy, qPrintable(error));
+        QCOMPARE(copy->pratica.committente, QStringLiteral("Rossi"));
+        // Saved, nothing is tried again.
+        fx.recorder.saveAs = fx.folder.path("pratica.velandra");
+        QVERIFY(panel->SalvaPratica());
+        QTRY_VERIFY_WITH_TIMEOUT(copies().isEmpty(), kPatience);
     }
 
     void unchangedJobLeavesNone()

@@ -157,6 +157,14 @@ RecoveryCopy::RecoveryCopy(std::function<Pratica()> pratica, std::function<QStri
     set_delays(kQuietMs, kLongestMs);
     connect(&m_quiet, &QTimer::timeout, this, &RecoveryCopy::write_now);
     connect(&m_longest, &QTimer::timeout, this, &RecoveryCopy::write_now);
+    // A copy not written is tried again: on Windows another program (an
+    // indexer, an antivirus) that holds the file a moment makes a write
+    // fail, and a job that changes no more would keep an older copy, or
+    // none, until it did.
+    connect(this, &RecoveryCopy::written, this, [this](const QString &error) {
+        if (!error.isEmpty() && m_wanted && !m_quiet.isActive() && !m_longest.isActive())
+            m_longest.start();
+    });
 
     m_thread = new QThread(this);
     m_writer = new QObject;
@@ -180,6 +188,7 @@ void RecoveryCopy::set_delays(int quietMs, int longestMs)
 
 void RecoveryCopy::changed()
 {
+    m_wanted = true;
     m_quiet.start();
     if (!m_longest.isActive())
         m_longest.start();
@@ -187,6 +196,7 @@ void RecoveryCopy::changed()
 
 void RecoveryCopy::remove()
 {
+    m_wanted = false;
     m_quiet.stop();
     m_longest.stop();
     on_writer([path = m_path] { QFile::remove(path); });
@@ -197,6 +207,7 @@ void RecoveryCopy::adopt(const StaleCopy &copy)
 {
     if (!take_lock())
         return;
+    m_wanted = false;
     on_writer([path = m_path, stale = copy.path, lock = copy.lock] {
         QFile::remove(path);
         QFile::rename(stale, path);

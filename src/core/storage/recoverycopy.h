@@ -105,6 +105,9 @@ private:
     std::function<QString()> m_originale;
     QTimer m_quiet;
     QTimer m_longest;
+    // Whether the job has changes that only a copy keeps: a copy that could
+    // not be written is tried again while they last.
+    bool m_wanted = false;
     QThread *m_thread = nullptr;
     QObject *m_writer = nullptr;
 };
