@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QHash>
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
@@ -129,6 +131,26 @@ QByteArray file_bytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray debian_font(const QString &path)
+{
+    QFile file(QStringLiteral(VELANDRA_TEST_FONTS "/") + path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString load_debian_font(const QString &path)
+{
+    // Once a run: a font collection such as Noto Sans CJK is 20 MB.
+    static QHash<QString, QString> loaded;
+    if (!loaded.contains(path)) {
+        const QByteArray data = debian_font(path);
+        loaded.insert(path, data.isEmpty() ? QString()
+                                           : QFontDatabase::applicationFontFamilies(
+                                                 QFontDatabase::addApplicationFontFromData(data))
+                                                 .value(0));
+    }
+    return loaded.value(path);
 }
 
 void write_file(const QString &path, const QByteArray &bytes)

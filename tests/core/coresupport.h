@@ -40,6 +40,15 @@ void verify_requested_locale();
 
 // A file's bytes, or "<missing>".
 QByteArray file_bytes(const QString &path);
+// A font file of Debian's that the test packages install, by its path under
+// /usr/share/fonts, reached under Wine through its drive of the Linux files:
+// empty if it is missing.
+QByteArray debian_font(const QString &path);
+// That font loaded as the program's own, for the text engine under any
+// platform (Windows' offscreen one has no fonts of the system); its family,
+// or empty.
+QString load_debian_font(const QString &path);
+
 // Writes the bytes to a new file at path.
 void write_file(const QString &path, const QByteArray &bytes);
 

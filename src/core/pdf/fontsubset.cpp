@@ -1,5 +1,7 @@
 #include "pdf/fontsubset.h"
 
+#include "pdf/cidkeyedcff.h"
+
 #include <QCache>
 #include <QMutex>
 #include <QtEndian>
@@ -35,12 +37,12 @@ using HbInput =
     std::unique_ptr<hb_subset_input_t, HbFree<hb_subset_input_t, hb_subset_input_destroy>>;
 using HbPlan = std::unique_ptr<hb_subset_plan_t, HbFree<hb_subset_plan_t, hb_subset_plan_destroy>>;
 
-// What a PDF reader draws a TrueType font from, and what a variable font's
-// outlines vary by (its axes, their mapping and the glyphs' deltas), which
-// the subsetter applies and drops. The names, the character map and the
-// layout tables are the document's business, not the font's, and would only
-// add to the file.
-constexpr const char *kTables[] = {"avar", "cvt ", "fpgm", "fvar", "glyf", "gvar",
+// What a PDF reader draws a font from, its TrueType or its CFF outlines, and
+// what a variable font's outlines vary by (its axes, their mapping and the
+// glyphs' deltas), which the subsetter applies and drops. The names, the
+// character map and the layout tables are the document's business, not the
+// font's, and would only add to the file.
+constexpr const char *kTables[] = {"CFF ", "avar", "cvt ", "fpgm", "fvar", "glyf", "gvar",
                                    "head", "hhea", "hmtx", "loca", "maxp", "prep"};
 
 void write16(QByteArray &table, qsizetype at, quint16 value)
@@ -79,11 +81,13 @@ void set_advances(QByteArray &hhea, QByteArray &hmtx, qsizetype glyphCount,
 // tables one by one, never its file, so the file is built anew from them;
 // the subsetter works on a whole file's table directory. The tables are a
 // copy, whose metrics change; the outlines are shared.
-QByteArray font_file(TrueTypeTables tables, const QHash<quint32, int> &advances)
+QByteArray built_file(TrueTypeTables tables, const QHash<quint32, int> &advances)
 {
     QByteArray &hhea = tables["hhea"];
     const QByteArray &maxp = tables["maxp"];
-    if (tables["glyf"].isEmpty() || tables["loca"].isEmpty() || hhea.size() < 36 || maxp.size() < 6)
+    const bool outlines =
+        (!tables["glyf"].isEmpty() && !tables["loca"].isEmpty()) || !tables["CFF "].isEmpty();
+    if (!outlines || hhea.size() < 36 || maxp.size() < 6)
         return {};
     set_advances(hhea, tables["hmtx"], read16(maxp, 4), advances);
     const HbFace builder(hb_face_builder_create());
@@ -145,11 +149,11 @@ QList<QByteArray> truetype_axes(const QByteArray &fvar)
     return axes;
 }
 
-TrueTypeFacts truetype_facts(const QRawFont &font)
+FontFacts font_facts(const QRawFont &font)
 {
     const QByteArray head = font.fontTable("head");
     const QByteArray hhea = font.fontTable("hhea");
-    TrueTypeFacts facts;
+    FontFacts facts;
     if (head.size() < 54 || hhea.size() < 36)
         return facts;
     facts.unitsPerEm = read16(head, 18);
@@ -167,15 +171,34 @@ TrueTypeFacts truetype_facts(const QRawFont &font)
     const quint16 rights = os2.size() >= 10 ? read16(os2, 8) : 0;
     facts.weight = os2.size() >= 10 ? read16(os2, 4) : 0;
     const bool restricted = (rights & 0x0002) && !(rights & 0x000C);
-    facts.embeddable = facts.unitsPerEm > 0 && !restricted && !(rights & 0x0200)
-                       && !font.fontTable("glyf").isEmpty() && !font.fontTable("loca").isEmpty();
+    // A variable font's CFF2 outlines have no form a PDF embeds.
+    const bool truetype = !font.fontTable("glyf").isEmpty() && !font.fontTable("loca").isEmpty();
+    facts.cff = !truetype && !font.fontTable("CFF ").isEmpty();
+    facts.embeddable =
+        facts.unitsPerEm > 0 && !restricted && !(rights & 0x0200) && (truetype || facts.cff);
     facts.whole = rights & 0x0100;
     const QByteArray maxp = font.fontTable("maxp");
     facts.glyphCount = maxp.size() >= 6 ? read16(maxp, 4) : 0;
     return facts;
 }
 
-QByteArray truetype_file(const QRawFont &font)
+QList<int> design_advances(const QRawFont &font)
+{
+    // A long metric, an advance and a bearing, for each glyph up to the
+    // header's count; the glyphs after share the last one's advance.
+    const QByteArray hhea = font.fontTable("hhea");
+    const QByteArray hmtx = font.fontTable("hmtx");
+    const QByteArray maxp = font.fontTable("maxp");
+    QList<int> advances;
+    if (hhea.size() < 36 || maxp.size() < 6)
+        return advances;
+    const qsizetype longMetrics = std::min<qsizetype>(read16(hhea, 34), hmtx.size() / 4);
+    for (qsizetype glyph = 0; glyph < read16(maxp, 4) && longMetrics > 0; ++glyph)
+        advances.append(read16(hmtx, 4 * std::min(glyph, longMetrics - 1)));
+    return advances;
+}
+
+QByteArray font_file(const QRawFont &font)
 {
     // Reading a font's tables and writing them as a file takes half a
     // millisecond, as long as all the rest of its embedding: each font's is
@@ -191,37 +214,64 @@ QByteArray truetype_file(const QRawFont &font)
     TrueTypeTables tables;
     for (const char *tag : kTables)
         tables.insert(tag, font.fontTable(tag));
-    QByteArray file = font_file(tables, {});
+    QByteArray file = built_file(tables, {});
     files.insert(key, new QByteArray(file));
     return file;
 }
 
-FontProgram truetype_subset(const QByteArray &file, const QList<quint32> &glyphs, int weight,
-                            bool whole)
+namespace {
+
+// The subsetter's input for these glyphs, or all where `whole`, with its
+// flags.
+HbInput subset_input(hb_face_t *face, const QList<quint32> &glyphs, bool whole,
+                     hb_subset_flags_t flags)
 {
-    const HbFace face = font_face(file);
-    const HbInput input(hb_subset_input_create_or_fail());
-    if (file.isEmpty() || !input)
-        return {};
+    HbInput input(hb_subset_input_create_or_fail());
+    if (!input)
+        return input;
     hb_set_t *kept = hb_subset_input_glyph_set(input.get());
     if (whole) {
-        hb_set_add_range(kept, 0, hb_face_get_glyph_count(face.get()) - 1);
+        hb_set_add_range(kept, 0, hb_face_get_glyph_count(face) - 1);
     } else {
         for (const quint32 glyph : glyphs)
             hb_set_add(kept, glyph);
     }
+    hb_subset_input_set_flags(input.get(), flags);
+    return input;
+}
+
+HbFace subset_face(hb_subset_plan_t *plan)
+{
+    return plan ? HbFace(hb_subset_plan_execute_or_fail(plan)) : HbFace();
+}
+
+QByteArray blob_bytes(hb_blob_t *blob)
+{
+    unsigned int length = 0;
+    const char *data = hb_blob_get_data(blob, &length);
+    return QByteArray(data, qsizetype(length));
+}
+
+} // namespace
+
+FontProgram truetype_subset(const QByteArray &file, const QList<quint32> &glyphs, int weight,
+                            bool whole)
+{
+    if (file.isEmpty())
+        return {};
+    const HbFace face = font_face(file);
     // The numbers kept, since the pages name the glyphs by the font's own;
     // glyph 0 drawn, not left blank, where a reader finds a glyph missing.
-    hb_subset_input_set_flags(input.get(),
-                              HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NOTDEF_OUTLINE);
+    const HbInput input = subset_input(
+        face.get(), glyphs, whole,
+        hb_subset_flags_t(HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NOTDEF_OUTLINE));
+    if (!input)
+        return {};
     // A variable font's outlines as the text engine draws them: its weight
     // the text's, every other axis (width, slant, optical size) at its
     // default.
     const HbBlob fvar(hb_face_reference_table(face.get(), HB_TAG('f', 'v', 'a', 'r')));
-    unsigned int fvarLength = 0;
-    const char *fvarData = hb_blob_get_data(fvar.get(), &fvarLength);
-    for (const QByteArray &axis :
-         truetype_axes(QByteArray::fromRawData(fvarData, qsizetype(fvarLength)))) {
+    for (const QByteArray &axis : truetype_axes(blob_bytes(fvar.get()))) {
         const hb_tag_t tag = hb_tag_from_string(axis.constData(), 4);
         if (axis == "wght")
             hb_subset_input_pin_axis_location(input.get(), face.get(), tag, float(weight));
@@ -229,15 +279,11 @@ FontProgram truetype_subset(const QByteArray &file, const QList<quint32> &glyphs
             hb_subset_input_pin_axis_to_default(input.get(), face.get(), tag);
     }
     const HbPlan plan(hb_subset_plan_create_or_fail(face.get(), input.get()));
-    if (!plan)
-        return {};
-    const HbFace subset(hb_subset_plan_execute_or_fail(plan.get()));
+    const HbFace subset = subset_face(plan.get());
     if (!subset)
         return {};
     const HbBlob made(hb_face_reference_blob(subset.get()));
-    unsigned int length = 0;
-    const char *data = hb_blob_get_data(made.get(), &length);
-    FontProgram program{QByteArray(data, qsizetype(length)), {}};
+    FontProgram program{blob_bytes(made.get()), {}};
     // The glyphs the plan keeps: those given, and the parts and glyph 0 it
     // adds. The numbers kept make the subset's glyphs as many as the last
     // kept.
@@ -249,8 +295,36 @@ FontProgram truetype_subset(const QByteArray &file, const QList<quint32> &glyphs
     return program;
 }
 
+FontProgram cff_subset(const QByteArray &file, const QList<quint32> &glyphs, bool whole)
+{
+    if (file.isEmpty())
+        return {};
+    const HbFace face = font_face(file);
+    // The glyphs renumbered from 0, as the CIDs their numbers become say
+    // which is which; without subroutines, which a few glyphs seldom share.
+    const HbInput input = subset_input(
+        face.get(), glyphs, whole,
+        hb_subset_flags_t(HB_SUBSET_FLAGS_DESUBROUTINIZE | HB_SUBSET_FLAGS_NOTDEF_OUTLINE));
+    if (!input)
+        return {};
+    const HbPlan plan(hb_subset_plan_create_or_fail(face.get(), input.get()));
+    const HbFace subset = subset_face(plan.get());
+    if (!subset)
+        return {};
+    const HbBlob table(hb_face_reference_table(subset.get(), HB_TAG('C', 'F', 'F', ' ')));
+    const hb_map_t *mapping = hb_subset_plan_new_to_old_glyph_mapping(plan.get());
+    QList<quint32> cids;
+    for (unsigned int glyph = 0; glyph < hb_face_get_glyph_count(subset.get()); ++glyph)
+        cids << hb_map_get(mapping, glyph);
+    FontProgram program{cid_keyed_cff(blob_bytes(table.get()), cids), cids};
+    if (program.file.isEmpty())
+        return {};
+    std::sort(program.glyphs.begin(), program.glyphs.end());
+    return program;
+}
+
 QByteArray truetype_with_advances(const QByteArray &file, const QHash<quint32, int> &advances)
 {
     const HbFace face = font_face(file);
-    return font_file(face_tables(face.get()), advances);
+    return built_file(face_tables(face.get()), advances);
 }

@@ -12,8 +12,25 @@ QPageLayout a4_layout(QPageLayout::Orientation orientation, qreal marginMillimet
     return QPageLayout(QPageSize(QPageSize::A4), orientation, margins, QPageLayout::Millimeter);
 }
 
+namespace {
+
+QString &chosen_family()
+{
+    static QString family;
+    return family;
+}
+
+} // namespace
+
+void use_document_family(const QString &family)
+{
+    chosen_family() = family;
+}
+
 QString document_family()
 {
+    if (!chosen_family().isEmpty())
+        return chosen_family();
     static const QString family = [] {
         QString loaded;
         for (const char *file : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf"}) {

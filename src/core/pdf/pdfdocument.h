@@ -23,6 +23,10 @@ QFont copyable_font(QFont font);
 // same job gives the same pages whatever fonts a system has; characters it
 // lacks come from the system's. Empty if it cannot be loaded.
 QString document_family();
+// Sets the documents written after in another installed face, in place of
+// the built-in one, or again in that one where empty: to see them in a face
+// of another kind of outlines.
+void use_document_family(const QString &family);
 // The font in the documents' face, unhinted and copyable.
 QFont document_font(QFont font);
 // The documents' font in that size, as rich text sets it.

@@ -103,8 +103,10 @@ QHash<quint32, char32_t> glyph_characters(const QRawFont &font,
 struct PdfWriter::Face
 {
     QRawFont font;
-    TrueTypeFacts facts;
+    FontFacts facts;
     QSet<quint32> glyphs;
+    // A CFF face's advances, its file's widths at every size.
+    QList<int> advances;
 };
 
 // A font at one size: its face, unless its glyphs are drawn as shapes, and
@@ -171,7 +173,7 @@ PdfWriter::SizedFont *PdfWriter::sizedFont(const QRawFont &font)
     // Only a font to embed is asked its names: one of the text engine's
     // stand-ins, which draws boxes where no font is installed, has none.
     Face *face = nullptr;
-    const TrueTypeFacts facts = truetype_facts(font);
+    const FontFacts facts = font_facts(font);
     if (facts.embeddable) {
         for (const auto &known : m_faces) {
             if (known->font.familyName() == font.familyName()
@@ -179,10 +181,13 @@ PdfWriter::SizedFont *PdfWriter::sizedFont(const QRawFont &font)
                 && known->font.weight() == font.weight() && known->font.style() == font.style())
                 face = known.get();
         }
-        if (!face) {
+        // A CFF font this writer cannot cut down is drawn as shapes.
+        if (!face && (!facts.cff || !cff_subset(font_file(font), {0}).file.isEmpty())) {
             auto added = std::make_unique<Face>();
             added->font = font;
             added->facts = facts;
+            if (facts.cff)
+                added->advances = design_advances(font);
             face = added.get();
             m_faces.push_back(std::move(added));
         }
@@ -193,6 +198,14 @@ PdfWriter::SizedFont *PdfWriter::sizedFont(const QRawFont &font)
     sized->resource = "/F" + QByteArray::number(qsizetype(m_fonts.size()));
     if (face)
         sized->name = subset_tag(int(m_fonts.size())) + '+' + postscript_name(font);
+    // A CFF face's widths are its own at every size: its sizes are one font.
+    for (const auto &known : m_fonts) {
+        if (face && face->facts.cff && known->face == face) {
+            sized->resource = known->resource;
+            sized->name = known->name;
+            break;
+        }
+    }
     sized->size = append_number(sized->sizeText, font.pixelSize(), 6);
     if (font.weight() >= QFont::DemiBold && facts.weight > 0 && facts.weight < QFont::DemiBold)
         sized->emboldening = sized->size / kEmboldening;
@@ -285,11 +298,15 @@ void PdfWriter::drawGlyphs(const QPointF &origin, const QGlyphRun &run, SizedFon
         auto width = font->widths.constFind(glyph);
         if (width == font->widths.constEnd()) {
             // The advance the layout gave the glyph, next to what follows it
-            // on its line, else the font's own.
+            // on its line, else the font's own; a CFF face's design advance
+            // always, as its file is one for all sizes.
             const bool followed = i + 1 < glyphs.size() && positions[i + 1].y() == positions[i].y();
+            const Face *face = font->face;
             const double advance =
-                followed ? positions[i + 1].x() - positions[i].x()
-                         : run.rawFont().advancesForGlyphIndexes({glyph}).value(0).x();
+                face->facts.cff
+                    ? face->advances.value(qsizetype(glyph)) * size / face->facts.unitsPerEm
+                : followed ? positions[i + 1].x() - positions[i].x()
+                           : run.rawFont().advancesForGlyphIndexes({glyph}).value(0).x();
             QByteArray ignored;
             width = font->widths.insert(glyph, append_number(ignored, advance * 1000 / size, 3));
             font->face->glyphs.insert(glyph);
@@ -409,17 +426,27 @@ void PdfWriter::fillPath(const QPainterPath &path, const QColor &color)
 
 namespace {
 
-// Each glyph's character, the first in the font's map that leads to it, for
-// a reader's search and copy. The basic plane is looked through first; the
-// planes of symbols and of rarer ideographs only for glyphs it leaves
-// unnamed, since most fonts have none there. Without glyphs, every glyph the
-// map leads to.
+// A character that is only another's variant, as Unicode decomposes it to
+// that one: a Kangxi radical to its ideograph, the ohm sign to omega.
+bool variant(char32_t character)
+{
+    return QChar::decomposition(character).toUcs4().size() == 1;
+}
+
+// Each glyph's character, for a reader's search and copy: the first in the
+// font's map that leads to it, unless that is only a variant of a later one
+// (Noto Sans CJK draws the radical ⼩ and the ideograph 小 alike, and a name
+// holds the ideograph). The basic plane is looked through first; the planes
+// of symbols and of rarer ideographs only for glyphs it leaves unnamed, since
+// most fonts have none there. Without glyphs, every glyph the map leads to.
 QHash<quint32, char32_t> glyph_characters(const QRawFont &font,
                                           const std::optional<QSet<quint32>> &glyphs)
 {
     QHash<quint32, char32_t> characters;
+    // The glyphs whose character is no variant, which no later one changes.
+    qsizetype settled = 0;
     constexpr int kChunk = 256;
-    for (char32_t first = 0x20; first < 0x30000 && (!glyphs || characters.size() < glyphs->size());
+    for (char32_t first = 0x20; first < 0x30000 && (!glyphs || settled < glyphs->size());
          first += kChunk) {
         // Each code point as one or two UTF-16 units; the font's map gives
         // one glyph for each code point.
@@ -443,9 +470,13 @@ QHash<quint32, char32_t> glyph_characters(const QRawFont &font,
         if (!font.glyphIndexesForChars(chars, units, found, &foundCount))
             continue;
         for (int i = 0; i < std::min(foundCount, count); ++i) {
-            if (found[i] != 0 && (!glyphs || glyphs->contains(found[i]))
-                && !characters.contains(found[i]))
-                characters.insert(found[i], points[i]);
+            if (found[i] == 0 || (glyphs && !glyphs->contains(found[i])))
+                continue;
+            const auto known = characters.constFind(found[i]);
+            if (known != characters.constEnd() && !(variant(*known) && !variant(points[i])))
+                continue;
+            characters.insert(found[i], points[i]);
+            settled += variant(points[i]) ? 0 : 1;
         }
     }
     return characters;
@@ -511,14 +542,37 @@ QByteArray glyph_bits(const QList<quint32> &glyphs)
     return bits;
 }
 
-// A size's embedded font file, cut from its face's with just the glyphs
-// drawn at that size, and its descriptor; returns the descriptor's number.
-// The font file's advances are the layout's, rounded to the font's design
-// units: within half a unit of the widths the document gives, under the
-// thousandth of the size an archived PDF allows for any font of 500 units
-// or more a side.
-int add_font_file(PdfObjects &objects, const QByteArray &faceFile, const TrueTypeFacts &facts,
-                  int weight, const QByteArray &name, const QHash<quint32, double> &widths)
+// The descriptor of an embedded font file, in the document's thousandths
+// of the size; returns its number.
+int add_descriptor(PdfObjects &objects, const FontFacts &facts, const QByteArray &name,
+                   const QByteArray &fileEntry, int fontFile, const QList<quint32> &glyphs)
+{
+    const auto units = [&facts](int value) {
+        QByteArray number;
+        append_number(number, value * 1000.0 / facts.unitsPerEm, 6);
+        return number;
+    };
+    const int glyphSet = objects.reserve();
+    objects.addStream(glyphSet, QByteArray(), glyph_bits(glyphs));
+    const int descriptor = objects.reserve();
+    objects.add(descriptor,
+                "<< /Type /FontDescriptor\n/FontName /" + name + "\n/Flags 4\n/FontBBox ["
+                    + units(facts.xMin) + ' ' + units(facts.yMin) + ' ' + units(facts.xMax) + ' '
+                    + units(facts.yMax) + "]\n/ItalicAngle 0\n/Ascent " + units(facts.ascent)
+                    + "\n/Descent " + units(facts.descent) + "\n/CapHeight " + units(facts.ascent)
+                    + "\n/StemV 80\n" + fileEntry + ' ' + QByteArray::number(fontFile)
+                    + " 0 R\n/CIDSet " + QByteArray::number(glyphSet) + " 0 R\n>>");
+    return descriptor;
+}
+
+// A size's embedded TrueType font file, cut from its face's with just the
+// glyphs drawn at that size, and its descriptor; returns the descriptor's
+// number. The font file's advances are the layout's, rounded to the font's
+// design units: within half a unit of the widths the document gives, under
+// the thousandth of the size an archived PDF allows for any font of 500
+// units or more a side.
+int add_truetype_file(PdfObjects &objects, const QByteArray &faceFile, const FontFacts &facts,
+                      int weight, const QByteArray &name, const QHash<quint32, double> &widths)
 {
     QHash<quint32, int> advances;
     for (auto it = widths.constBegin(); it != widths.constEnd(); ++it)
@@ -526,24 +580,20 @@ int add_font_file(PdfObjects &objects, const QByteArray &faceFile, const TrueTyp
                                              0, 0xFFFF));
     const FontProgram subset = truetype_subset(faceFile, widths.keys(), weight, facts.whole);
     const QByteArray file = truetype_with_advances(subset.file, advances);
-    const auto units = [&facts](int value) {
-        QByteArray number;
-        append_number(number, value * 1000.0 / facts.unitsPerEm, 6);
-        return number;
-    };
     const int fontFile = objects.reserve();
     objects.addStream(fontFile, "/Length1 " + QByteArray::number(file.size()) + '\n', file);
-    const int glyphSet = objects.reserve();
-    objects.addStream(glyphSet, QByteArray(), glyph_bits(subset.glyphs));
-    const int descriptor = objects.reserve();
-    objects.add(descriptor,
-                "<< /Type /FontDescriptor\n/FontName /" + name + "\n/Flags 4\n/FontBBox ["
-                    + units(facts.xMin) + ' ' + units(facts.yMin) + ' ' + units(facts.xMax) + ' '
-                    + units(facts.yMax) + "]\n/ItalicAngle 0\n/Ascent " + units(facts.ascent)
-                    + "\n/Descent " + units(facts.descent) + "\n/CapHeight " + units(facts.ascent)
-                    + "\n/StemV 80\n/FontFile2 " + QByteArray::number(fontFile) + " 0 R\n/CIDSet "
-                    + QByteArray::number(glyphSet) + " 0 R\n>>");
-    return descriptor;
+    return add_descriptor(objects, facts, name, "/FontFile2", fontFile, subset.glyphs);
+}
+
+// A face's embedded CFF font file, for all its sizes, whose widths are its
+// own, and its descriptor; returns the descriptor's number.
+int add_cff_file(PdfObjects &objects, const QByteArray &faceFile, const FontFacts &facts,
+                 const QByteArray &name, const QList<quint32> &glyphs)
+{
+    const FontProgram subset = cff_subset(faceFile, glyphs, facts.whole);
+    const int fontFile = objects.reserve();
+    objects.addStream(fontFile, "/Subtype /CIDFontType0C\n", subset.file);
+    return add_descriptor(objects, facts, name, "/FontFile3", fontFile, subset.glyphs);
 }
 
 } // namespace
@@ -554,31 +604,44 @@ QByteArray PdfWriter::addFonts(PdfObjects &objects) const
     // cut from.
     QHash<const Face *, int> characterMaps;
     QHash<const Face *, QByteArray> files;
+    QHash<const Face *, QHash<quint32, double>> cffWidths;
     for (const auto &face : m_faces) {
         const int characters = objects.reserve();
         objects.addStream(characters, QByteArray(), to_unicode(face->font, face->glyphs));
         characterMaps.insert(face.get(), characters);
-        files.insert(face.get(), truetype_file(face->font));
+        files.insert(face.get(), font_file(face->font));
+    }
+    for (const auto &font : m_fonts) {
+        if (font->face && font->face->facts.cff)
+            cffWidths[font->face].insert(font->widths);
     }
 
     QByteArray fonts;
     for (const auto &font : m_fonts) {
-        if (!font->face)
+        const Face *face = font->face;
+        // A CFF face is one font for all its sizes, written with its first.
+        if (!face || (face->facts.cff && !cffWidths.contains(face)))
             continue;
-        const int descriptor = add_font_file(objects, files.value(font->face), font->face->facts,
-                                             font->font.weight(), font->name, font->widths);
+        const QHash<quint32, double> widths = face->facts.cff ? cffWidths.take(face) : font->widths;
+        const int descriptor =
+            face->facts.cff
+                ? add_cff_file(objects, files.value(face), face->facts, font->name, widths.keys())
+                : add_truetype_file(objects, files.value(face), face->facts, font->font.weight(),
+                                    font->name, widths);
         const int cidFont = objects.reserve();
-        objects.add(cidFont, "<< /Type /Font\n/Subtype /CIDFontType2\n/BaseFont /" + font->name
+        objects.add(cidFont, "<< /Type /Font\n/Subtype "
+                                 + QByteArray(face->facts.cff ? "/CIDFontType0" : "/CIDFontType2")
+                                 + "\n/BaseFont /" + font->name
                                  + "\n/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
                                    "/Supplement 0 >>\n/FontDescriptor "
-                                 + QByteArray::number(descriptor)
-                                 + " 0 R\n/CIDToGIDMap /Identity\n/W " + widths_array(font->widths)
-                                 + "\n>>");
+                                 + QByteArray::number(descriptor) + " 0 R\n"
+                                 + QByteArray(face->facts.cff ? "" : "/CIDToGIDMap /Identity\n")
+                                 + "/W " + widths_array(widths) + "\n>>");
         const int type0 = objects.reserve();
         objects.add(type0, "<< /Type /Font\n/Subtype /Type0\n/BaseFont /" + font->name
                                + "\n/Encoding /Identity-H\n/DescendantFonts ["
                                + QByteArray::number(cidFont) + " 0 R]\n/ToUnicode "
-                               + QByteArray::number(characterMaps.value(font->face)) + " 0 R\n>>");
+                               + QByteArray::number(characterMaps.value(face)) + " 0 R\n>>");
         fonts += font->resource + ' ' + QByteArray::number(type0) + " 0 R\n";
     }
     return fonts;

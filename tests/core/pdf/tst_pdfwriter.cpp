@@ -267,7 +267,7 @@ private slots:
         bold.setWeight(QFont::Bold);
         const QRawFont made = shaped(QStringLiteral("x"), bold).first().rawFont();
         QVERIFY(made.weight() >= QFont::DemiBold);
-        QVERIFY(truetype_facts(made).weight < QFont::DemiBold);
+        QVERIFY(font_facts(made).weight < QFont::DemiBold);
         const QStringList lines(10,
                                 QStringLiteral("Risparmio di energia primaria non rinnovabile"));
         const qint64 regular = ink(document({lines}, font));
@@ -293,7 +293,7 @@ private slots:
         const quint32 glyph = runs.first().glyphIndexes().first();
         QCOMPARE(truetype_axes(regular.fontTable("fvar")), QList<QByteArray>({"wght", "slnt"}));
         const auto width = [&](int weight) {
-            const FontProgram program = truetype_subset(truetype_file(regular), {glyph}, weight);
+            const FontProgram program = truetype_subset(font_file(regular), {glyph}, weight);
             return QRawFont(program.file, regular.pixelSize())
                 .pathForGlyph(glyph)
                 .boundingRect()
@@ -349,7 +349,7 @@ private slots:
             QSKIP("DejaVu Sans, whose rights the test sets, is installed on Linux only");
         const QRawFont font(data, 10);
         QVERIFY(font.isValid());
-        const TrueTypeFacts facts = truetype_facts(font);
+        const FontFacts facts = font_facts(font);
         QCOMPARE(facts.embeddable, embeddable);
         QCOMPARE(facts.whole, whole);
         QVERIFY(facts.glyphCount > 5000);
@@ -361,12 +361,6 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("forbidden to embed")
             << with_rights(0x0002) << QStringLiteral("Chiusura protetta: àèìòù 12,5 ☃");
-        // Outlines in CFF, which the writer does not embed; fontconfig
-        // depends on these fonts, so every Debian desktop has them.
-        QFile otf(QStringLiteral("/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf"));
-        QTest::newRow("CFF outlines")
-            << (otf.open(QIODevice::ReadOnly) ? otf.readAll() : QByteArray())
-            << QStringLiteral("Persiana avvolgibile, 3 pezzi: 24,89");
     }
 
     // A font that is not embedded (its maker forbids it, or its outlines are
@@ -381,7 +375,7 @@ private slots:
 #endif
         const QRawFont font(data, 24);
         QVERIFY(font.isValid());
-        QVERIFY(!truetype_facts(font).embeddable);
+        QVERIFY(!font_facts(font).embeddable);
         QGlyphRun run;
         run.setRawFont(font);
         run.setGlyphIndexes(font.glyphIndexesForString(line));
@@ -402,6 +396,65 @@ private slots:
         QCOMPARE(pdfToText(pdf).trimmed(), line);
     }
 
+    void cffFont_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("line");
+        // A name-keyed CFF font, GNOME's interface font, and a CID-keyed
+        // one, Debian's for Chinese, whose 小 is also the radical ⼩.
+        QTest::newRow("Cantarell") << "opentype/cantarell/Cantarell-Regular.otf"
+                                   << "Persiana avvolgibile, 3 pezzi: 24,89 € — àèìòù";
+        QTest::newRow("Noto Sans CJK") << "opentype/noto/NotoSansCJK-Regular.ttc"
+                                       << "王小明 (Wang Xiaoming), 北京市朝阳区 3";
+    }
+
+    // A font whose outlines are CFF's is embedded as a bare CFF font, keyed
+    // by CID, with just the glyphs drawn: its text is found and copied, and
+    // it costs a few kilobytes, not the shapes of every glyph.
+    void cffFont()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, line);
+        const QString family = load_debian_font(path);
+        QVERIFY2(!family.isEmpty(), qPrintable(path
+                                               + " is missing: tools/install-deps --test "
+                                                 "installs it"));
+        QFont font(family);
+        font.setPixelSize(24);
+        // The text engine may split a line by script, never by font here.
+        QList<quint32> glyphs;
+        QRawFont raw;
+        for (const QGlyphRun &run : shaped(line, copyable_font(font))) {
+            raw = run.rawFont();
+            QCOMPARE(raw.familyName(), family);
+            glyphs << run.glyphIndexes();
+        }
+        QVERIFY(font_facts(raw).cff);
+        QVERIFY(font_facts(raw).embeddable);
+        const QByteArray pdf = document({{line}}, copyable_font(font));
+        QCOMPARE(structure_fault(pdf), QString());
+        QCOMPARE(pdf.count("/FontFile3"), 1);
+        QCOMPARE(pdf.count("/FontFile2"), 0);
+        QCOMPARE(pdf.count("/Subtype /CIDFontType0C"), 1);
+        // No shapes: the page's drawing is the rule under the text.
+        QVERIFY2(pdf.size() < 40000, qPrintable(QString::number(pdf.size())));
+        // The font program holds each glyph drawn, found by its number in
+        // the whole font, with the whole font's outline.
+        const FontProgram program = cff_subset(font_file(raw), glyphs);
+        QVERIFY(program.glyphs.contains(0));
+        for (const quint32 glyph : glyphs)
+            QVERIFY(program.glyphs.contains(glyph));
+        QVERIFY(program.glyphs.size() <= QSet<quint32>(glyphs.begin(), glyphs.end()).size() + 1);
+#ifdef Q_OS_WIN
+        QSKIP("Windows' font engines load no bare CFF font, and pdftotext is a Linux program");
+#endif
+        const QRawFont embedded(program.file, raw.pixelSize());
+        QVERIFY(embedded.isValid());
+        for (const quint32 glyph : glyphs)
+            QCOMPARE(embedded.pathForGlyph(glyph), raw.pathForGlyph(glyph));
+        QCOMPARE(pdfToText(pdf).trimmed(), line);
+    }
+
     // The embedded font draws the glyphs drawn, a composite one's parts
     // included, as the font does, and no other, and lists them; each with
     // the advance given, the layout's; a font to embed whole, all.
@@ -415,11 +468,11 @@ private slots:
         // own, with no character.
         const quint32 letter = raw.glyphIndexesForString(QStringLiteral("A")).value(0);
 #ifdef Q_OS_WIN
-        if (!truetype_facts(raw).embeddable)
+        if (!font_facts(raw).embeddable)
             QSKIP("the offscreen platform on Windows has no fonts: the text engine draws boxes");
 #endif
         QCOMPARE(kept.size(), 2);
-        const FontProgram subset = truetype_subset(truetype_file(raw), kept, raw.weight());
+        const FontProgram subset = truetype_subset(font_file(raw), kept, raw.weight());
         QVERIFY(!subset.file.isEmpty());
         QVERIFY(subset.file.size() < raw.fontTable("glyf").size() / 4);
         // Glyph 0, the two drawn, the letter and the accent.
@@ -455,8 +508,8 @@ private slots:
         QCOMPARE(advance(kept[0]), 1234);
         QCOMPARE(advance(kept[1]), 1111);
         // A font its maker lets embed only whole draws every glyph.
-        const FontProgram whole = truetype_subset(truetype_file(raw), kept, raw.weight(), true);
-        QCOMPARE(whole.glyphs.size(), truetype_facts(raw).glyphCount);
+        const FontProgram whole = truetype_subset(font_file(raw), kept, raw.weight(), true);
+        QCOMPARE(whole.glyphs.size(), font_facts(raw).glyphCount);
         const QRawFont wholeFont(whole.file, raw.pixelSize());
         QVERIFY(wholeFont.isValid());
         for (const quint32 glyph : kept + left)
