@@ -455,6 +455,29 @@ private slots:
         QCOMPARE(pdfToText(pdf).trimmed(), line);
     }
 
+    // A CFF font its maker lets embed only whole keeps every glyph, each
+    // with its own number.
+    void cffFontWhole()
+    {
+        const QString family = load_debian_font("opentype/cantarell/Cantarell-Regular.otf");
+        QVERIFY2(!family.isEmpty(), "Cantarell is missing: tools/install-deps --test installs it");
+        QFont font(family);
+        font.setPixelSize(24);
+        const QList<quint32> glyphs = glyphs_of(QStringLiteral("Ab"), font);
+        const QList<quint32> left = glyphs_of(QStringLiteral("zq"), font);
+        const QRawFont raw = shaped(QStringLiteral("A"), font).first().rawFont();
+        const FontProgram whole = cff_subset(font_file(raw), glyphs, true);
+        QCOMPARE(whole.glyphs.size(), font_facts(raw).glyphCount);
+        QCOMPARE(whole.glyphs.last(), quint32(font_facts(raw).glyphCount - 1));
+#ifdef Q_OS_WIN
+        QSKIP("Windows' font engines load no bare CFF font");
+#endif
+        const QRawFont embedded(whole.file, raw.pixelSize());
+        QVERIFY(embedded.isValid());
+        for (const quint32 glyph : glyphs + left)
+            QCOMPARE(embedded.pathForGlyph(glyph), raw.pathForGlyph(glyph));
+    }
+
     // The embedded font draws the glyphs drawn, a composite one's parts
     // included, as the font does, and no other, and lists them; each with
     // the advance given, the layout's; a font to embed whole, all.
