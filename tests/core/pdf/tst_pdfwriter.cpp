@@ -37,10 +37,9 @@ QList<quint32> glyphs_of(const QString &text, const QFont &font)
 // where it is not installed.
 QByteArray with_rights(int rights)
 {
-    QFile file(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QByteArray data = file.readAll();
+    QByteArray data = debian_font(QStringLiteral("truetype/dejavu/DejaVuSans.ttf"));
+    if (data.isEmpty())
+        return data;
     const auto read16 = [&data](qsizetype at) {
         return quint16(quint8(data[at]) << 8 | quint8(data[at + 1]));
     };
@@ -370,9 +369,6 @@ private slots:
     {
         QFETCH(QByteArray, data);
         QFETCH(QString, line);
-#ifdef Q_OS_WIN
-        QSKIP("the fonts the test draws with are installed on Linux only");
-#endif
         const QRawFont font(data, 24);
         QVERIFY(font.isValid());
         QVERIFY(!font_facts(font).embeddable);
@@ -393,6 +389,9 @@ private slots:
         // Only the documents' face is embedded, under its own name.
         QVERIFY(pdf.contains("+DejaVuSans"));
         QCOMPARE(pdf.count("/FontFile2"), 1);
+#ifdef Q_OS_WIN
+        QSKIP("pdftotext, which reads the PDF back, is a Linux program");
+#endif
         QCOMPARE(pdfToText(pdf).trimmed(), line);
     }
 
