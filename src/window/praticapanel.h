@@ -117,6 +117,8 @@ signals:
 private:
     void setup_table();
     void setup_shortcuts();
+    // The correction's buttons, and the changes that end a correction.
+    void setup_modifica();
     void show_undo_state();
     void show_scadenza(const QString &text, bool vicina);
     // The job's file, and what it held when it was opened or saved; the lock

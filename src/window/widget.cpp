@@ -1,7 +1,6 @@
 #include "widget.h"
 
 #include "guida.h"
-#include "resistenzarshdialog.h"
 
 #include "base/version.h"
 #include "calcolo/calcolo.h"
@@ -27,8 +26,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPixmap>
 #include <QShortcut>
 #include <QSignalBlocker>
 
@@ -38,7 +35,6 @@ namespace {
 constexpr int kNarrowListCharacters = 20;
 
 const auto kPlaceholder = QStringLiteral("Seleziona");
-const auto kOtherShutter = QStringLiteral("Altra");
 
 // The keys that compute from any field of the form; the keypad's Enter counts
 // as Enter.
@@ -59,31 +55,6 @@ const Intervallo &field_range(const Ui_Widget &form, const QLineEdit *field)
     if (field == form.lineEdit_trasmittanza)
         return kIntervalloTrasmittanza;
     return kIntervalloSuperficie;
-}
-
-// "ΔR" drawn in the field's text colour: the action of a line edit shows
-// only its icon.
-QIcon calcola_icon(const QWidget *field)
-{
-    constexpr int kSide = 32;
-    const QString text = QStringLiteral("ΔR");
-    QPixmap pixmap(kSide, kSide);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    // As large as the square holds, so that it reads at the field's height.
-    QFont font = field->font();
-    font.setBold(true);
-    for (int pixels = kSide; pixels > 1; --pixels) {
-        font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(text) <= kSide)
-            break;
-    }
-    painter.setFont(font);
-    // The enabled colour: the field starts disabled, and QIcon greys the
-    // disabled mode itself.
-    painter.setPen(field->palette().color(QPalette::Active, QPalette::Text));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, text);
-    return QIcon(pixmap);
 }
 
 } // namespace
@@ -124,18 +95,8 @@ Widget::Widget(QWidget *parent)
     load_comuni();
     let_lists_narrow();
     load_riferimenti_pratica();
-    load_formule_resistenza();
-    if (!m_formule.isEmpty()) {
-        add_calcola_action(m_resIN);
-        add_calcola_action(m_resFIN);
-        action_CalcolaResIN = m_resIN.action;
-        action_CalcolaResFIN = m_resFIN.action;
-        action_CalcolaResIN->setObjectName(QStringLiteral("action_CalcolaResIN"));
-        action_CalcolaResFIN->setObjectName(QStringLiteral("action_CalcolaResFIN"));
-        connect(action_CalcolaResIN, &QAction::triggered, this, &Widget::calcola_resIN);
-        connect(action_CalcolaResFIN, &QAction::triggered, this, &Widget::calcola_resFIN);
-    }
-    comboBox_UnitaDimensioni->addItems(unita_dimensioni());
+    setup_calcolo_resistenza();
+    setup_dimensioni();
 
     connect(comboBox_Prov, &QComboBox::currentIndexChanged, this, &Widget::on_combobox_selectPROV);
     connect(comboBox_Amb, &QComboBox::currentIndexChanged, this, &Widget::on_combobox_selectAmb);
@@ -145,8 +106,6 @@ Widget::Widget(QWidget *parent)
             &Widget::on_combobox_selectchiuIN);
     connect(comboBox_ChiuFin, &QComboBox::currentIndexChanged, this,
             &Widget::on_combobox_selectchiuFIN);
-    connect(comboBox_ChiuIN, &QComboBox::activated, this, &Widget::on_activated_chiuIN);
-    connect(comboBox_ChiuFin, &QComboBox::activated, this, &Widget::on_activated_chiuFIN);
     connect(comboBox_tipotelaio, &QComboBox::currentIndexChanged, this,
             &Widget::on_combobox_selecttipotelaio);
     connect(comboBox_tipovetro, &QComboBox::currentIndexChanged, this,
@@ -179,12 +138,6 @@ Widget::Widget(QWidget *parent)
     connect(lineEdit_SUP, &QLineEdit::textChanged, this, &Widget::replace_commas_in_textSUP);
     connect(lineEdit_SUP, &QLineEdit::editingFinished, this, &Widget::check_inputSUP);
     connect(lineEdit_SUP, &QLineEdit::returnPressed, this, &Widget::check_inputSUP);
-    // The sizes fill the area; an area typed by hand is no longer theirs.
-    connect(lineEdit_Larghezza, &QLineEdit::editingFinished, this, &Widget::check_inputLarghezza);
-    connect(lineEdit_Altezza, &QLineEdit::editingFinished, this, &Widget::check_inputAltezza);
-    connect(comboBox_UnitaDimensioni, &QComboBox::currentIndexChanged, this,
-            &Widget::on_combobox_selectUnita);
-    connect(lineEdit_SUP, &QLineEdit::textEdited, this, &Widget::area_digitata);
     connect(checkBox, &QCheckBox::toggled, this, &Widget::spunta_checkbox);
     connect(pushButton_CALCOLA, &QPushButton::clicked, this, &Widget::Calcola);
     connect(pushButton_PULISCI, &QPushButton::clicked, this, &Widget::Pulisci);
@@ -365,8 +318,8 @@ void Widget::select_resistance(QComboBox *list, QLineEdit *field, ResistanceQuer
     lato.calcolo.reset();
     const QString selection = list->currentText();
     if (lato.action)
-        lato.action->setVisible(selection == kOtherShutter);
-    if (selection == kOtherShutter) {
+        lato.action->setVisible(resistenza_inserita(selection));
+    if (resistenza_inserita(selection)) {
         field->clear();
         field->setEnabled(true);
         field->setReadOnly(false);
@@ -406,148 +359,6 @@ void Widget::on_combobox_selectchiuIN(int)
 void Widget::on_combobox_selectchiuFIN(int)
 {
     select_resistance(comboBox_ChiuFin, lineEdit_ResFin, read_resistenza_finale);
-}
-
-// Resistances worked out from Rsh
-
-Widget::LatoResistenza &Widget::lato_resistenza(const QLineEdit *field)
-{
-    return field == lineEdit_ResIN ? m_resIN : m_resFIN;
-}
-
-void Widget::add_calcola_action(LatoResistenza &lato)
-{
-    lato.action = lato.field->addAction(calcola_icon(lato.field), QLineEdit::TrailingPosition);
-    lato.action->setText(tr("Calcola ΔR…"));
-    lato.action->setToolTip(tr("Calcola ΔR… dalla resistenza termica Rsh e dalla classe di "
-                               "permeabilità all'aria della chiusura"));
-    lato.action->setVisible(lato.list->currentText() == kOtherShutter);
-}
-
-// The value shown as a listed type's is: disabled and read-only, so that no
-// check of the field rounds it to its two decimals.
-void Widget::calcola_resistenza(LatoResistenza &lato)
-{
-    ResistenzaRshDialog dialog(m_formule, lato.calcolo ? lato.calcolo : lato.ultimo, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    show_calcolo(lato, dialog.calcolo());
-}
-
-void Widget::show_calcolo(LatoResistenza &lato, const CalcoloResistenza &calcolo)
-{
-    lato.ultimo = calcolo;
-    lato.calcolo = calcolo;
-    lato.field->setReadOnly(false);
-    lato.field->setText(calcolo.resistenza());
-    lato.field->setReadOnly(true);
-    lato.field->setEnabled(false);
-}
-
-// Choosing the same entry runs no handler of the selection: the resistance
-// worked out is worked out again from its class and Rsh.
-void Widget::riattiva_calcolo(LatoResistenza &lato)
-{
-    if (lato.calcolo && lato.list->currentText() == kOtherShutter)
-        calcola_resistenza(lato);
-}
-
-void Widget::calcola_resIN()
-{
-    calcola_resistenza(m_resIN);
-}
-
-void Widget::calcola_resFIN()
-{
-    calcola_resistenza(m_resFIN);
-}
-
-void Widget::on_activated_chiuIN(int)
-{
-    riattiva_calcolo(m_resIN);
-}
-
-void Widget::on_activated_chiuFIN(int)
-{
-    riattiva_calcolo(m_resFIN);
-}
-
-// Sizes
-
-std::optional<Dimensioni> Widget::form_dimensioni() const
-{
-    const QString unita = comboBox_UnitaDimensioni->currentText();
-    const std::optional<int> larghezza = lato_dimensione(lineEdit_Larghezza->text(), unita);
-    const std::optional<int> altezza = lato_dimensione(lineEdit_Altezza->text(), unita);
-    if (!larghezza || !altezza)
-        return std::nullopt;
-    return Dimensioni{*larghezza, *altezza, unita};
-}
-
-void Widget::refuse_dimensione(QLineEdit *field, const QString &message)
-{
-    m_checkingDimensione = true;
-    QMessageBox::warning(this, tr("Errore di inserimento"), message);
-    field->selectAll();
-    field->setFocus();
-    m_checkingDimensione = false;
-}
-
-// A side is checked as it is left; both valid, their area replaces the area
-// field's, as text that its own check leaves as it is.
-void Widget::check_dimensione(QLineEdit *field)
-{
-    if (m_checkingDimensione || field->text().trimmed().isEmpty())
-        return;
-    const QString unita = comboBox_UnitaDimensioni->currentText();
-    if (!lato_dimensione(field->text(), unita)) {
-        const QString side = field == lineEdit_Larghezza ? tr("La larghezza") : tr("L'altezza");
-        return refuse_dimensione(field, tr("%1 deve essere un numero intero da 1 a %2 %3.")
-                                            .arg(side)
-                                            .arg(lato_massimo(unita))
-                                            .arg(unita));
-    }
-    const std::optional<Dimensioni> dimensioni = form_dimensioni();
-    if (!dimensioni)
-        return;
-    const QString area = area_dimensioni(*dimensioni);
-    if (!kIntervalloSuperficie.contiene(*parse_decimal(area)))
-        return refuse_dimensione(field, tr("Le dimensioni %1 danno una superficie di %2 m²: la "
-                                           "superficie deve essere al massimo di %3 m².")
-                                            .arg(dimensioni_text(*dimensioni), area,
-                                                 plain_number_text(kIntervalloSuperficie.massimo)));
-    if (lineEdit_SUP->text() != area)
-        lineEdit_SUP->setText(area);
-}
-
-void Widget::check_inputLarghezza()
-{
-    check_dimensione(lineEdit_Larghezza);
-}
-
-void Widget::check_inputAltezza()
-{
-    check_dimensione(lineEdit_Altezza);
-}
-
-// Another unit gives the same numbers another area and another largest side.
-void Widget::on_combobox_selectUnita(int)
-{
-    check_dimensione(lineEdit_Larghezza);
-    if (lato_dimensione(lineEdit_Larghezza->text(), comboBox_UnitaDimensioni->currentText())
-        || lineEdit_Larghezza->text().trimmed().isEmpty())
-        check_dimensione(lineEdit_Altezza);
-}
-
-void Widget::clear_dimensioni()
-{
-    lineEdit_Larghezza->clear();
-    lineEdit_Altezza->clear();
-}
-
-void Widget::area_digitata(const QString &)
-{
-    clear_dimensioni();
 }
 
 // Window transmittance
@@ -880,10 +691,7 @@ void Widget::Pulisci()
     lineEdit_SUP->clear();
     clear_dimensioni();
     comboBox_UnitaDimensioni->setCurrentIndex(0);
-    for (LatoResistenza *lato : {&m_resIN, &m_resFIN}) {
-        lato->calcolo.reset();
-        lato->ultimo.reset();
-    }
+    clear_calcoli();
     lineEdit_ResIN->clear();
     lineEdit_ResIN->setEnabled(false);
     lineEdit_ResFin->clear();

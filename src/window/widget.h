@@ -170,15 +170,20 @@ private:
         std::optional<CalcoloResistenza> ultimo;
     };
     LatoResistenza &lato_resistenza(const QLineEdit *field);
+    // Reads the formulas and offers "Calcola ΔR…" where there are some.
+    void setup_calcolo_resistenza();
     void load_formule_resistenza();
     void add_calcola_action(LatoResistenza &lato);
     void calcola_resistenza(LatoResistenza &lato);
     void show_calcolo(LatoResistenza &lato, const CalcoloResistenza &calcolo);
     void riattiva_calcolo(LatoResistenza &lato);
+    // Both sides' resistances worked out and chosen last, forgotten.
+    void clear_calcoli();
 
     // The sizes on screen, when both are whole numbers of the unit; their
     // area fills the area field.
     std::optional<Dimensioni> form_dimensioni() const;
+    void setup_dimensioni();
     void check_dimensione(QLineEdit *field);
     void refuse_dimensione(QLineEdit *field, const QString &message);
     void clear_dimensioni();

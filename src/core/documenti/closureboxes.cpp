@@ -1,15 +1,15 @@
 #include "documenti/closureboxes.h"
 
 #include "documenti/bloccochiusura.h"
+#include "documenti/cellstyle.h"
 #include "pdf/pdfdocument.h"
 
 namespace {
 
-// A cell's border and padding: from its top to its text, and its height
-// beyond its text's. Then the room under the box and from the box's left
-// to its text's.
+// The room above the box, then a cell's padding: from its top to its text,
+// and its height beyond its text's. Then the room under the box and from the
+// box's left to its text's.
 constexpr qreal kMargin = 12;
-constexpr qreal kBorder = 1;
 constexpr qreal kTextTop = 7.5;
 constexpr qreal kCellFrame = 14;
 constexpr qreal kBoxBottom = 2;
@@ -17,7 +17,6 @@ constexpr qreal kTextLeft = 8.5;
 // Above the result, and between paragraphs that keep apart.
 constexpr qreal kResultGap = 6;
 constexpr qreal kParagraphGap = 12;
-constexpr QRgb kHeadingGrey = 0xe8e8e8;
 constexpr QRgb kLitBorder = 0xc0c0c0;
 constexpr QRgb kShadedBorder = 0x808080;
 
@@ -86,11 +85,11 @@ void ClosureBoxes::add(PageFlow &flow, const BloccoChiusura &block)
     const qreal height =
         kMargin + title.height() + kCellFrame + bodyHeight + kCellFrame + kBoxBottom;
     const qreal titleCell =
-        flow.startKeptBlock(kMargin + kBorder + kTextTop, height) + kMargin + kBorder;
+        flow.startKeptBlock(kMargin + kCellBorder + kTextTop, height) + kMargin + kCellBorder;
     addCell(flow, titleCell, title.height() + kCellFrame, kHeadingGrey);
     add_lines(flow, title, titleCell + kTextTop);
 
-    const qreal bodyCell = titleCell + title.height() + kCellFrame - kBorder;
+    const qreal bodyCell = titleCell + title.height() + kCellFrame - kCellBorder;
     qreal y = bodyCell + kTextTop;
     for (const auto &[paragraph, gap] : body)
         y = add_lines(flow, *paragraph, y + gap);
@@ -101,14 +100,17 @@ void ClosureBoxes::add(PageFlow &flow, const BloccoChiusura &block)
 
 void ClosureBoxes::addCell(PageFlow &flow, qreal top, qreal height, const QColor &background) const
 {
-    const qreal inner = m_width - 2 * (kBorder + kBorder);
+    const qreal inner = m_width - 2 * (kCellBorder + kCellBorder);
     if (background.isValid())
-        flow.addRect(QRectF(2 * kBorder, top + kBorder, inner + kBorder, height - kBorder),
-                     background);
+        flow.addRect(
+            QRectF(2 * kCellBorder, top + kCellBorder, inner + kCellBorder, height - kCellBorder),
+            background);
     const QColor lit(kLitBorder);
     const QColor shaded(kShadedBorder);
-    flow.addRect(QRectF(2 * kBorder, top, inner - kBorder, kBorder), lit);
-    flow.addRect(QRectF(kBorder, top, kBorder, height), lit);
-    flow.addRect(QRectF(m_width - 3 * kBorder, top, kBorder, height), shaded);
-    flow.addRect(QRectF(2 * kBorder, top + height - kBorder, inner - kBorder, kBorder), shaded);
+    flow.addRect(QRectF(2 * kCellBorder, top, inner - kCellBorder, kCellBorder), lit);
+    flow.addRect(QRectF(kCellBorder, top, kCellBorder, height), lit);
+    flow.addRect(QRectF(m_width - 3 * kCellBorder, top, kCellBorder, height), shaded);
+    flow.addRect(
+        QRectF(2 * kCellBorder, top + height - kCellBorder, inner - kCellBorder, kCellBorder),
+        shaded);
 }

@@ -1,5 +1,6 @@
 #include "documenti/schedaportale.h"
 
+#include "documenti/cellstyle.h"
 #include "pdf/pageflow.h"
 #include "pdf/pdfdocument.h"
 #include "pdf/pdfwriter.h"
@@ -21,15 +22,13 @@ namespace {
 
 constexpr qreal kTextPoints = 8;
 constexpr qreal kTitlePoints = 12;
-// A cell's padding, its border, and the room under the title, above the
-// table and above each line under it.
+// A cell's padding, and the room under the title, above the table and above
+// each line under it.
 constexpr qreal kPadding = 4;
-constexpr qreal kBorder = 1;
 constexpr qreal kTitleGap = 8;
 constexpr qreal kTableGap = 12;
 constexpr qreal kLineGap = 6;
 constexpr QRgb kBorderGrey = 0x808080;
-constexpr QRgb kTitlesGrey = 0xe8e8e8;
 
 // A text's width on one line, as the lines are shaped.
 qreal natural_width(const QFont &font, const QString &text)
@@ -65,7 +64,7 @@ QList<qreal> column_widths(const QStringList &titles, const QList<QStringList> &
 {
     const QFont bold = text_font(kTextPoints, QFont::Bold);
     const QFont regular = text_font(kTextPoints);
-    const qreal room = 2 * kPadding + kBorder;
+    const qreal room = 2 * kPadding + kCellBorder;
     QList<qreal> least;
     QList<qreal> wanted;
     for (qsizetype column = 0; column < titles.size(); ++column) {
@@ -83,7 +82,7 @@ QList<qreal> column_widths(const QStringList &titles, const QList<QStringList> &
     }
     const qreal leastTotal = std::accumulate(least.begin(), least.end(), qreal(0));
     const qreal wantedTotal = std::accumulate(wanted.begin(), wanted.end(), qreal(0));
-    const qreal left = std::max(qreal(0), width - kBorder - leastTotal);
+    const qreal left = std::max(qreal(0), width - kCellBorder - leastTotal);
     const qreal more = wantedTotal - leastTotal;
     const auto count = qreal(least.size());
     QList<qreal> columns;
@@ -102,21 +101,21 @@ public:
         , m_widths(column_widths(titles, rows, width))
     {
         for (const qreal column : std::as_const(m_widths)) {
-            const qreal inner = column - 2 * kPadding - kBorder;
+            const qreal inner = column - 2 * kPadding - kCellBorder;
             m_regular.append(ParagraphShapes(text_font(kTextPoints), inner));
             m_bold.append(
                 ParagraphShapes(text_font(kTextPoints, QFont::Bold), inner, Qt::AlignHCenter));
         }
-        m_width = std::accumulate(m_widths.begin(), m_widths.end(), kBorder);
+        m_width = std::accumulate(m_widths.begin(), m_widths.end(), kCellBorder);
     }
 
     // Each row kept whole on a page; a page that a row starts begins with the
     // columns' titles.
-    void addTitles(PageFlow &flow) { addRow(flow, m_titles, m_bold, QColor(kTitlesGrey)); }
+    void addTitles(PageFlow &flow) { addRow(flow, m_titles, m_bold, QColor(kHeadingGrey)); }
 
     void add(PageFlow &flow, const QStringList &row)
     {
-        const qreal height = rowHeight(row, m_regular) + kBorder;
+        const qreal height = rowHeight(row, m_regular) + kCellBorder;
         if (kept_block_top(flow.end(), 0, height, flow.pageHeight()) != flow.end()) {
             flow.startKeptBlock(0, height);
             addTitles(flow);
@@ -131,30 +130,30 @@ private:
         qreal text = 0;
         for (qsizetype i = 0; i < cells.size(); ++i)
             text = std::max(text, shapes[i].paragraph(cells[i]).height());
-        return kBorder + 2 * kPadding + text;
+        return kCellBorder + 2 * kPadding + text;
     }
 
     void addRow(PageFlow &flow, const QStringList &cells, QList<ParagraphShapes> &shapes,
                 const QColor &background)
     {
         const qreal height = rowHeight(cells, shapes);
-        const qreal top = flow.startKeptBlock(0, height + kBorder);
+        const qreal top = flow.startKeptBlock(0, height + kCellBorder);
         if (background.isValid())
-            flow.addRect(QRectF(0, top, m_width, height + kBorder), background);
+            flow.addRect(QRectF(0, top, m_width, height + kCellBorder), background);
         const QColor border(kBorderGrey);
-        flow.addRect(QRectF(0, top, m_width, kBorder), border);
-        flow.addRect(QRectF(0, top + height, m_width, kBorder), border);
+        flow.addRect(QRectF(0, top, m_width, kCellBorder), border);
+        flow.addRect(QRectF(0, top + height, m_width, kCellBorder), border);
         qreal x = 0;
         for (qsizetype i = 0; i < cells.size(); ++i) {
-            flow.addRect(QRectF(x, top, kBorder, height + kBorder), border);
-            qreal y = top + kBorder + kPadding;
+            flow.addRect(QRectF(x, top, kCellBorder, height + kCellBorder), border);
+            qreal y = top + kCellBorder + kPadding;
             for (const ShapedLine &line : shapes[i].paragraph(cells[i]).lines) {
-                flow.addLine(line, x + kBorder + kPadding, y);
+                flow.addLine(line, x + kCellBorder + kPadding, y);
                 y += line.height;
             }
             x += m_widths[i];
         }
-        flow.addRect(QRectF(x, top, kBorder, height + kBorder), border);
+        flow.addRect(QRectF(x, top, kCellBorder, height + kCellBorder), border);
         flow.setEnd(top + height);
     }
 
@@ -201,7 +200,7 @@ QByteArray scheda_pdf(const Pratica &pratica, const QDate &date,
     table.addTitles(flow);
     for (const QStringList &row : rows)
         table.add(flow, row);
-    flow.setEnd(flow.end() + kBorder);
+    flow.setEnd(flow.end() + kCellBorder);
 
     QStringList closing = righe_mancanti(pratica.chiusure) + avvisi_superfici(pratica.chiusure);
     closing << riga_risparmio_portale(total_cents(pratica.chiusure));
