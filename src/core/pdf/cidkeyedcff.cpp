@@ -50,11 +50,12 @@ public:
         : m_data(data)
     {}
     bool ok() const { return m_ok; }
+    void fail() { m_ok = false; }
 
     quint32 card(qsizetype at, int size)
     {
         if (at < 0 || size < 1 || size > 4 || at + size > m_data.size()) {
-            m_ok = false;
+            fail();
             return 0;
         }
         quint32 value = 0;
@@ -264,7 +265,7 @@ Private read_private(Reader &reader, const QByteArray &cff, const Entry *where)
     const qsizetype size = where->numbers[0];
     const qsizetype offset = where->numbers[1];
     if (size < 0 || offset < 0 || offset + size > cff.size()) {
-        reader.card(-1, 1);
+        reader.fail();
         return font;
     }
     font.dictionary = reader.dictionary(cff.mid(offset, size));

@@ -1,4 +1,5 @@
 #include "coresupport.h"
+#include "pdf/cidkeyedcff.h"
 #include "pdf/fontsubset.h"
 #include "pdf/pdfdocument.h"
 #include "pdf/pdfwriter.h"
@@ -452,6 +453,27 @@ private slots:
         for (const quint32 glyph : glyphs)
             QCOMPARE(embedded.pathForGlyph(glyph), raw.pathForGlyph(glyph));
         QCOMPARE(pdfToText(pdf).trimmed(), line);
+    }
+
+    // A CFF font cut short anywhere is refused, not read past its end: the
+    // rebuilt font, itself CID-keyed, rebuilds again whole.
+    void cffFontCutShort()
+    {
+        const QString family = load_debian_font("opentype/cantarell/Cantarell-Regular.otf");
+        QVERIFY2(!family.isEmpty(), "Cantarell is missing: tools/install-deps --test installs it");
+        QFont font(family);
+        font.setPixelSize(24);
+        const QRawFont raw = shaped(QStringLiteral("A"), font).first().rawFont();
+        const FontProgram program =
+            cff_subset(font_file(raw), glyphs_of(QStringLiteral("Àbc"), font));
+        QVERIFY(!program.file.isEmpty());
+        QVERIFY(!cid_keyed_cff(program.file, program.glyphs).isEmpty());
+        for (const qsizetype cut : {qsizetype(0), qsizetype(3), qsizetype(40),
+                                    program.file.size() / 2, program.file.size() - 1})
+            QVERIFY2(cid_keyed_cff(program.file.left(cut), program.glyphs).isEmpty(),
+                     qPrintable(QString::number(cut)));
+        // A CID for each glyph, the first CID 0.
+        QVERIFY(cid_keyed_cff(program.file, program.glyphs.mid(1)).isEmpty());
     }
 
     // A CFF font its maker lets embed only whole keeps every glyph, each
