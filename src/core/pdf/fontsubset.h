@@ -11,7 +11,7 @@
 // regular, 700 bold); and whether a document may embed its outlines
 // (TrueType ones, or a PostScript-flavoured font's CFF ones, which its maker
 // does not keep to the screen or to bitmaps) and whether only whole. All zero
-// if the font has no TrueType header.
+// if the font has no OpenType header table.
 struct FontFacts
 {
     bool embeddable = false;

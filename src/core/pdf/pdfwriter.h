@@ -22,9 +22,11 @@ class PdfObjects;
 // line's in one string with the font's advances and only the differences
 // between them and the line's own, so that a page of text stays small; the
 // fonts are embedded with just the glyphs drawn, and each glyph carries its
-// character, so that the text is found and copied as it was typed. A font
-// without TrueType outlines, or whose maker does not let documents embed it,
-// is drawn as shapes. The document is an archived PDF (PDF/A-1b), to be read
+// character, so that the text is found and copied as it was typed: TrueType
+// outlines as a TrueType font, CFF ones as a bare CFF font. A font with
+// neither (a variable font's CFF2 outlines), or whose maker does not let
+// documents embed it, is drawn as shapes, its text over them unpainted in
+// the documents' own face. The document is an archived PDF (PDF/A-1b), to be read
 // and printed the same in years: its metadata say so, its colours are
 // sRGB's, and the widths it gives its glyphs are its fonts' own.
 class PdfWriter
