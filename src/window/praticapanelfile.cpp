@@ -33,17 +33,6 @@ namespace {
 
 const auto kPraticaFilter = QStringLiteral("Pratica Velandra (*.velandra)");
 
-bool same_path(const QString &a, const QString &b)
-{
-    const QString left = QDir::cleanPath(QFileInfo(a).absoluteFilePath());
-    const QString right = QDir::cleanPath(QFileInfo(b).absoluteFilePath());
-#ifdef Q_OS_WIN
-    return left.compare(right, Qt::CaseInsensitive) == 0;
-#else
-    return left == right;
-#endif
-}
-
 } // namespace
 
 void PraticaPanel::set_current_file(const QString &path, const std::optional<FileStamp> &stamp)
@@ -51,7 +40,7 @@ void PraticaPanel::set_current_file(const QString &path, const std::optional<Fil
     m_praticaPath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     m_stamp = stamp;
     // The job that was on screen is closed: its file is free for others.
-    if (m_lock && !same_path(m_lock->pratica(), m_praticaPath))
+    if (m_lock && !same_file(m_lock->pratica(), m_praticaPath))
         m_lock.reset();
     m_undo->setClean();
     tell_document();
@@ -177,7 +166,7 @@ bool PraticaPanel::apri_pratica(const QString &path)
 
 bool PraticaPanel::holds_lock(const QString &path) const
 {
-    return m_lock && m_lock->held() && same_path(m_lock->pratica(), path);
+    return m_lock && m_lock->held() && same_file(m_lock->pratica(), path);
 }
 
 // The lock of the job file at path, before opening or saving it: true with
@@ -289,7 +278,7 @@ bool PraticaPanel::save_to(const QString &path)
     // not saved over unasked. One removed meanwhile holds nothing to lose and
     // is written again; a job recovered under its file's name has no state of
     // the file to compare.
-    if (m_stamp && !m_praticaPath.isEmpty() && same_path(path, m_praticaPath)
+    if (m_stamp && !m_praticaPath.isEmpty() && same_file(path, m_praticaPath)
         && QFileInfo::exists(path)) {
         const std::optional<FileStamp> now = file_stamp(path);
         if (now != m_stamp) {

@@ -1,5 +1,7 @@
 #include "storage/praticherecenti.h"
 
+#include "storage/savepaths.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -14,15 +16,6 @@ const auto kScadenza = QStringLiteral("scadenza");
 QString absolute(const QString &file)
 {
     return QDir::cleanPath(QFileInfo(file).absoluteFilePath());
-}
-
-bool same_file(const QString &a, const QString &b)
-{
-#ifdef Q_OS_WIN
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-#else
-    return a == b;
-#endif
 }
 
 } // namespace

@@ -7,6 +7,17 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+bool same_file(const QString &a, const QString &b)
+{
+    const QString left = QDir::cleanPath(QFileInfo(a).absoluteFilePath());
+    const QString right = QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+#ifdef Q_OS_WIN
+    return left.compare(right, Qt::CaseInsensitive) == 0;
+#else
+    return left == right;
+#endif
+}
+
 // Never a folder the dialog would have to replace with the working directory,
 // which for the installed program is its read-only data folder.
 QString proposed_folder()

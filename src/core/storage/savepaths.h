@@ -5,7 +5,12 @@
 
 #include <optional>
 
-// Where the program proposes to save the documents it writes.
+// Where the program proposes to save the documents it writes, and whether
+// two paths name one file.
+
+// Both paths made absolute and clean, and compared as the system compares
+// them: letter case aside on Windows.
+bool same_file(const QString &a, const QString &b);
 
 // Documents in the home folder; where a desktop in another language names its
 // documents folder otherwise (~/Documenti), that one; else the home folder

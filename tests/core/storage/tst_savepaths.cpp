@@ -1,14 +1,46 @@
 #include "pratica/pratica.h"
 #include "storage/savepaths.h"
 
+#include <QDir>
 #include <QTest>
 
-// The names a job's documents are proposed under, from the job itself.
+// The names a job's documents are proposed under, from the job itself, and
+// whether two paths name one file.
 class TestSavePaths : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void sameFile_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        const QString here = QDir::currentPath();
+        QTest::newRow("as typed") << here + "/lavoro.velandra" << here + "/lavoro.velandra" << true;
+        QTest::newRow("relative") << "lavoro.velandra" << here + "/lavoro.velandra" << true;
+        QTest::newRow("through a folder and back")
+            << here + "/pratiche/../lavoro.velandra" << here + "/lavoro.velandra" << true;
+        QTest::newRow("another file")
+            << here + "/lavoro.velandra" << here + "/lavoro2.velandra" << false;
+#ifdef Q_OS_WIN
+        QTest::newRow("another case")
+            << here + "/Lavoro.VELANDRA" << here + "/lavoro.velandra" << true;
+#else
+        QTest::newRow("another case")
+            << here + "/Lavoro.VELANDRA" << here + "/lavoro.velandra" << false;
+#endif
+    }
+
+    // Two paths name one file as the system tells files apart.
+    void sameFile()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(same_file(a, b), same);
+    }
+
     void praticaStem_data()
     {
         QTest::addColumn<QString>("committente");
