@@ -104,29 +104,29 @@ QJsonArray pagamenti_json(const QList<Pagamento> &pagamenti)
     return array;
 }
 
-void read_pagamenti(JsonReader &reader, const QJsonValue &value, QList<Pagamento> *pagamenti,
-                    QString *error)
+void read_pagamenti(JsonReader &reader, QList<Pagamento> *pagamenti)
 {
-    if (!value.isArray())
-        return reader.fail(QStringLiteral("il campo «%1» della pratica non è un elenco.")
-                               .arg(QLatin1String(kPagamentiKey)));
-    const QJsonArray array = value.toArray();
+    QJsonArray array;
+    reader.array(kPagamentiKey, &array);
+    if (!reader.ok())
+        return;
     if (array.size() > kMaxPagamenti)
         return reader.fail(QStringLiteral("la pratica ha %1 pagamenti, più dei %2 che può avere.")
                                .arg(array.size())
                                .arg(kMaxPagamenti));
-    for (qsizetype i = 0; i < array.size() && reader.ok(); ++i) {
+    for (qsizetype i = 0; i < array.size(); ++i) {
         if (!array.at(i).isObject())
             return reader.fail(QStringLiteral("il pagamento %1 non è un oggetto.").arg(i + 1));
+        QString error;
         JsonReader payment(array.at(i).toObject(), QStringLiteral("del pagamento %1").arg(i + 1),
-                           error);
+                           &error);
         Pagamento pagamento;
         payment.nullable(kDataKey, &pagamento.data, kDateKind, read_date);
         payment.nullable(kAnnoKey, &pagamento.anno, kYearKind, read_year);
         payment.nullable(kImportoKey, &pagamento.importoCents, kSpeseKind,
                          [](const QJsonValue &v) { return spese_cents(v.toString()); });
         if (!payment.ok())
-            return reader.fail(*error);
+            return reader.fail(error);
         pagamenti->append(pagamento);
     }
 }
@@ -161,8 +161,7 @@ void write_dati_json(const DatiPratica &dati, QJsonObject &json)
     json[QLatin1String(kAbitazionePrincipaleKey)] = dati.abitazionePrincipale;
 }
 
-void read_dati_json(JsonReader &reader, DatiPratica *dati, int version, const QDate &oggi,
-                    QString *error)
+void read_dati_json(JsonReader &reader, DatiPratica *dati, int version, const QDate &oggi)
 {
     for (const DatiKey &key : kDatiTextKeys)
         reader.text(key.key, &(dati->*key.field));
@@ -173,13 +172,8 @@ void read_dati_json(JsonReader &reader, DatiPratica *dati, int version, const QD
                         return year && *year >= kMinAnnoCostruzione ? year : std::nullopt;
                     });
     reader.nullable(kFineLavoriKey, &dati->fineLavori, kDateKind, read_date);
-    if (version >= 4 && reader.ok()) {
-        if (!reader.has(kPagamentiKey))
-            reader.fail(QStringLiteral("manca il campo «%1» della pratica.")
-                            .arg(QLatin1String(kPagamentiKey)));
-        else
-            read_pagamenti(reader, reader.value(kPagamentiKey), &dati->pagamenti, error);
-    }
+    if (version >= 4)
+        read_pagamenti(reader, &dati->pagamenti);
     reader.boolean(kAbitazionePrincipaleKey, &dati->abitazionePrincipale);
     if (version < 4)
         read_spese_anno(reader, dati);

@@ -13,7 +13,5 @@ class JsonReader;
 
 void write_dati_json(const DatiPratica &dati, QJsonObject &json);
 // Each value held to its field's check, with its reasons; the year of
-// construction is held to oggi's year. A fault inside a payment is told in
-// *error, which the reader keeps too.
-void read_dati_json(JsonReader &reader, DatiPratica *dati, int version, const QDate &oggi,
-                    QString *error);
+// construction is held to oggi's year.
+void read_dati_json(JsonReader &reader, DatiPratica *dati, int version, const QDate &oggi);

@@ -57,6 +57,16 @@ void JsonReader::boolean(const char *key, bool *out)
     *out = value.toBool();
 }
 
+void JsonReader::array(const char *key, QJsonArray *out)
+{
+    const QJsonValue value = find(key);
+    if (!m_ok)
+        return;
+    if (!value.isArray())
+        return fail(QStringLiteral("il campo «%1» %2 non è un elenco.").arg(key, m_where));
+    *out = value.toArray();
+}
+
 void JsonReader::fail(const QString &reason)
 {
     if (m_ok)

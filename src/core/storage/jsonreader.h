@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -16,13 +17,13 @@ public:
 
     bool ok() const { return m_ok; }
     bool has(const char *key) const { return m_json.contains(QLatin1String(key)); }
-    QJsonValue value(const char *key) const { return m_json.value(QLatin1String(key)); }
 
     // A text; with `number`, one that reads as a number.
     void text(const char *key, QString *out, bool number = false);
     void number(const char *key, double *out);
     void whole_number(const char *key, int *out, int minimum, int maximum);
     void boolean(const char *key, bool *out);
+    void array(const char *key, QJsonArray *out);
 
     // Null, or a value the read function takes; `kind` names what it must be.
     template<typename T, typename Read>

@@ -460,14 +460,11 @@ std::optional<Pratica> pratica_from_json(const QByteArray &bytes, QString *error
     reader.text(kJobKeys[2], &pratica.dichiarante);
     // Files before version 3 have no general data: none of it is set.
     if (version.toDouble() >= 3)
-        read_dati_json(reader, &pratica.dati, int(version.toDouble()), oggi, error);
-    if (reader.ok() && !json.value(QStringLiteral("chiusure")).isArray())
-        reader.fail(json.contains(QStringLiteral("chiusure"))
-                        ? QStringLiteral("il campo «chiusure» della pratica non è un elenco.")
-                        : QStringLiteral("manca il campo «chiusure» della pratica."));
+        read_dati_json(reader, &pratica.dati, int(version.toDouble()), oggi);
+    QJsonArray chiusure;
+    reader.array("chiusure", &chiusure);
     if (!reader.ok())
         return std::nullopt;
-    const QJsonArray chiusure = json.value(QStringLiteral("chiusure")).toArray();
     for (qsizetype i = 0; i < chiusure.size(); ++i) {
         const std::optional<Chiusura> c =
             read_chiusura(chiusure.at(i), int(i) + 1, int(version.toDouble()), error);
