@@ -154,9 +154,7 @@ void write_dati_json(const DatiPratica &dati, QJsonObject &json)
     for (const DatiKey &key : kDatiTextKeys)
         json[QLatin1String(key.key)] = dati.*key.field;
     json[QLatin1String(kAnnoCostruzioneKey)] = optional_json(dati.annoCostruzione);
-    json[QLatin1String(kFineLavoriKey)] = dati.fineLavori
-                                              ? QJsonValue(dati.fineLavori->toString(Qt::ISODate))
-                                              : QJsonValue(QJsonValue::Null);
+    json[QLatin1String(kFineLavoriKey)] = date_json(dati.fineLavori);
     json[QLatin1String(kPagamentiKey)] = pagamenti_json(dati.pagamenti);
     json[QLatin1String(kAbitazionePrincipaleKey)] = dati.abitazionePrincipale;
 }
