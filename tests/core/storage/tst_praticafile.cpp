@@ -31,6 +31,32 @@ Pratica computed_job()
     return job;
 }
 
+// A job's JSON as version 3 wrote it: one amount and its year in place of
+// the payments.
+QJsonObject third_version(QJsonObject json, const QJsonValue &spese, const QJsonValue &anno)
+{
+    json.remove("pagamenti");
+    json["versione"] = 3;
+    json["spese"] = spese;
+    json["anno_pagamento"] = anno;
+    return json;
+}
+
+// A job's JSON with one value of one closure set, or removed for undefined.
+QJsonObject with_closure_value(QJsonObject json, int index, const char *key,
+                               const QJsonValue &value)
+{
+    QJsonArray chiusure = json["chiusure"].toArray();
+    QJsonObject closure = chiusure[index].toObject();
+    if (value.isUndefined())
+        closure.remove(key);
+    else
+        closure[key] = value;
+    chiusure[index] = closure;
+    json["chiusure"] = chiusure;
+    return json;
+}
+
 } // namespace
 
 class TestPraticaFile : public QObject
@@ -165,16 +191,7 @@ private slots:
         };
         // One closure changed.
         const auto closureNWith = [&](int index, const char *key, const QJsonValue &value) {
-            QJsonObject changed = good;
-            QJsonArray chiusure = changed["chiusure"].toArray();
-            QJsonObject closure = chiusure[index].toObject();
-            if (value.isUndefined())
-                closure.remove(key);
-            else
-                closure[key] = value;
-            chiusure[index] = closure;
-            changed["chiusure"] = chiusure;
-            return json(changed);
+            return json(with_closure_value(good, index, key, value));
         };
         // The second closure, with a manual transmittance and typed
         // resistances; the first, of the reference data.
@@ -447,12 +464,7 @@ private slots:
             << with("pagamenti", many) << "La pratica ha 101 pagamenti, più dei 100 che può avere.";
         // Up to version 3, one amount and its year.
         const auto third = [&](const QJsonValue &spese, const QJsonValue &anno) {
-            QJsonObject changed = good;
-            changed.remove("pagamenti");
-            changed["versione"] = 3;
-            changed["spese"] = spese;
-            changed["anno_pagamento"] = anno;
-            return json(changed);
+            return json(third_version(good, spese, anno));
         };
         QTest::newRow("version 3, costs with a comma")
             << third("12345,67", 2026) << notA("spese", amount);
@@ -503,16 +515,7 @@ private slots:
         // give their area.
         const QJsonObject computed = QJsonDocument::fromJson(pratica_json(computed_job())).object();
         const auto computedWith = [&](const char *key, const QJsonValue &value) {
-            QJsonObject changed = computed;
-            QJsonArray chiusure = changed["chiusure"].toArray();
-            QJsonObject closure = chiusure[1].toObject();
-            if (value.isUndefined())
-                closure.remove(key);
-            else
-                closure[key] = value;
-            chiusure[1] = closure;
-            changed["chiusure"] = chiusure;
-            return json(changed);
+            return json(with_closure_value(computed, 1, key, value));
         };
         QTest::newRow("Rsh above 1")
             << computedWith("rsh_finale", "1.20")
@@ -652,11 +655,9 @@ private slots:
         QVERIFY(!pratica_json(full_job()).contains("larghezza"));
 
         // A file of version 3 knows no such keys: the sizes are not read.
-        QJsonObject older = QJsonDocument::fromJson(pratica_json(computed_job())).object();
-        older["versione"] = 3;
-        older.remove("pagamenti");
-        older["spese"] = QJsonValue::Null;
-        older["anno_pagamento"] = QJsonValue::Null;
+        const QJsonObject older =
+            third_version(QJsonDocument::fromJson(pratica_json(computed_job())).object(),
+                          QJsonValue::Null, QJsonValue::Null);
         const std::optional<Pratica> third =
             pratica_from_json(QJsonDocument(older).toJson(), &error);
         QVERIFY2(third, qPrintable(error));
@@ -738,11 +739,8 @@ private slots:
     {
         QFETCH(QJsonValue, spese);
         QFETCH(QJsonValue, anno);
-        QJsonObject json = QJsonDocument::fromJson(pratica_json(full_job())).object();
-        json.remove("pagamenti");
-        json["versione"] = 3;
-        json["spese"] = spese;
-        json["anno_pagamento"] = anno;
+        const QJsonObject json =
+            third_version(QJsonDocument::fromJson(pratica_json(full_job())).object(), spese, anno);
         QString error;
         const std::optional<Pratica> read = pratica_from_json(QJsonDocument(json).toJson(), &error);
         QVERIFY2(read, qPrintable(error));
