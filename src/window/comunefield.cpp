@@ -71,6 +71,15 @@ QString degree_days_text(const Comune &comune)
         .arg(comune.name, QString::number(std::llround(*degreeDays)), comune.zone.toString());
 }
 
+// The place of the municipality of that name in the list; the list's size
+// where there is none.
+qsizetype comune_index(const QList<Comune> &comuni, const QString &name)
+{
+    return std::find_if(comuni.begin(), comuni.end(),
+                        [&name](const Comune &c) { return c.name == name; })
+           - comuni.begin();
+}
+
 } // namespace
 
 ComuneField::ComuneField(QComboBox *list)
@@ -136,10 +145,7 @@ void ComuneField::show_comuni(const QList<Comune> &comuni, const QList<ComuneAlt
         m_names->appendRow(name_item(comune.name, comune.name, comune.name, index));
     }
     for (const ComuneAltroNome &altro : altriNomi) {
-        const qsizetype comune =
-            std::find_if(comuni.begin(), comuni.end(),
-                         [&altro](const Comune &c) { return c.name == altro.comune; })
-            - comuni.begin();
+        const qsizetype comune = comune_index(comuni, altro.comune);
         if (comune == comuni.size() || !tipi_altro_nome().contains(altro.altroNome.tipo))
             continue;
         QStandardItem *item =
@@ -153,11 +159,8 @@ void ComuneField::show_comuni(const QList<Comune> &comuni, const QList<ComuneAlt
         m_names->appendRow(item);
         // A decree's name that a merger kept is offered beside the former
         // municipalities it took in, and is one of them.
-        const auto kept = std::find_if(comuni.begin(), comuni.end(), [&altro](const Comune &c) {
-            return c.name == altro.altroNome.nome;
-        });
-        if (kept != comuni.end())
-            m_names->item(int(kept - comuni.begin()) + 1)->setToolTip(degree_days_text(*kept));
+        if (const qsizetype kept = comune_index(comuni, altro.altroNome.nome); kept < comuni.size())
+            m_names->item(int(kept) + 1)->setToolTip(degree_days_text(comuni[kept]));
     }
     m_list->setCurrentIndex(0);
     set_altro_nome(std::nullopt);

@@ -574,23 +574,55 @@ void Widget::show_errorSUP(const QString &message)
 
 // Savings calculation
 
+// The form whole, then its numbers, then the reference data: the first
+// step that fails stops the calculation with its own box.
 void Widget::Calcola()
 {
     // A typed municipality name on screen becomes the entry the calculation
     // uses, or stops it.
     if (!m_comuneField->settle())
         return;
-    const bool complete =
-        comboBox_Prov->currentText() != kPlaceholder && comboBox_Amb->currentText() != kPlaceholder
-        && !lineEdit_SUP->text().isEmpty() && !lineEdit_ResIN->text().isEmpty()
-        && !lineEdit_ResFin->text().isEmpty() && !lineEdit_trasmittanza->text().isEmpty()
-        && comboBox_impterm->currentText() != kPlaceholder;
-    if (!complete) {
+    if (!form_complete()) {
         QMessageBox::warning(this, tr("Inserimento non valido"),
                              tr("Mancano dei campi da riempire o delle selezioni da effettuare!"));
         return;
     }
+    std::optional<DatiCalcolo> dati = form_dati_calcolo();
+    if (!dati)
+        return;
+    const DbConnection db = get_db_connection();
+    if (!db || !read_valori_riferimento(db.get(), &*dati))
+        return;
+    const std::optional<double> risparmio = risparmio_netto(*dati);
+    // Reference values out of all proportion overflow to no number at all.
+    if (!risparmio) {
+        QMessageBox::warning(this, tr("Attenzione"),
+                             tr("Il risparmio calcolato non è un numero finito: controlla i dati "
+                                "di riferimento."));
+        return;
+    }
+    lineEdit_Risparmio->setText(number_text(*risparmio));
+    pushButton_SALVA->setEnabled(true);
+    m_gradiGiorno = dati->gradiGiorno;
+    m_coefficiente = dati->coefficiente;
+    m_rendimento = dati->rendimento;
+    // With the job's dossier row proposed from the reference data.
+    groupBox_Pratica->offer_chiusura(proposta_dossier(form_chiusura(), db.get()));
+}
 
+bool Widget::form_complete() const
+{
+    return comboBox_Prov->currentText() != kPlaceholder
+           && comboBox_Amb->currentText() != kPlaceholder && !lineEdit_SUP->text().isEmpty()
+           && !lineEdit_ResIN->text().isEmpty() && !lineEdit_ResFin->text().isEmpty()
+           && !lineEdit_trasmittanza->text().isEmpty()
+           && comboBox_impterm->currentText() != kPlaceholder;
+}
+
+// The form's own numbers, the reference values still to be read; none once
+// a box has said what is wrong with them.
+std::optional<DatiCalcolo> Widget::form_dati_calcolo()
+{
     const std::optional<double> res_in = parse_decimal(lineEdit_ResIN->text());
     const std::optional<double> res_fin = parse_decimal(lineEdit_ResFin->text());
     const std::optional<double> trasm_iniziale = parse_decimal(lineEdit_trasmittanza->text());
@@ -598,72 +630,58 @@ void Widget::Calcola()
     if (!res_in || !res_fin || !trasm_iniziale || !sup) {
         QMessageBox::warning(this, tr("Errore di inserimento"),
                              tr("Assicurati di aver inserito solo valori numerici."));
-        return;
+        return std::nullopt;
     }
     if (*res_in >= *res_fin) {
         QMessageBox::warning(this, tr("Inserimento non valido"),
                              tr("Non viene conseguito un risparmio energetico! Scegli la "
                                 "chiusura oscurante iniziale e finale"));
-        return;
+        return std::nullopt;
     }
     // The formulas divide by the transmittance.
     if (*trasm_iniziale == 0) {
         QMessageBox::warning(this, tr("Inserimento non valido"),
                              tr("La trasmittanza dell'infisso deve essere maggiore di zero."));
-        return;
+        return std::nullopt;
     }
+    DatiCalcolo dati;
+    dati.superficie = *sup;
+    dati.trasmittanza = *trasm_iniziale;
+    dati.resistenzaIniziale = *res_in;
+    dati.resistenzaFinale = *res_fin;
+    return dati;
+}
 
-    std::optional<double> Gradig, coeff, rendiG;
-    // What the job's dossier row is proposed from the reference data.
-    Chiusura proposta;
-    proposta.chiusuraFinale = comboBox_ChiuFin->currentText();
-    proposta.calcoloFinale = form_chiusura().calcoloFinale;
-    {
-        const DbConnection db = get_db_connection();
-        if (!db)
-            return;
-        const QString provincia = comboBox_Prov->currentText();
-        QString error;
-        if (const std::optional<Comune> comune = m_comuneField->chosen_comune()) {
-            const auto row = read_gradi_giorno_comune(db.get(), provincia, comune->name, &error);
-            Gradig = reference_value(row, error, comune->name);
-        } else {
-            Gradig =
-                reference_value(read_gradi_giorno(db.get(), provincia, &error), error, provincia);
-        }
-        if (!Gradig)
-            return;
-        const QString confine = comboBox_Amb->currentText();
-        coeff = reference_value(read_coefficiente(db.get(), confine, &error), error, confine);
-        if (!coeff)
-            return;
-        const QString impianto = comboBox_impterm->currentText();
-        rendiG = reference_value(read_rendimento(db.get(), impianto, &error), error, impianto);
-        if (!rendiG)
-            return;
-        proponi_dossier(&proposta, db.get());
+// The degree days of the municipality, or of the province's capital, the
+// boundary's coefficient and the heating's factor, read in that order; false
+// once a box has said which one could not be read.
+bool Widget::read_valori_riferimento(sqlite3 *db, DatiCalcolo *dati)
+{
+    const QString provincia = comboBox_Prov->currentText();
+    QString error;
+    std::optional<double> gradiGiorno;
+    if (const std::optional<Comune> comune = m_comuneField->chosen_comune()) {
+        const auto row = read_gradi_giorno_comune(db, provincia, comune->name, &error);
+        gradiGiorno = reference_value(row, error, comune->name);
+    } else {
+        gradiGiorno = reference_value(read_gradi_giorno(db, provincia, &error), error, provincia);
     }
-
-    const std::optional<double> RisparmioNETTO =
-        risparmio_netto({*sup, *trasm_iniziale, *res_in, *res_fin, *Gradig, *coeff, *rendiG});
-    // Reference values out of all proportion overflow to no number at all.
-    if (!RisparmioNETTO) {
-        QMessageBox::warning(this, tr("Attenzione"),
-                             tr("Il risparmio calcolato non è un numero finito: controlla i dati "
-                                "di riferimento."));
-        return;
-    }
-
-    lineEdit_Risparmio->setText(number_text(*RisparmioNETTO));
-    pushButton_SALVA->setEnabled(true);
-    m_gradiGiorno = *Gradig;
-    m_coefficiente = *coeff;
-    m_rendimento = *rendiG;
-    Chiusura offerta = form_chiusura();
-    offerta.tipoSchermatura = proposta.tipoSchermatura;
-    offerta.installazione = proposta.installazione;
-    offerta.modalitaCalcolo = proposta.modalitaCalcolo;
-    groupBox_Pratica->offer_chiusura(offerta);
+    if (!gradiGiorno)
+        return false;
+    const QString confine = comboBox_Amb->currentText();
+    const std::optional<double> coefficiente =
+        reference_value(read_coefficiente(db, confine, &error), error, confine);
+    if (!coefficiente)
+        return false;
+    const QString impianto = comboBox_impterm->currentText();
+    const std::optional<double> rendimento =
+        reference_value(read_rendimento(db, impianto, &error), error, impianto);
+    if (!rendimento)
+        return false;
+    dati->gradiGiorno = *gradiGiorno;
+    dati->coefficiente = *coefficiente;
+    dati->rendimento = *rendimento;
+    return true;
 }
 
 // As a click on "Calcola", which takes the focus first: the field being typed

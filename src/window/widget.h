@@ -4,6 +4,7 @@
 
 #include "base/database.h"
 #include "base/numbers.h"
+#include "calcolo/calcolo.h"
 #include "calcolo/dimensioni.h"
 #include "calcolo/formularesistenza.h"
 #include "comunefield.h"
@@ -155,6 +156,10 @@ private:
     void select_resistance(QComboBox *list, QLineEdit *field, ResistanceQuery read);
     enum class UnknownFrame { KeepField, ClearField };
     void lookup_transmittance(UnknownFrame unknownFrame);
+    // The steps of "Calcola", each stopping it with its own box.
+    bool form_complete() const;
+    std::optional<DatiCalcolo> form_dati_calcolo();
+    bool read_valori_riferimento(sqlite3 *db, DatiCalcolo *dati);
     std::optional<double> reference_value(const std::optional<QVariantList> &row,
                                           const QString &error, const QString &key);
 
