@@ -167,15 +167,8 @@ private:
 // Paragraphs down the page, each line on the page it fits, `gap` above each.
 void add_paragraphs(PageFlow &flow, ParagraphShapes &shapes, const QStringList &texts, qreal gap)
 {
-    for (const QString &text : texts) {
-        qreal y = flow.end() + gap;
-        for (const ShapedLine &line : shapes.paragraph(text).lines) {
-            y = flow.lineTop(y, line.height);
-            flow.addLine(line, 0, y);
-            y += line.height;
-        }
-        flow.setEnd(y);
-    }
+    for (const QString &text : texts)
+        flow.setEnd(flow.addParagraph(shapes.paragraph(text), 0, flow.end() + gap));
 }
 
 } // namespace
