@@ -116,10 +116,10 @@ public:
     void add(PageFlow &flow, const QStringList &row)
     {
         const qreal height = rowHeight(row, m_regular) + kCellBorder;
-        if (kept_block_top(flow.end(), 0, height, flow.pageHeight()) != flow.end()) {
-            flow.startKeptBlock(0, height);
+        // A row moved to the next page starts it with the titles.
+        const qreal end = flow.end();
+        if (flow.startKeptBlock(0, height) != end)
             addTitles(flow);
-        }
         addRow(flow, row, m_regular, QColor());
     }
 
