@@ -2,7 +2,7 @@
 
 #include "base/numbers.h"
 #include "documenti/righepratica.h"
-#include "pratica/capoluoghi.h"
+#include "model/praticamodel.h"
 
 QString campo_text(const BloccoCampo &campo, Segni segni)
 {
@@ -37,17 +37,15 @@ BloccoChiusura chiusura_block(const Chiusura &c, std::optional<int> number, Dett
                            : QStringLiteral(" ") + QString::fromUtf8(unit) + QStringLiteral(": "));
     };
     field(QStringLiteral("Provincia: "), c.provincia);
-    if (!c.comune.isEmpty()) {
-        const std::optional<AltroNome> altroNome = altro_nome(c);
+    // A capital's degree days and zone are those the closure was worked out
+    // with; a municipality's, those its list gives.
+    const bool named = !c.comune.isEmpty();
+    if (named || (declared && !capoluogo.isEmpty())) {
         field(QStringLiteral("Comune: "),
               QStringLiteral("%1 (gradi giorno: %2, zona %3)")
-                  .arg(altroNome ? comune_con_altro_nome(c.comune, *altroNome) : c.comune,
-                       c.comuneGradiGiorno, c.comuneZona));
-    } else if (declared && !capoluogo.isEmpty()) {
-        field(QStringLiteral("Comune: "),
-              QStringLiteral("%1 (gradi giorno: %2, zona %3)")
-                  .arg(capoluogo_text(capoluogo), factor_text(c.gradiGiorno),
-                       zona_climatica(c.gradiGiorno)));
+                  .arg(comune_shown(c, capoluogo),
+                       named ? c.comuneGradiGiorno : factor_text(c.gradiGiorno),
+                       named ? c.comuneZona : zona_climatica(c.gradiGiorno)));
     } else if (declared) {
         field(QStringLiteral("Gradi giorno (capoluogo): "), factor_text(c.gradiGiorno));
     }

@@ -47,18 +47,6 @@ QString field_text(const BloccoCampo &field)
     return collapsed_blanks(campo_text(field, Segni::Manuali));
 }
 
-// The paragraph's lines from `y` down, a line that a page's end would cut
-// going on the next page; returns where they end.
-qreal add_lines(PageFlow &flow, const ShapedParagraph &paragraph, qreal y)
-{
-    for (const ShapedLine &line : paragraph.lines) {
-        y = flow.lineTop(y, line.height);
-        flow.addLine(line, kTextLeft, y);
-        y += line.height;
-    }
-    return y;
-}
-
 } // namespace
 
 ClosureBoxes::ClosureBoxes(qreal width)
@@ -87,12 +75,12 @@ void ClosureBoxes::add(PageFlow &flow, const BloccoChiusura &block)
     const qreal titleCell =
         flow.startKeptBlock(kMargin + kCellBorder + kTextTop, height) + kMargin + kCellBorder;
     addCell(flow, titleCell, title.height() + kCellFrame, kHeadingGrey);
-    add_lines(flow, title, titleCell + kTextTop);
+    flow.addParagraph(title, kTextLeft, titleCell + kTextTop);
 
     const qreal bodyCell = titleCell + title.height() + kCellFrame - kCellBorder;
     qreal y = bodyCell + kTextTop;
     for (const auto &[paragraph, gap] : body)
-        y = add_lines(flow, *paragraph, y + gap);
+        y = flow.addParagraph(*paragraph, kTextLeft, y + gap);
     const qreal bodyCellHeight = y - bodyCell - kTextTop + kCellFrame;
     addCell(flow, bodyCell, bodyCellHeight, QColor());
     flow.setEnd(bodyCell + bodyCellHeight + kBoxBottom);

@@ -116,10 +116,10 @@ public:
     void add(PageFlow &flow, const QStringList &row)
     {
         const qreal height = rowHeight(row, m_regular) + kCellBorder;
-        if (kept_block_top(flow.end(), 0, height, flow.pageHeight()) != flow.end()) {
-            flow.startKeptBlock(0, height);
+        // A row moved to the next page starts it with the titles.
+        const qreal end = flow.end();
+        if (flow.startKeptBlock(0, height) != end)
             addTitles(flow);
-        }
         addRow(flow, row, m_regular, QColor());
     }
 
@@ -167,15 +167,8 @@ private:
 // Paragraphs down the page, each line on the page it fits, `gap` above each.
 void add_paragraphs(PageFlow &flow, ParagraphShapes &shapes, const QStringList &texts, qreal gap)
 {
-    for (const QString &text : texts) {
-        qreal y = flow.end() + gap;
-        for (const ShapedLine &line : shapes.paragraph(text).lines) {
-            y = flow.lineTop(y, line.height);
-            flow.addLine(line, 0, y);
-            y += line.height;
-        }
-        flow.setEnd(y);
-    }
+    for (const QString &text : texts)
+        flow.setEnd(flow.addParagraph(shapes.paragraph(text), 0, flow.end() + gap));
 }
 
 } // namespace

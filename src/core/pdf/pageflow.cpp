@@ -78,6 +78,16 @@ void PageFlow::addLine(const ShapedLine &line, qreal x, qreal y)
     add({Item::Line, QRectF(QPointF(x, y), QSizeF()), &line, nullptr, QColor()});
 }
 
+qreal PageFlow::addParagraph(const ShapedParagraph &paragraph, qreal x, qreal y)
+{
+    for (const ShapedLine &line : paragraph.lines) {
+        y = lineTop(y, line.height);
+        addLine(line, x, y);
+        y += line.height;
+    }
+    return y;
+}
+
 void PageFlow::addRect(const QRectF &rect, const QColor &color)
 {
     QRectF rest = rect;

@@ -91,6 +91,9 @@ public:
     // Each item at a position from the top of the first page; a rectangle
     // across a page's end goes on with the next page.
     void addLine(const ShapedLine &line, qreal x, qreal y);
+    // The paragraph's lines from `y` down, each at `lineTop`: a line that a
+    // page's end would cut goes on the next page. Returns where they end.
+    qreal addParagraph(const ShapedParagraph &paragraph, qreal x, qreal y);
     void addRect(const QRectF &rect, const QColor &color);
     // The part of a document laid out where it stands in the flow.
     void addDocument(const QTextDocument &document, const QRectF &part);
